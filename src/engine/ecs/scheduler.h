@@ -1,0 +1,55 @@
+// Owns the systems and runs them in two groups, simulation then
+// presentation, in an order resolved once from their constraints.
+#pragma once
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/ecs/system.h"
+
+namespace fw::ecs {
+
+class OrderCycle : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class Scheduler {
+ public:
+  explicit Scheduler(World& world) : world_(world) {}
+
+  template <class T, class... Args>
+  T& Add(Args&&... args) {
+    auto sys = std::make_unique<T>(std::forward<Args>(args)...);
+    T& ref = *sys;
+    AddSystem(std::move(sys));
+    return ref;
+  }
+  void AddSystem(std::unique_ptr<System> sys);
+  // Orders each group by its constraints (ties keep the order of Add).
+  // Throws OrderCycle naming the systems on a cycle; unknown names are ignored.
+  void Resolve();
+  // One frame: every group in order, each system when it should run.
+  void Update();
+  void UpdateGroup(SystemGroup g);
+
+  System* Find(const std::string& name) const;
+  template <class T>
+  T* Get() const {
+    for (auto& s : systems_)
+      if (auto* t = dynamic_cast<T*>(s.get())) return t;
+    return nullptr;
+  }
+  std::vector<std::string> Order(SystemGroup g) const;
+  World& GetWorld() { return world_; }
+  const std::vector<std::unique_ptr<System>>& Systems() const { return systems_; }
+
+ private:
+  World& world_;
+  std::vector<std::unique_ptr<System>> systems_;
+  std::vector<System*> order_[2];
+  bool resolved_ = false;
+};
+
+}  // namespace fw::ecs

@@ -1,0 +1,38 @@
+// Gives an active scene object exactly one entity: made on activation from
+// the template's component initialisers, destroyed on deactivation.
+#pragma once
+#include <functional>
+#include <vector>
+
+#include "engine/ecs/world.h"
+#include "engine/scene/component.h"
+
+namespace fw::scene {
+
+class EntityBridge : public ComponentT<EntityBridge> {
+ public:
+  using Initialiser = std::function<void(ecs::World&, ecs::Entity)>;
+
+  // The world bridges create their entities in (one per thread).
+  static ecs::World*& TargetWorld();
+
+  template <class T>
+  EntityBridge& With(T value) {
+    initialisers.push_back([value](ecs::World& w, ecs::Entity e) { w.Add<T>(e, value); });
+    return *this;
+  }
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override { OnDisable(); }
+  ecs::Entity GetEntity() const { return entity; }
+  std::unique_ptr<Component> Clone() const override {
+    auto c = ComponentT<EntityBridge>::Clone();
+    static_cast<EntityBridge&>(*c).entity = ecs::Entity::Null();
+    return c;
+  }
+
+  std::vector<Initialiser> initialisers;
+  ecs::Entity entity;
+};
+
+}  // namespace fw::scene
