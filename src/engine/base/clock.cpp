@@ -2,7 +2,7 @@
 
 namespace fw {
 FrameClock& Clock() {
-  static FrameClock clock;
+  thread_local FrameClock clock;  // one game per thread: bots run games side by side
   return clock;
 }
 }  // namespace fw

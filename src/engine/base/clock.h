@@ -25,7 +25,8 @@ class FrameClock {
   int64_t frame_ = 0;
 };
 
-// The process-wide clock every service reads.
+// The clock every service reads: one per thread, so parallel bot games
+// each have their own time.
 FrameClock& Clock();
 
 }  // namespace fw
