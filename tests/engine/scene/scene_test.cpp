@@ -134,3 +134,21 @@ TEST(Physics, PointQueryHitsOnlyActiveCollidersOfTheLayer) {
   scene.Destroy(slot);
   EXPECT_EQ(physics::OverlapPoint({2.f, 3.f}, "Slot"), nullptr);
 }
+
+#include "engine/scene/camera.h"
+
+TEST(Camera, ScreenAndWorldRoundTripWithOrthographicSize) {
+  Camera cam;
+  cam.center = {1, -2};
+  cam.orthographicSize = 10;  // 20 world units over 960 px
+  cam.screenWidth = 540;
+  cam.screenHeight = 960;
+  Vec2 mid = cam.ScreenToWorld({270, 480});
+  EXPECT_FLOAT_EQ(mid.x, 1);
+  EXPECT_FLOAT_EQ(mid.y, -2);
+  Vec2 top = cam.ScreenToWorld({270, 0});
+  EXPECT_FLOAT_EQ(top.y, 8) << "screen y grows down, world y up";
+  Vec2 back = cam.WorldToScreen(cam.ScreenToWorld({100, 700}));
+  EXPECT_NEAR(back.x, 100, 1e-3);
+  EXPECT_NEAR(back.y, 700, 1e-3);
+}
