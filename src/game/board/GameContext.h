@@ -1,0 +1,40 @@
+// What the board systems reach besides their own fields: the world, the
+// other systems, the scene with its pools and camera, the tuning and the
+// game screen. One per running level (and per thread, for parallel bots).
+#pragma once
+#include "engine/ecs/scheduler.h"
+#include "engine/ecs/world.h"
+#include "engine/scene/camera.h"
+#include "engine/scene/scene.h"
+
+namespace game {
+
+class TilePools;
+class ParticlePools;
+class TileSpriteList;
+class IGameScreen;
+struct GameConfiguration;
+
+struct GameContext {
+  fw::ecs::World* world = nullptr;
+  fw::ecs::Scheduler* systems = nullptr;
+  fw::scene::Scene* scene = nullptr;
+  fw::scene::Camera* camera = nullptr;
+  TilePools* tilePools = nullptr;
+  ParticlePools* particlePools = nullptr;
+  const TileSpriteList* sprites = nullptr;
+  const GameConfiguration* config = nullptr;
+  IGameScreen* screen = nullptr;  // null once the game screen has gone
+
+  template <class T>
+  T* System() const {
+    return systems ? systems->Get<T>() : nullptr;
+  }
+};
+
+// The context of the level running on this thread, or null. Delayed
+// callbacks check it (and what they need in it) before acting.
+GameContext* Ctx();
+void SetCtx(GameContext* ctx);
+
+}  // namespace game

@@ -1,0 +1,97 @@
+// Turns the player's pointer into moves: builds the chain while the pointer
+// is held, and on release destroys it, queues its boosters, starts knife
+// strikes and posts the settle requests. Owns the input lock, the booster
+// progress flags, the queue of waiting boosters and the move hint display.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/base/math.h"
+#include "engine/ecs/entity.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/sprite_renderer.h"
+#include "game/board/BoardSystem.h"
+#include "game/model/Enums.h"
+#include "game/model/IRestartable.h"
+
+namespace fw::scene { class Animator; }
+
+namespace game {
+
+class ObjectPool;
+class Tile;
+
+// Pointer input as the board sees it, fed by the platform (or a script).
+struct PointerState {
+  bool down = false;        // held now
+  bool pressedThisFrame = false;
+  bool releasedThisFrame = false;
+  fw::Vec2 screenPos;       // pixels, origin top-left
+};
+PointerState& Pointer();   // this thread's pointer
+
+class PlayerInputSystem : public BoardSystem, public IRestartable {
+ public:
+  explicit PlayerInputSystem(GameContext* ctx);
+  std::string Name() const override { return "PlayerInputSystem"; }
+  fw::ecs::SystemGroup Group() const override { return fw::ecs::SystemGroup::Presentation; }
+
+  void Initialize();
+  void LockInput() { inputLocked = true; }
+  void UnlockInput() { inputLocked = false; }
+  bool IsInputLocked() const { return inputLocked; }
+  bool IsBoosterExploding() const { return isBoosterExploding; }
+  void SetBoosterExploding(bool v) { isBoosterExploding = v; }
+  bool IsBoosterChainResolving() const { return isBoosterChainResolving; }
+  void SetBoosterChainResolving(bool v) { isBoosterChainResolving = v; }
+  void OnGameRestarted() override;
+
+  int GetX(fw::scene::GameObject* tile);
+  int GetY(fw::scene::GameObject* tile);
+  bool IsNeighbour(fw::scene::GameObject* tile);
+  bool IsNeighbour(fw::ecs::Entity a, fw::ecs::Entity b);
+  void CreateSelectSegment(fw::Vec3 start, ColorTileType color);
+  void CreateLineSegment(fw::Vec3 start, fw::Vec3 end, ColorTileType color);
+  void CreatePathHighlight(fw::ecs::Entity selectEntity, ColorTileType color);
+  void RemoveDarkFruits();
+  void DestroySelectionLine();
+  void DestroySelectionEffect();
+
+  // Booster preview, patterns and knife strikes.
+  BoosterType GetBoosterType();
+  void CreateBoosterDirection();
+  void RemoveBoosterLines();
+  std::vector<int> GetIndexResolveBooster(fw::ecs::Entity entity, BoosterType boosterType);
+  void CreateKnife1(fw::scene::GameObject* tile, const std::vector<int>& tilesDontDestroy);
+  void CreateKnife2(fw::scene::GameObject* tile, const std::vector<int>& tilesDontDestroy);
+  void AddTileToDestroyIfValid(int x, int y, std::vector<int>& tiles, const std::vector<int>& tilesRemove, int width,
+                               int height);
+  void OnResolvedPowerup();
+
+  // Move hint.
+  void DisplaySuggetion(const std::vector<int>& indexList);
+  void DestroySuggetion();
+
+  std::vector<fw::ecs::Entity> PendingBoosterTiles;
+  std::vector<fw::scene::GameObject*> selectedTiles;
+  int selectedType = 0;
+  bool isDraggingInput = false;
+  bool inputLocked = false;
+  bool isBoosterExploding = false;
+  bool isBoosterChainResolving = false;
+  bool isSuggestShowing = false;
+  MoveDirection lastMoveDirection = MoveDirection::Horizontal;
+  fw::Vec3 lastSegmentPos;
+  std::vector<fw::scene::GameObject*> lineSegments;
+  std::vector<fw::scene::GameObject*> selectSegments;
+  std::vector<fw::scene::Animator*> suggestionAnim;
+  std::vector<fw::scene::SpriteRenderer*> darkTiles;
+  ObjectPool* linePool = nullptr;
+  ObjectPool* selectPool = nullptr;
+  Tile* lastBooster = nullptr;
+
+ protected:
+  void OnUpdate() override;
+};
+
+}  // namespace game

@@ -1,0 +1,129 @@
+// The scene's pools of board pieces, by kind, and the level's shuffled
+// colour list that maps random colours to fruit pools.
+#pragma once
+#include <map>
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "game/board/BorderTerrain.h"
+#include "game/board/ObjectPool.h"
+#include "game/model/Enums.h"
+
+namespace game {
+
+class LevelData;
+
+template <class T>
+struct OjectPoolItem {
+  T type{};
+  ObjectPool* pool = nullptr;
+};
+using ColorTilePool = OjectPoolItem<ColorTileType>;
+using SlotPool = OjectPoolItem<SlotType>;
+using BlockerPool = OjectPoolItem<BlockerType>;
+using CollectiblePool = OjectPoolItem<CollectibleType>;
+
+class TilePools : public fw::scene::ComponentT<TilePools> {
+ public:
+  void OnEnable() override { BuildMaps(); }
+  void BuildMaps();  // first entry of a kind listed twice wins
+  // Level start: warms the pools and fixes this level's colour order.
+  void Initialize(LevelData& levelData);
+
+  fw::scene::GameObject* GetColorTile(ColorTileType type);
+  fw::scene::GameObject* GetRandomColorTile();
+  fw::scene::GameObject* GetRandomColorTile(RandomColorTileType type);
+  fw::scene::GameObject* GetSlot(SlotType type);  // null when no pool
+  fw::scene::GameObject* GetBlocker(BlockerType type);
+  fw::scene::GameObject* GetCollectible(CollectibleType type);
+  const fw::scene::GameObject* GetVineUI() const { return vinesUI; }
+  const fw::scene::GameObject* GetCageUI() const { return cageUI; }
+  const fw::scene::GameObject* GetJellyUI() const { return jellyUI; }
+  fw::scene::GameObject* GetLightBackgroundTile() { return lightBackgroundTilePool->GetObject(); }
+  fw::scene::GameObject* GetDarkBackgroundTile() { return darkBackgroundTilePool->GetObject(); }
+  fw::scene::GameObject* GetHoleImage() { return holeImageTilePool->GetObject(); }
+  // Every pool of this collection, for resets and counts.
+  std::vector<ObjectPool*> AllPools() const;
+
+  BorderTerrain* GetBorderTerrain() const { return _borderTerrain; }
+  const fw::scene::GameObject* ArrowDown() const { return arrowDown; }
+  const std::vector<ObjectPool*>& RandomizedColorTilePools() const { return randomizedColorTilePools; }
+
+  std::vector<ColorTilePool> _colorTilePools;
+  std::vector<SlotPool> _slotPools;
+  std::vector<BlockerPool> _blockerPools;
+  std::vector<CollectiblePool> _collectiblePools;
+  std::map<ColorTileType, ObjectPool*> _dicColorTilePools;
+  std::map<SlotType, ObjectPool*> _dicSlotTilePools;
+  std::map<BlockerType, ObjectPool*> _dicBlockerPools;
+  std::map<CollectibleType, ObjectPool*> _dicCollectiblePools;
+  ObjectPool* lightBackgroundTilePool = nullptr;
+  ObjectPool* darkBackgroundTilePool = nullptr;
+  ObjectPool* holeImageTilePool = nullptr;
+  const fw::scene::GameObject* arrowDown = nullptr;
+  BorderTerrain* _borderTerrain = nullptr;
+  std::vector<ObjectPool*> randomizedColorTilePools;
+  const fw::scene::GameObject* vinesUI = nullptr;
+  const fw::scene::GameObject* cageUI = nullptr;
+  const fw::scene::GameObject* jellyUI = nullptr;
+};
+
+class ParticlePools : public fw::scene::ComponentT<ParticlePools> {
+ public:
+  void OnEnable() override { BuildMaps(); }
+  void BuildMaps();
+  void Initialize();
+
+  fw::Color GetColorTile(ColorTileType color) const;
+  fw::scene::GameObject* GetColorTileParticles(ColorTileType type);
+  fw::scene::GameObject* GetSlotParticles(SlotType type);  // null when no pool
+  fw::scene::GameObject* GetBlockerParticles(BlockerType type);
+  fw::scene::GameObject* GetCollectibleParticles(CollectibleType type);
+  std::vector<ObjectPool*> AllPools() const;
+
+  ObjectPool* BoosterEffectPool() const { return boosterEffectPool; }
+  ObjectPool* SelectionLinePool() const { return selectionLinePool; }
+  ObjectPool* SelectionParticlePool() const { return selectionParticlePool; }
+  const fw::scene::GameObject* Crusher() const { return crusher; }
+  const fw::scene::GameObject* Bomb() const { return bomb; }
+  const fw::scene::GameObject* Knife1() const { return knife1; }
+  const fw::scene::GameObject* Knife2() const { return knife2; }
+
+  std::vector<ColorTilePool> _colorTilePools;
+  std::vector<SlotPool> _slotPools;
+  std::vector<BlockerPool> _blockerPools;
+  std::vector<CollectiblePool> _collectiblePools;
+  std::map<ColorTileType, ObjectPool*> _dicColorTilePools;
+  std::map<SlotType, ObjectPool*> _dicSlotTilePools;
+  std::map<BlockerType, ObjectPool*> _dicBlockerPools;
+  std::map<CollectibleType, ObjectPool*> _dicCollectiblePools;
+  fw::Color colors[6];
+  ObjectPool* boosterEffectPool = nullptr;
+  ObjectPool* selectionLinePool = nullptr;
+  ObjectPool* selectionParticlePool = nullptr;
+  const fw::scene::GameObject* crusher = nullptr;
+  const fw::scene::GameObject* bomb = nullptr;
+  const fw::scene::GameObject* knife1 = nullptr;
+  const fw::scene::GameObject* knife2 = nullptr;
+};
+
+// Sprites of each kind for goal displays.
+class TileSpriteList {
+ public:
+  template <class T>
+  struct Entry {
+    T type{};
+    std::string sprite;
+  };
+  std::string GetColorTileSpr(ColorTileType t) const;
+  std::string GetSlotSpr(SlotType t) const;
+  std::string GetBlockerSpr(BlockerType t) const;
+  std::string GetCollectibleTileSpr(CollectibleType t) const;
+
+  std::vector<Entry<ColorTileType>> colorTileSprs;
+  std::vector<Entry<SlotType>> slotSprs;
+  std::vector<Entry<BlockerType>> blockerTileSprs;
+  std::vector<Entry<CollectibleType>> collectibleTileSprs;
+};
+
+}  // namespace game

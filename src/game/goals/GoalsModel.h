@@ -1,0 +1,47 @@
+// The level's goals while it is played: one entry per goal, counted down
+// from the destruction events. The goals widget draws it.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "game/model/Enums.h"
+#include "game/model/Events.h"
+#include "game/model/LevelGoal.h"
+
+namespace game {
+
+class LevelData;
+class LevelCreationSystem;
+
+struct GoalEntry {
+  LevelGoal goal;
+  ColorTileType colorTileType = ColorTileType::Color1;  // resolved colour of a random-colour goal
+  bool shownComplete = false;
+  int changes = 0;  // amount changes seen (each plays "GoalColect")
+};
+
+class GoalsModel {
+ public:
+  // Builds the entries; random-colour goals take their colour from the
+  // level's shuffled colour order.
+  void Initialize(const LevelData& level, const std::vector<ColorTileType>& shuffledColors);
+  void OnTileDestroyed(const TileDestroyedEvent& evt);
+  void OnSlotDestroyed(const SlotDestroyedEvent& evt);
+  void OnSlotInstantiated(SlotType type);
+  void OnBlockerDestroyed(const BlockerDestroyedEvent& evt);
+  void OnCollectibleCollected(const CollectibleCollectedEvent& evt);
+  void OnJellyDestroyed();
+  void OnScoreUpdated(int score);
+  void OnShowGoalFx() {}
+  bool HasPlayerWon() const;
+
+  std::vector<GoalEntry>& Entries() { return entries; }
+  const std::vector<GoalEntry>& Entries() const { return entries; }
+  bool hasEntries = false;
+
+ private:
+  void Change(GoalEntry& e, int diff, fw::Vec3 from);
+  std::vector<GoalEntry> entries;
+};
+
+}  // namespace game

@@ -1,0 +1,25 @@
+// What the board asks of the screen that runs a level: the verdicts at the
+// end of a move and the questions that need a popup. The headless driver
+// and the windowed game each provide one.
+#pragma once
+
+namespace game {
+
+class GoalsModel;
+
+class IGameScreen {
+ public:
+  virtual ~IGameScreen() = default;
+  virtual void OnPlayerWon() = 0;
+  virtual void OnPlayerLost() = 0;
+  // Five reshuffles found no move: ask whether to restart.
+  virtual void OpenCantFindPossible() = 0;
+  // A board without a possible move is about to be reshuffled.
+  virtual void OpenNoMoreMoves() {}
+  virtual void AdvanceEndGameSequence() {}
+  virtual void OpenBuyJellyPopup() {}
+  virtual void OpenLosePopup() {}
+  virtual GoalsModel* Goals() = 0;
+};
+
+}  // namespace game
