@@ -27,6 +27,7 @@ GameObject* Scene::Instantiate(const GameObject& templ, GameObject* parent, bool
 
 void Scene::Destroy(GameObject* obj) {
   if (!obj || obj == root_.get() || !obj->Parent()) return;
+  obj->SetActive(false);  // disable hooks run while the object is still in the scene
   obj->Parent()->DetachChild(obj);  // the returned owner dies here
 }
 

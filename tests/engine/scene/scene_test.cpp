@@ -9,6 +9,7 @@ using namespace fw::scene;
 
 namespace {
 struct Hooks : ComponentT<Hooks> {
+  explicit Hooks(std::vector<std::string>* out) : out(out) {}
   std::vector<std::string>* out = nullptr;
   void Awake() override { out->push_back("awake"); }
   void Start() override { out->push_back("start"); }
@@ -29,7 +30,7 @@ struct WorldGuard {
 TEST(Scene, LifecycleHooksFollowActivationAndInstantiation) {
   std::vector<std::string> log;
   GameObject templ("Fruit");
-  templ.AddComponent<Hooks>()->out = &log;
+  templ.AddComponent<Hooks>(&log);
   EXPECT_EQ(log, std::vector<std::string>{"awake"}) << "a template outside a scene is never enabled";
   log.clear();
 
@@ -53,7 +54,7 @@ TEST(Scene, ParentDeactivationReachesChildrenAndTransformsCompose) {
   parent->transform.position = {10, 0, 0};
   parent->transform.scale = {2, 2, 1};
   GameObject* child = scene.Create("Tile", parent);
-  child->AddComponent<Hooks>()->out = &log;
+  child->AddComponent<Hooks>(&log);
   child->transform.position = {1, 1, 0};
   EXPECT_EQ(child->WorldPosition(), (Vec3{12, 2, 0}));
   child->SetWorldPosition({0, 0, 0});
