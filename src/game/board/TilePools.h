@@ -48,6 +48,18 @@ class TilePools : public fw::scene::ComponentT<TilePools> {
   BorderTerrain* GetBorderTerrain() const { return _borderTerrain; }
   const fw::scene::GameObject* ArrowDown() const { return arrowDown; }
   const std::vector<ObjectPool*>& RandomizedColorTilePools() const { return randomizedColorTilePools; }
+  // The level's colours in this attempt's order (the colour of each entry
+  // of RandomizedColorTilePools).
+  std::vector<ColorTileType> ShuffledColors() const {
+    std::vector<ColorTileType> out;
+    for (ObjectPool* p : randomizedColorTilePools)
+      for (const auto& item : _colorTilePools)
+        if (item.pool == p) {
+          out.push_back(item.type);
+          break;
+        }
+    return out;
+  }
 
   std::vector<ColorTilePool> _colorTilePools;
   std::vector<SlotPool> _slotPools;
