@@ -13,7 +13,10 @@ class TilePools;
 class ParticlePools;
 class TileSpriteList;
 class IGameScreen;
-struct GameConfiguration;
+class GoalsModel;
+class ScoreModel;
+class GameState;
+class GameConfiguration;
 
 struct GameContext {
   fw::ecs::World* world = nullptr;
@@ -25,6 +28,9 @@ struct GameContext {
   const TileSpriteList* sprites = nullptr;
   const GameConfiguration* config = nullptr;
   IGameScreen* screen = nullptr;  // null once the game screen has gone
+  GoalsModel* goals = nullptr;    // what the goals widget shows
+  ScoreModel* score = nullptr;    // what the score bar shows
+  GameState* gameState = nullptr;
 
   template <class T>
   T* System() const {
