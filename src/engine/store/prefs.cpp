@@ -13,6 +13,7 @@ namespace {
 
 std::mutex g_mutex;
 std::unique_ptr<KvStore> g_prefs;
+thread_local KvStore* t_override = nullptr;
 
 std::string Env(const char* name) {
   const char* v = std::getenv(name);
@@ -39,6 +40,7 @@ std::string DefaultPrefsFile() {
 }
 
 KvStore& Prefs() {
+  if (t_override) return *t_override;
   std::lock_guard<std::mutex> lock(g_mutex);
   if (!g_prefs) {
     std::string file = DefaultPrefsFile();
@@ -57,4 +59,8 @@ void SetPrefs(std::unique_ptr<KvStore> store) {
   g_prefs = std::move(store);
 }
 
+}  // namespace fw
+
+namespace fw {
+void SetThreadPrefs(KvStore* store) { t_override = store; }
 }  // namespace fw

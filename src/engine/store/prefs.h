@@ -22,4 +22,8 @@ void SetPrefs(std::unique_ptr<KvStore> store);
 // known.
 std::string DefaultPrefsFile();
 
+// Gives this thread its own store (bots play side by side, each with its
+// own progress and stock); null returns the thread to the shared one.
+void SetThreadPrefs(KvStore* store);
+
 }  // namespace fw

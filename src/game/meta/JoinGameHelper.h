@@ -12,18 +12,18 @@ class JoinGameHelper {
   static constexpr int BonusMoves = 5;
 
   // Level chosen or being played; 0 until one is chosen in this process.
-  static inline int level = 0;
+  static inline thread_local int level = 0;
   // Level for which a five-move bonus was armed by Add5Moves.
-  static inline int levelAddMoves = 0;
+  static inline thread_local int levelAddMoves = 0;
   // The armed bonus has been handed out by AddMoves.
-  static inline bool onAddMoves = false;
+  static inline thread_local bool onAddMoves = false;
   // This attempt was already continued once after running out of moves.
-  static inline bool onContinue = false;
+  static inline thread_local bool onContinue = false;
   // Buy-jelly offer in this attempt: 0 not offered yet; 1 offered,
   // -1 bought, 2 lose shown (owned by the jelly flow).
-  static inline int showBuyJelly = 0;
+  static inline thread_local int showBuyJelly = 0;
   // Selected map index.
-  static inline int map = 0;
+  static inline thread_local int map = 0;
 
   JoinGameHelper() = delete;
 
