@@ -1,0 +1,15 @@
+#include "sprites.h"
+
+namespace art {
+
+std::vector<SpriteDef> AllSprites() {
+  std::vector<SpriteDef> out;
+  AddFruitSprites(out);
+  AddBoardSprites(out);
+  AddObstacleSprites(out);
+  AddItemSprites(out);
+  AddUiSprites(out);
+  return out;
+}
+
+}  // namespace art

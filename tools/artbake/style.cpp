@@ -1,0 +1,46 @@
+#include "style.h"
+
+namespace art {
+
+Sdf Everything() {
+  return [](V2) { return -1e6f; };
+}
+
+void DropShadow(Canvas& c, const Sdf& shape, float strength, float lift) {
+  c.Shadow(Offset(shape, 0.5f), {lift * 0.35f, lift}, lift + 1.5f, RGBA{0.10f, 0.05f, 0.15f, strength});
+}
+
+void Highlight(Canvas& c, const Sdf& body, V2 centre, float r, float strength) {
+  c.PushClip(Offset(body, -r * 0.07f));
+  V2 hc = centre + V2{-r * 0.36f, -r * 0.44f};
+  Sdf streak = Rotate(Ellipse(hc, {r * 0.40f, r * 0.19f}), hc, Deg(-40));
+  c.Soft(streak, r * 0.05f,
+         Linear(hc + V2{-r * 0.1f, -r * 0.2f}, hc + V2{r * 0.15f, r * 0.25f},
+                {{0, RGBA{1, 1, 1, 0.95f * strength}}, {1, RGBA{1, 1, 1, 0.25f * strength}}}));
+  V2 dot = centre + V2{-r * 0.66f, -r * 0.02f};
+  c.Soft(Circle(dot, r * 0.075f), r * 0.03f, RGBA{1, 1, 1, 0.85f * strength});
+  c.PopClip();
+}
+
+void GlossyBody(Canvas& c, const Sdf& body, V2 centre, float r, const Gloss& g) {
+  if (g.shadow) DropShadow(c, Offset(body, g.outlineWidth));
+  c.Fill(Offset(body, g.outlineWidth), g.outline);
+  c.Fill(body, Radial(centre + V2{-r * 0.3f, -r * 0.38f}, r * 1.45f,
+                      {{0.0f, g.light}, {0.42f, g.mid}, {0.9f, g.dark}, {1.0f, Shade(g.dark, 0.2f)}}));
+  c.PushClip(body);
+  // Core shade: the part of the body the light cannot reach.
+  c.Soft(Subtract(Everything(), Move(body, {-r * 0.12f, -r * 0.16f})), r * 0.14f, WithAlpha(Shade(g.dark, 0.35f), 0.55f));
+  // Reflected light along the lower rim.
+  c.Soft(Subtract(Offset(body, -r * 0.02f), Move(body, {r * 0.02f, -r * 0.07f})), r * 0.03f, WithAlpha(Tint(g.mid, 0.45f), 0.4f));
+  c.PopClip();
+  Highlight(c, body, centre, r, g.shine);
+}
+
+void Bevel(Canvas& c, const Sdf& shape, float width, float lightAlpha, float darkAlpha) {
+  c.PushClip(shape);
+  c.Soft(Subtract(Everything(), Move(shape, {width * 0.6f, width})), width * 0.5f, RGBA{1, 1, 1, lightAlpha});
+  c.Soft(Subtract(Everything(), Move(shape, {-width * 0.6f, -width})), width * 0.5f, RGBA{0, 0, 0, darkAlpha});
+  c.PopClip();
+}
+
+}  // namespace art
