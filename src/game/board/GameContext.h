@@ -17,6 +17,7 @@ class GoalsModel;
 class ScoreModel;
 class GameState;
 class GameConfiguration;
+class PowerupController;
 
 struct GameContext {
   fw::ecs::World* world = nullptr;
@@ -31,6 +32,7 @@ struct GameContext {
   GoalsModel* goals = nullptr;    // what the goals widget shows
   ScoreModel* score = nullptr;    // what the score bar shows
   GameState* gameState = nullptr;
+  PowerupController* powerups = nullptr;  // the powerup bar's selection and overlay
 
   template <class T>
   T* System() const {

@@ -2,6 +2,7 @@
 // end of a move and the questions that need a popup. The headless driver
 // and the windowed game each provide one.
 #pragma once
+#include "game/model/Enums.h"
 
 namespace game {
 
@@ -19,6 +20,8 @@ class IGameScreen {
   virtual void AdvanceEndGameSequence() {}
   virtual void OpenBuyJellyPopup() {}
   virtual void OpenLosePopup() {}
+  // A powerup button was tapped with none in stock: offer the shop.
+  virtual void OpenPowerupShop(PowerupType) {}
   virtual GoalsModel* Goals() = 0;
 };
 
