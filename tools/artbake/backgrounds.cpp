@@ -30,6 +30,17 @@ void MenuBackground(Canvas& c) {
     return RGBA{1, 1, 0.9f, 0.14f * band};
   });
   c.Soft(Circle(sun, s.x * 0.16f), s.x * 0.12f, RGBA{1, 1, 0.95f, 0.7f});
+  // Puffy clouds: a flat-bottomed row of circles with a shaded underside.
+  const V2 clouds[] = {{0.18f, 0.12f}, {0.80f, 0.20f}, {0.30f, 0.56f}, {0.86f, 0.64f}};
+  for (int i = 0; i < 4; ++i) {
+    V2 o{clouds[i].x * s.x, clouds[i].y * s.y};
+    float u = s.x * (0.05f + 0.015f * Hash(i, 8));
+    Sdf cloud = Intersect(Union({Circle(o + V2{-1.6f * u, 0.3f * u}, u * 0.9f), Circle(o + V2{-0.3f * u, -0.5f * u}, u * 1.3f),
+                                 Circle(o + V2{1.2f * u, 0}, u * 1.0f), Circle(o + V2{2.3f * u, 0.5f * u}, u * 0.6f)}),
+                          RoundRect(o + V2{0.3f * u, -0.45f * u}, {3.2f * u, 1.5f * u}, u * 0.5f));
+    c.Shadow(cloud, {0, u * 0.15f}, u * 0.3f, RGBA{0.8f, 0.35f, 0.3f, 0.25f});
+    c.Fill(cloud, Linear(o + V2{0, -1.8f * u}, o + V2{0, 1.0f * u}, {{0, Hex(0xffffff)}, {1, Hex(0xffe6ea)}}));
+  }
   struct Hill {
     float y, amp, freq, phase;
     RGBA top, bottom;
@@ -44,6 +55,15 @@ void MenuBackground(Canvas& c) {
     };
     c.Fill(hill, Linear({0, s.y * (h.y - h.amp)}, {0, s.y}, {{0, h.top}, {1, h.bottom}}));
     c.Soft(Shell(hill, 1.0f), 1.5f, RGBA{1, 1, 0.8f, 0.35f});
+  }
+  // Round bushes on the far hill.
+  for (int i = 0; i < 5; ++i) {
+    float x = s.x * (0.08f + 0.21f * i + 0.05f * Hash(i, 31));
+    float top = s.y * (0.80f - 0.035f * std::sin(x / s.x * 1.6f * 2 * kPi + 0.3f));
+    float r = s.x * (0.028f + 0.014f * Hash(i, 32));
+    Sdf bush = Union(Circle({x, top + r * 0.3f}, r), Circle({x + r * 0.9f, top + r * 0.6f}, r * 0.75f));
+    c.Fill(Offset(bush, 1.2f), Hex(0x2a7a30));
+    c.Fill(bush, Radial({x - r * 0.4f, top - r * 0.4f}, r * 2, {{0, Hex(0xb8f080)}, {1, Hex(0x4aa040)}}));
   }
 }
 

@@ -14,15 +14,17 @@ Image BoardPreview(const std::vector<SpriteDef>& sprites, int scale) {
   Canvas board(cells * cell + 2 * margin, cells * cell + 2 * margin + 100 * scale, static_cast<float>(scale));
   GameBackground(board);
   std::map<std::string, Canvas> cache;
+  // Places a sprite with its pivot on (px, py), as the game does.
   auto put = [&](const std::string& name, int px, int py) {
+    const SpriteDef& s = *byName.at(name);
     auto it = cache.find(name);
     if (it == cache.end()) {
-      const SpriteDef& s = *byName.at(name);
       Canvas c(s.w * scale, s.h * scale, static_cast<float>(scale));
       s.draw(c);
       it = cache.emplace(name, std::move(c)).first;
     }
-    board.Composite(it->second, px - it->second.Width() / 2, py - it->second.Height() / 2);
+    const Canvas& c = it->second;
+    board.Composite(c, px - static_cast<int>(s.pivot.x * c.Width()), py - static_cast<int>(s.pivot.y * c.Height()));
   };
   // Level layout: . fruit, H hole, S/W stones and woods, J jam, C cake.
   const char* rows[] = {"H01234H", "5012345", "01S2W34", "2345012", "3jJ4C50", "1234501", "4501234"};
@@ -66,8 +68,8 @@ Image BoardPreview(const std::vector<SpriteDef>& sprites, int scale) {
   at(4, 0, "hint_glow");
   // A chain of three down column 1.
   for (int y = 0; y < 3; ++y) at(1, y, "select_ring");
-  for (int y = 0; y < 2; ++y) put("select_line", centre(1, y).first, centre(1, y).second + cell / 2);
-  for (int x = 0; x < cells; ++x) put("arrow_down", centre(x, 6).first, centre(x, 6).second + cell * 2 / 3 + 10 * scale);
+  for (int y = 0; y < 2; ++y) put("select_line", centre(1, y + 1).first, centre(1, y + 1).second);
+  for (int x = 0; x < cells; ++x) put("arrow_down", centre(x, 6).first, centre(x, 6).second + cell * 2 / 3);
   return Image{board.Width(), board.Height(), board.ToRGBA8()};
 }
 

@@ -4,8 +4,10 @@
 //
 //   fw_artbake [--root DIR]       bake into DIR/assets/art (default: source tree)
 //   fw_artbake --selftest         check the rasteriser and packer
-//   fw_artbake --look OUT.png a,b,c   render the named sprites large, for review
+//   fw_artbake --look OUT.png a,b,c [SCALE]   render the named sprites (default @2x), for review
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -126,8 +128,8 @@ int Bake(const std::string& root) {
   return 0;
 }
 
-// Renders the named sprites side by side at @2x, on grey, for a close look.
-int Look(const std::string& out, const std::string& list) {
+// Renders the named sprites side by side on grey, for a close look.
+int Look(const std::string& out, const std::string& list, int scale) {
   std::vector<SpriteDef> all = AllSprites();
   AddBackgrounds(all);
   std::vector<Image> imgs;
@@ -137,7 +139,7 @@ int Look(const std::string& out, const std::string& list) {
   while (std::getline(ss, name, ',')) {
     for (const auto& s : all)
       if (s.name == name) {
-        imgs.push_back(Render(s, 2));
+        imgs.push_back(Render(s, scale));
         w += imgs.back().w + 8;
         h = std::max(h, imgs.back().h);
       }
@@ -164,9 +166,10 @@ int main(int argc, char** argv) {
     if (a == "--root" && i + 1 < argc) {
       root = argv[++i];
     } else if (a == "--look" && i + 2 < argc) {
-      return Look(argv[i + 1], argv[i + 2]);
+      int scale = i + 3 < argc ? std::atoi(argv[i + 3]) : 2;
+      return Look(argv[i + 1], argv[i + 2], std::clamp(scale, 1, 4));
     } else {
-      std::fprintf(stderr, "usage: fw_artbake [--root DIR] | --selftest | --look OUT.png name,name\n");
+      std::fprintf(stderr, "usage: fw_artbake [--root DIR] | --selftest | --look OUT.png name,name [SCALE]\n");
       return 2;
     }
   }

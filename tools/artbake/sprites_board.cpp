@@ -24,16 +24,18 @@ void Hole(Canvas& c) {
   c.PopClip();
 }
 
-// A fat downward arrow with a white rim, pointing out of the board.
+// A fat downward arrow with a white rim, pointing out of the board. It sits
+// two thirds of a cell below the last cell's centre, so the pivot is high
+// and the arrow starts below the cell's edge.
 void ArrowDown(Canvas& c) {
-  std::vector<V2> pts = {{38, 16}, {62, 16}, {62, 48}, {80, 48}, {50, 84}, {20, 48}, {38, 48}};
-  Sdf arrow = Offset(Polygon(pts), 4);
-  DropShadow(c, Offset(arrow, 6), 0.35f, 3);
-  c.Fill(Offset(arrow, 6), Hex(0x1f5e1a));
-  c.Fill(Offset(arrow, 4), kWhite);
-  c.Fill(arrow, Linear({50, 12}, {50, 88}, {{0, Hex(0xb8f56a)}, {0.5f, Hex(0x5cc43a)}, {1, Hex(0x2e8a22)}}));
+  std::vector<V2> pts = {{31, 12}, {49, 12}, {49, 36}, {63, 36}, {40, 64}, {17, 36}, {31, 36}};
+  Sdf arrow = Offset(Polygon(pts), 3.5f);
+  DropShadow(c, Offset(arrow, 5.5f), 0.35f, 3);
+  c.Fill(Offset(arrow, 5.5f), Hex(0x1f5e1a));
+  c.Fill(Offset(arrow, 3.5f), kWhite);
+  c.Fill(arrow, Linear({40, 9}, {40, 68}, {{0, Hex(0xb8f56a)}, {0.5f, Hex(0x5cc43a)}, {1, Hex(0x2e8a22)}}));
   c.PushClip(arrow);
-  c.Soft(Rotate(Ellipse({42, 30}, {8, 16}), {42, 30}, Deg(8)), 3, RGBA{1, 1, 1, 0.45f});
+  c.Soft(Rotate(Ellipse({34, 24}, {6, 12}), {34, 24}, Deg(8)), 2.5f, RGBA{1, 1, 1, 0.45f});
   c.PopClip();
 }
 
@@ -94,7 +96,7 @@ void AddBoardSprites(std::vector<SpriteDef>& out) {
   out.push_back({"cell_dark", 100, 100, {0.5f, 0.5f}, "dark background cell, soft lilac rounded square",
                  [](Canvas& c) { Cell(c, Hex(0xeadff5), Hex(0xd8c8ea)); }});
   out.push_back({"hole", 100, 100, {0.5f, 0.5f}, "sunken dark pit shown in a hole-image cell", Hole});
-  out.push_back({"arrow_down", 100, 100, {0.5f, 0.5f}, "green down arrow under a column where collectibles leave", ArrowDown});
+  out.push_back({"arrow_down", 80, 80, {0.5f, 0.1f}, "green down arrow under a column where collectibles leave; pivot near its top", ArrowDown});
   out.push_back({"hint_glow", 120, 120, {0.5f, 0.5f}, "white soft glow ring around a hinted fruit (tint it)", HintGlow});
   out.push_back({"select_ring", 100, 100, {0.5f, 0.5f}, "white ring marking a chained fruit (tint with the fruit colour)", SelectRing});
   out.push_back({"select_line", 24, 100, {0.5f, 1.0f}, "white rounded bar joining chained fruits; pivot at its start, grows upwards", SelectLine});

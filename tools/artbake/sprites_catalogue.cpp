@@ -9,6 +9,7 @@ std::vector<SpriteDef> AllSprites() {
   AddObstacleSprites(out);
   AddItemSprites(out);
   AddUiSprites(out);
+  AddMetaSprites(out);
   return out;
 }
 
