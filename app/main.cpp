@@ -1,6 +1,95 @@
+// Fruit Weave: the game, its headless driver and its level checker.
 #include <cstdio>
+#include <cstring>
+#include <iostream>
+#include <string>
+#include <vector>
 
-int main() {
-  std::puts("Fruit Weave");
-  return 0;
+#include "app/headless.h"
+#include "engine/base/assets.h"
+#include "engine/base/log.h"
+#include "game/model/LevelChecker.h"
+
+namespace {
+
+void Usage() {
+  std::puts(
+      "usage: fruitweave [options]\n"
+      "  --level N             level to play (default 1)\n"
+      "  --seed S              seed of the random generator (default 1)\n"
+      "  --headless            no window: print the board after each move\n"
+      "  --script FILE         with --headless: replay drags, powerups and waits from FILE\n"
+      "  --demo                with --headless: let a simple player finish the level\n"
+      "  --legend              print the board legend of the headless output\n"
+      "  --check-levels [DIR]  check every level file; non-zero exit on a problem\n");
+}
+
+int CheckLevels(const std::string& dir) {
+  std::vector<std::string> problems = game::CheckAllLevels(dir);
+  for (const auto& p : problems) std::printf("%s\n", p.c_str());
+  if (problems.empty()) {
+    std::printf("all level files in %s are good\n", dir.c_str());
+    return 0;
+  }
+  std::printf("%zu problem(s) found\n", problems.size());
+  return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  app::HeadlessOptions opt;
+  bool headless = false, checkLevels = false;
+  std::string levelDir = fw::AssetRoot() + "/levels";
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    auto next = [&](const char* what) -> std::string {
+      if (i + 1 >= argc) {
+        std::fprintf(stderr, "%s needs %s\n", a.c_str(), what);
+        std::exit(2);
+      }
+      return argv[++i];
+    };
+    auto number = [&](const char* what) {
+      std::string v = next(what);
+      try {
+        size_t used = 0;
+        long n = std::stol(v, &used);
+        if (used == v.size()) return n;
+      } catch (const std::exception&) {
+      }
+      std::fprintf(stderr, "%s: not a number: %s\n", a.c_str(), v.c_str());
+      std::exit(2);
+    };
+    if (a == "--help" || a == "-h") {
+      Usage();
+      return 0;
+    } else if (a == "--level") {
+      opt.level = static_cast<int>(number("a level number"));
+    } else if (a == "--seed") {
+      opt.seed = static_cast<uint64_t>(number("a seed"));
+    } else if (a == "--headless") {
+      headless = true;
+    } else if (a == "--script") {
+      opt.script = next("a file");
+    } else if (a == "--demo") {
+      opt.demo = true;
+    } else if (a == "--legend") {
+      app::PrintLegend();
+      return 0;
+    } else if (a == "--check-levels") {
+      checkLevels = true;
+      if (i + 1 < argc && argv[i + 1][0] != '-') levelDir = argv[++i];
+    } else {
+      std::fprintf(stderr, "unknown option %s\n", a.c_str());
+      Usage();
+      return 2;
+    }
+  }
+  if (checkLevels) return CheckLevels(levelDir);
+  if (headless) return app::RunHeadless(opt);
+  // The window comes with the platform layer; until a display is there the
+  // headless demo shows the game.
+  opt.demo = opt.script.empty();
+  return app::RunHeadless(opt);
 }

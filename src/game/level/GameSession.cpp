@@ -1,0 +1,249 @@
+#include "game/level/GameSession.h"
+
+#include <exception>
+
+#include "engine/base/clock.h"
+#include "engine/base/log.h"
+#include "engine/scene/entity_bridge.h"
+#include "engine/tween/tween.h"
+#include "game/board/AnimateGravitySystem.h"
+#include "game/board/BlockConvertSystem.h"
+#include "game/board/BoosterCreationSystem.h"
+#if __has_include("game/board/BoosterResolutionSystem.h")
+#include "game/board/BoosterResolutionSystem.h"
+#define FW_HAS_RESOLUTION 1
+#endif
+#include "game/board/FillEmptySlotsSystem.h"
+#include "game/board/GravitySystem.h"
+#include "game/board/LevelCreationSystem.h"
+#if __has_include("game/board/MatchEndSystem.h")
+#include "game/board/MatchEndSystem.h"
+#define FW_HAS_MATCHEND 1
+#endif
+#include "game/board/PlayerInputSystem.h"
+#include "game/board/PossibleMoveSystem.h"
+#include "game/board/SwapAllTileSystem.h"
+#include "game/goals/CheckWinConditionSystem.h"
+#include "game/goals/CollectBlockersGoalTrackingSystem.h"
+#include "game/goals/CollectCollectiblesGoalTrackingSystem.h"
+#include "game/goals/CollectSlotsGoalTrackingSystem.h"
+#include "game/goals/CollectTilesGoalTrackingSystem.h"
+#include "game/goals/GameProgressionSystem.h"
+#include "game/goals/UpdateRemainingMovesUiSystem.h"
+#include "game/goals/UpdateScoreSystem.h"
+#include "game/meta/JoinGameHelper.h"
+#include "game/meta/PrefKeys.h"
+#include "game/model/Events.h"
+#include "game/model/FileUtils.h"
+#include "game/model/Requests.h"
+#include "game/services/Invoker.h"
+#include "engine/store/prefs.h"
+
+namespace game {
+
+using fw::ecs::With;
+
+GameSession::GameSession(SessionOptions options) : options_(std::move(options)) {
+  config_ = options_.config ? options_.config : GameConfiguration::LoadOrDefault();
+  previousWorld_ = fw::scene::EntityBridge::TargetWorld();
+  fw::scene::EntityBridge::TargetWorld() = &world_;
+  previousCtx_ = Ctx();
+
+  fw::scene::GameObject* camObj = scene_.Create("Main Camera");
+  camera_ = camObj->AddComponent<fw::scene::Camera>();
+  camera_->screenWidth = options_.screenWidth;
+  camera_->screenHeight = options_.screenHeight;
+
+  fw::scene::GameObject* poolsObj = scene_.Create("Pools");
+  tilePools_ = poolsObj->AddComponent<TilePools>();
+  particlePools_ = poolsObj->AddComponent<ParticlePools>();
+  templates_.BuildPools(scene_, poolsObj, *tilePools_, *particlePools_, options_.blockSlotTypes);
+  sprites_ = BoardTemplates::MakeSpriteList();
+
+  ctx_.world = &world_;
+  ctx_.systems = &systems_;
+  ctx_.scene = &scene_;
+  ctx_.camera = camera_;
+  ctx_.tilePools = tilePools_;
+  ctx_.particlePools = particlePools_;
+  ctx_.sprites = &sprites_;
+  ctx_.config = config_.get();
+  ctx_.screen = options_.screen;
+  ctx_.goals = &goals_;
+  ctx_.score = &score_;
+  ctx_.gameState = &gameState_;
+  SetCtx(&ctx_);
+  AddSystems();
+}
+
+GameSession::~GameSession() {
+  // Timers may point into this board: drop them before anything goes.
+  fw::tween::Tweens().Clear();
+  if (options_.driveInvoker) Invoker::Instance().Clear();
+  if (Ctx() == &ctx_) SetCtx(previousCtx_ == &ctx_ ? nullptr : previousCtx_);
+  ctx_.screen = nullptr;
+  // Views (and their entities) die with the scene before the world does.
+  scene_.LoadNew("Empty");
+  fw::scene::EntityBridge::TargetWorld() = previousWorld_ == &world_ ? nullptr : previousWorld_;
+}
+
+void GameSession::AddSystems() {
+  // Order of adding is the tie-break among unconstrained systems; the
+  // game screen's table order keeps runs reproducible.
+  systems_.Add<LevelCreationSystem>(&ctx_);
+  systems_.Add<AnimateGravitySystem>(&ctx_);
+  systems_.Add<BoosterCreationSystem>(&ctx_);
+#ifdef FW_HAS_RESOLUTION
+  systems_.Add<BoosterResolutionSystem>(&ctx_);
+#endif
+  systems_.Add<CollectTilesGoalTrackingSystem>(&ctx_);
+  systems_.Add<CollectSlotsGoalTrackingSystem>(&ctx_);
+  systems_.Add<CollectBlockersGoalTrackingSystem>(&ctx_);
+  systems_.Add<CollectCollectiblesGoalTrackingSystem>(&ctx_);
+  systems_.Add<FillEmptySlotsSystem>(&ctx_);
+  systems_.Add<GravitySystem>(&ctx_);
+  systems_.Add<PlayerInputSystem>(&ctx_);
+  systems_.Add<UpdateScoreSystem>(&ctx_);
+  systems_.Add<CheckWinConditionSystem>(&ctx_);
+  systems_.Add<UpdateRemainingMovesUiSystem>(&ctx_);
+#ifdef FW_HAS_MATCHEND
+  systems_.Add<MatchEndSystem>(&ctx_);
+#endif
+  systems_.Add<PossibleMoveSystem>(&ctx_);
+  systems_.Add<SwapAllTileSystem>(&ctx_);
+  systems_.Add<BlockConvertSystem>(&ctx_);
+  systems_.Add<GameProgressionSystem>(&ctx_);
+  systems_.Resolve();  // an order cycle is a start-up error
+}
+
+void GameSession::EnableBoardSystems(bool on) {
+  for (auto& s : systems_.Systems()) {
+    if (s->Name() == "BlockConvertSystem" || s->Name() == "GameProgressionSystem") continue;
+    s->Enabled = on;
+  }
+}
+
+void GameSession::InitializeSystems() {
+  systems_.Get<LevelCreationSystem>()->Initialize();
+  systems_.Get<BoosterCreationSystem>()->Initialize();
+#ifdef FW_HAS_RESOLUTION
+  systems_.Get<BoosterResolutionSystem>()->Initialize();
+#endif
+  systems_.Get<CollectTilesGoalTrackingSystem>()->Initialize();
+  systems_.Get<CollectSlotsGoalTrackingSystem>()->Initialize();
+  systems_.Get<CollectBlockersGoalTrackingSystem>()->Initialize();
+  systems_.Get<CollectCollectiblesGoalTrackingSystem>()->Initialize();
+  systems_.Get<FillEmptySlotsSystem>()->Initialize();
+  systems_.Get<PlayerInputSystem>()->Initialize();
+  systems_.Get<UpdateScoreSystem>()->Initialize();
+  systems_.Get<CheckWinConditionSystem>()->Initialize();
+}
+
+bool GameSession::Start(int levelNum) {
+  std::shared_ptr<LevelData> level = FileUtils::LoadLevel(levelNum);
+  if (!level) {
+    fw::log::Error("GameSession: no level " + std::to_string(levelNum));
+    return false;
+  }
+  fw::Prefs().SetInt(LastSelectedLevelKey, levelNum);
+  return Start(level);
+}
+
+bool GameSession::Start(std::shared_ptr<LevelData> level) {
+  try {
+    if (!level) return false;
+    level_ = std::move(level);
+    EnableBoardSystems(true);
+    GameState::Reset();
+    JoinGameHelper::OnClear();
+    tilePools_->Initialize(*level_);
+    particlePools_->Initialize();
+    auto* creation = systems_.Get<LevelCreationSystem>();
+    // The bonus moves belong to this attempt, never to the cached level.
+    creation->AttemptMoves = JoinGameHelper::AttemptMoves(level_->Moves);
+    creation->levelData = level_.get();
+    world_.CreateFrom(CreateLevelEvent{level_->Number()});
+    goals_.Initialize(*level_, tilePools_->ShuffledColors());
+    score_.Initialize(*level_);
+    gameState_ = GameState{};
+    InitializeSystems();
+    return true;
+  } catch (const std::exception& e) {
+    fw::log::Error(std::string("GameSession.Start: ") + e.what());
+    return false;
+  }
+}
+
+void GameSession::PushPointer(PointerKind kind, fw::Vec2 screenPos) { pointerQueue_.emplace_back(kind, screenPos); }
+
+void GameSession::ApplyPointer() {
+  PointerState& p = Pointer();
+  p.pressedThisFrame = false;
+  p.releasedThisFrame = false;
+  // One event per frame, so each press, move and release is seen by its own
+  // input update, as a finger moving over the screen would be.
+  if (pointerQueue_.empty()) return;
+  auto [kind, pos] = pointerQueue_.front();
+  pointerQueue_.pop_front();
+  p.screenPos = pos;
+  if (kind == PointerKind::Down) {
+    p.down = true;
+    p.pressedThisFrame = true;
+  } else if (kind == PointerKind::Up) {
+    p.down = false;
+    p.releasedThisFrame = true;
+  }
+}
+
+void GameSession::Step(float dt) {
+  SetCtx(&ctx_);
+  fw::scene::EntityBridge::TargetWorld() = &world_;
+  fw::Clock().Advance(dt);
+  ApplyPointer();
+  try {
+    fw::tween::Tweens().Update(dt);
+    if (options_.driveInvoker) Invoker::Instance().Update();
+  } catch (const std::exception& e) {
+    fw::log::Error(std::string("Timers: ") + e.what());
+  }
+  systems_.Update();
+  scene_.Update(dt);
+}
+
+bool GameSession::RunUntilSettled(int maxFrames) {
+  for (int i = 0; i < maxFrames; ++i) {
+    Step();
+    if (Settled()) return true;
+  }
+  return false;
+}
+
+fw::Vec2 GameSession::CellCenterScreen(int x, int y) const {
+  auto* board = Board();
+  if (!board || board->TilePositions.empty()) return {};
+  int idx = y * board->Width + x;
+  if (idx < 0 || idx >= static_cast<int>(board->TilePositions.size())) return {};
+  fw::Vec3 p = board->TilePositions[idx];
+  return camera_->WorldToScreen({p.x, p.y});
+}
+
+bool GameSession::Settled() const {
+  auto& w = const_cast<fw::ecs::World&>(world_);
+  if (w.CountWith<ApplyGravityData>() || w.CountWith<FillEmptySlotsData>() || w.CountWith<CheckGravityTag>() ||
+      w.CountWith<ResolveBoostersData>() || w.CountWith<GravityTag>() || w.CountWith<PendingBoosterData>())
+    return false;
+  if (GameState::IsBoosting || GameState::IsKnifeCutting || GameState::IsSwapping) return false;
+  if (fw::tween::Tweens().AnyAnimating()) return false;
+  PlayerInputSystem* input = Input();
+  if (input && (input->IsInputLocked() || !input->PendingBoosterTiles.empty())) return false;
+  return !pointerQueue_.empty() ? false : true;
+}
+
+LevelCreationSystem* GameSession::Board() const { return systems_.Get<LevelCreationSystem>(); }
+PlayerInputSystem* GameSession::Input() const { return systems_.Get<PlayerInputSystem>(); }
+int GameSession::MovesLeft() const {
+  auto* m = systems_.Get<UpdateRemainingMovesUiSystem>();
+  return m ? m->NumRemainingMoves() : 0;
+}
+
+}  // namespace game

@@ -1,0 +1,113 @@
+// One level being played, headless or in a window: the entity world with
+// every board system, the scene with its pools and camera, the goals and
+// the screen the board reports to. Input arrives as pointer events at
+// screen points, exactly as from a player.
+#pragma once
+#include <deque>
+#include <memory>
+#include <vector>
+
+#include "engine/base/math.h"
+#include "engine/ecs/scheduler.h"
+#include "engine/ecs/world.h"
+#include "engine/scene/camera.h"
+#include "engine/scene/scene.h"
+#include "game/board/BoardTemplates.h"
+#include "game/board/GameContext.h"
+#include "game/board/TilePools.h"
+#include "game/goals/GoalsModel.h"
+#include "game/goals/ScoreModel.h"
+#include "game/level/IGameScreen.h"
+#include "game/model/GameConfiguration.h"
+#include "game/model/GameState.h"
+#include "game/model/LevelData.h"
+
+namespace game {
+
+class LevelCreationSystem;
+class PlayerInputSystem;
+class UpdateRemainingMovesUiSystem;
+
+enum class PointerKind { Down, Move, Up };
+
+struct SessionOptions {
+  IGameScreen* screen = nullptr;  // null: the board reports to nobody
+  int screenWidth = 1080;         // pixels, for the camera fit
+  int screenHeight = 1920;
+  std::vector<SlotType> blockSlotTypes;  // slot kinds whose views block (tests)
+  bool driveInvoker = true;  // false when several sessions share the process (bots)
+  std::shared_ptr<const GameConfiguration> config;  // null: the shipped tuning
+};
+
+class GameSession {
+ public:
+  static constexpr float FixedStep = 1.0f / 60.0f;
+
+  explicit GameSession(SessionOptions options = {});
+  ~GameSession();
+  GameSession(const GameSession&) = delete;
+  GameSession& operator=(const GameSession&) = delete;
+
+  // Starts a level by number through the level files. False when it cannot
+  // be loaded (the error is logged).
+  bool Start(int levelNum);
+  // Starts a level from a description already in memory (tests, tools).
+  bool Start(std::shared_ptr<LevelData> level);
+
+  // One frame of fixed length: clock, pointer, timers, systems, scene.
+  void Step(float dt = FixedStep);
+  void StepFrames(int frames) {
+    for (int i = 0; i < frames; ++i) Step();
+  }
+  // Steps until the board is settled or maxFrames pass; false on timeout.
+  bool RunUntilSettled(int maxFrames = 60 * 30);
+
+  void PushPointer(PointerKind kind, fw::Vec2 screenPos);
+  fw::Vec2 CellCenterScreen(int x, int y) const;
+  // The board is at rest: nothing falls or waits to fire and input is open.
+  bool Settled() const;
+
+  fw::ecs::World& World() { return world_; }
+  fw::ecs::Scheduler& Systems() { return systems_; }
+  fw::scene::Scene& Scene() { return scene_; }
+  fw::scene::Camera& Camera() { return *camera_; }
+  GameContext& Context() { return ctx_; }
+  GoalsModel& Goals() { return goals_; }
+  ScoreModel& ScoreBar() { return score_; }
+  GameState& State() { return gameState_; }
+  LevelData* Level() const { return level_.get(); }
+  const GameConfiguration& Config() const { return *config_; }
+  TilePools& Pools() { return *tilePools_; }
+  ParticlePools& Effects() { return *particlePools_; }
+  LevelCreationSystem* Board() const;
+  PlayerInputSystem* Input() const;
+  int MovesLeft() const;
+  int Score() const { return gameState_.Score; }
+
+ private:
+  void AddSystems();
+  void EnableBoardSystems(bool on);
+  void InitializeSystems();
+  void ApplyPointer();
+
+  SessionOptions options_;
+  std::shared_ptr<const GameConfiguration> config_;
+  fw::ecs::World world_;
+  fw::ecs::Scheduler systems_{world_};
+  fw::scene::Scene scene_{"Game"};
+  fw::scene::Camera* camera_ = nullptr;
+  BoardTemplates templates_;
+  TileSpriteList sprites_;
+  TilePools* tilePools_ = nullptr;
+  ParticlePools* particlePools_ = nullptr;
+  GameContext ctx_;
+  GoalsModel goals_;
+  ScoreModel score_;
+  GameState gameState_;
+  std::shared_ptr<LevelData> level_;
+  std::deque<std::pair<PointerKind, fw::Vec2>> pointerQueue_;
+  GameContext* previousCtx_ = nullptr;
+  fw::ecs::World* previousWorld_ = nullptr;
+};
+
+}  // namespace game

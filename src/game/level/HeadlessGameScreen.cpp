@@ -1,0 +1,70 @@
+#include "game/level/HeadlessGameScreen.h"
+
+#include "engine/tween/tween.h"
+#include "game/board/PlayerInputSystem.h"
+#include "game/level/GameSession.h"
+#include "game/model/GameState.h"
+
+namespace game {
+
+const char* OutcomeName(Outcome o) {
+  switch (o) {
+    case Outcome::Won: return "won";
+    case Outcome::Lost: return "lost";
+    case Outcome::Stuck: return "stuck";
+    default: return "running";
+  }
+}
+
+GoalsModel* HeadlessGameScreen::Goals() { return session_ ? &session_->Goals() : nullptr; }
+
+void HeadlessGameScreen::OnPlayerWon() {
+  ++wins;
+  events.push_back("won");
+  GameState::IsPlayerWon = true;
+  fw::tween::Tweens().Kill(GameState::SuggestSequence);
+  if (session_)
+    if (PlayerInputSystem* input = session_->Input()) {
+      input->DestroySuggetion();
+      input->LockInput();
+    }
+  outcome = Outcome::Won;
+}
+
+void HeadlessGameScreen::OnPlayerLost() {
+  ++losses;
+  events.push_back("lost");
+  if (outcome == Outcome::Running) outcome = Outcome::Lost;
+  if (session_)
+    if (PlayerInputSystem* input = session_->Input()) {
+      input->DestroySuggetion();
+      input->LockInput();
+    }
+}
+
+void HeadlessGameScreen::OpenCantFindPossible() {
+  ++stuck;
+  events.push_back("no possible move: restart?");
+  GameState::IsPopupNoPossible = true;
+  if (outcome == Outcome::Running) outcome = Outcome::Stuck;
+  if (session_)
+    if (PlayerInputSystem* input = session_->Input()) input->LockInput();
+}
+
+void HeadlessGameScreen::OpenNoMoreMoves() {
+  ++reshuffleNotices;
+  events.push_back("no more moves: reshuffle");
+}
+
+void HeadlessGameScreen::OpenBuyJellyPopup() {
+  ++jellyOffers;
+  events.push_back("buy jelly offered");
+}
+
+void HeadlessGameScreen::OpenLosePopup() {
+  ++losses;
+  events.push_back("lose popup");
+  if (outcome == Outcome::Running) outcome = Outcome::Lost;
+}
+
+}  // namespace game
