@@ -73,8 +73,8 @@ std::string Readme(const std::vector<SpriteDef>& sprites, const std::vector<Spri
     << "- JSON: `{ \"scale\": 1, \"size\": [W, H], \"sprites\": { \"<name>\": { \"x\", \"y\", \"w\", \"h\", \"pivot\": [px, py] } } }`,\n"
     << "  pixel rects with the origin at the top left, pivot normalised within the rect from the top left.\n"
     << "- White sprites (`select_ring`, `select_line`, `particle`, `sparkle`, `hint_glow`) are meant to be tinted.\n"
-    << "- Nine-slice insets (@1x, each side): `panel` 44, `button_*` 36 left/right and 40 top/bottom,\n"
-    << "  `bar_bg`/`bar_fill` 20 left/right (stretch horizontally), `goal_slot` 30, `bubble` 24.\n\n"
+    << "- Nine-slice insets (@1x, each side): `panel` 44, `button_*` 40, `goal_slot` 30; `bar_bg`/`bar_fill`\n"
+    << "  20 left and right, `bubble` 32 left and right (these stretch horizontally only).\n\n"
     << "| sprite | @1x size | shows |\n|---|---|---|\n";
   for (const auto& s : sprites) o << "| `" << s.name << "` | " << s.w << " x " << s.h << " | " << s.about << " |\n";
   o << "\nSeparate pictures (not in the atlas), each as `<name>@1x.png` and `<name>@2x.png`:\n\n"

@@ -83,6 +83,7 @@ void LineArrows(Canvas& c, float angle) {
     V2 back = o + dir * 27;
     std::vector<V2> head = {tip, back + n * 15, back + dir * 7, back - n * 15};
     Sdf chevron = Offset(Polygon(head), 1.5f);
+    c.Soft(Offset(chevron, 3), 4, RGBA{1, 0.95f, 0.6f, 0.6f});
     c.Fill(Offset(chevron, 2.5f), Hex(0x3a1a00, 0.85f));
     c.Fill(chevron, Linear(back, tip, {{0, Hex(0xffd54a)}, {1, Hex(0xfffbe8)}}));
   }

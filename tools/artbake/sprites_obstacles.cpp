@@ -214,23 +214,43 @@ void VineLeaf(Canvas& c, V2 at, float angle, float size) {
   c.Fill(Capsule(at, Lerp(at, tip, 0.8f), 0.6f), Hex(0x1f6a1a, 0.7f));
 }
 
+// A curl of thin tendril ending in a spiral.
+Path Tendril(V2 from, float angle, float size) {
+  Path p;
+  p.MoveTo(from);
+  for (int i = 1; i <= 28; ++i) {
+    float t = i / 28.0f;
+    float a = angle + t * 2.6f * kPi * 0.5f;
+    float r = size * (1.0f - 0.75f * t);
+    p.LineTo(from + Polar(angle, size * 0.8f * t) + Polar(a + kPi / 2, r * t));
+  }
+  return p;
+}
+
 void Vines(Canvas& c) {
   Path a, b;
-  a.MoveTo({4, 22}).CubicTo({30, 40}, {20, 70}, {50, 80}).CubicTo({70, 86}, {84, 70}, {96, 82});
-  b.MoveTo({18, 96}).CubicTo({30, 70}, {60, 70}, {62, 46}).CubicTo({64, 24}, {84, 18}, {86, 4});
+  a.MoveTo({2, 20}).CubicTo({30, 40}, {18, 70}, {50, 80}).CubicTo({70, 86}, {84, 70}, {98, 82});
+  b.MoveTo({16, 98}).CubicTo({30, 70}, {60, 72}, {62, 46}).CubicTo({64, 24}, {84, 18}, {88, 2});
+  std::vector<Path> tendrils = {Tendril({22, 46}, Deg(170), 9), Tendril({60, 82}, Deg(80), 8),
+                                Tendril({66, 30}, Deg(-20), 8), Tendril({40, 74}, Deg(250), 7)};
+  for (const auto& t : tendrils) {
+    c.Fill(t.Stroke(3.4f), Hex(0x143d12));
+    c.Fill(t.Stroke(1.6f), Hex(0x6ac040));
+  }
   for (const Path* p : {&a, &b}) {
-    Sdf stem = p->Stroke(6);
+    Sdf stem = p->Stroke(7);
     DropShadow(c, stem, 0.3f, 2);
     c.Fill(Offset(stem, 1.6f), Hex(0x143d12));
     c.Fill(stem, Linear({0, 0}, {100, 100}, {{0, Hex(0x7ad04a)}, {1, Hex(0x2e7a22)}}));
-    c.Fill(Move(p->Stroke(1.6f), {-0.8f, -1.0f}), RGBA{0.85f, 1, 0.7f, 0.55f});
+    c.Fill(Move(p->Stroke(2.0f), {-0.9f, -1.2f}), RGBA{0.85f, 1, 0.7f, 0.55f});
   }
   const struct {
     V2 at;
     float angle, size;
-  } leaves[] = {{{14, 30}, Deg(200), 6.5f}, {{26, 58}, Deg(160), 7}, {{44, 78}, Deg(110), 6.5f}, {{76, 80}, Deg(290), 7},
-                {{90, 78}, Deg(20), 6}, {{32, 80}, Deg(20), 6}, {{58, 62}, Deg(340), 7}, {{64, 34}, Deg(190), 6.5f},
-                {{80, 16}, Deg(330), 6.5f}, {{54, 72}, Deg(70), 5.5f}};
+  } leaves[] = {{{12, 28}, Deg(210), 7}, {{24, 56}, Deg(160), 7.5f}, {{26, 58}, Deg(320), 6}, {{44, 78}, Deg(110), 7},
+                {{76, 80}, Deg(290), 7.5f}, {{88, 76}, Deg(30), 6.5f}, {{30, 80}, Deg(20), 6.5f}, {{58, 62}, Deg(340), 7.5f},
+                {{62, 40}, Deg(190), 7}, {{80, 16}, Deg(330), 7}, {{70, 22}, Deg(200), 6}, {{54, 72}, Deg(60), 6},
+                {{20, 36}, Deg(20), 5.5f}, {{92, 80}, Deg(250), 5.5f}};
   for (const auto& l : leaves) VineLeaf(c, l.at, l.angle, l.size);
 }
 

@@ -169,11 +169,11 @@ void Close(Canvas& c) {
 }
 
 void Bubble(Canvas& c) {
-  Sdf b = RoundRect({32, 32}, {28, 28}, 28);
+  Sdf b = RoundRect({40, 32}, {36, 28}, 28);
   c.Fill(Offset(b, 2.5f), Hex(0xffffff));
   c.Fill(b, Linear({0, 4}, {0, 60}, {{0, Hex(0xff7a7a)}, {1, Hex(0xd81a30)}}));
   c.PushClip(b);
-  c.Fill(RoundRect({32, 18}, {20, 8}, 8), RGBA{1, 1, 1, 0.35f});
+  c.Fill(RoundRect({40, 18}, {26, 8}, 8), RGBA{1, 1, 1, 0.35f});
   c.PopClip();
 }
 
@@ -184,7 +184,7 @@ void AddUiSprites(std::vector<SpriteDef>& out) {
   out.push_back({"star_off", 80, 80, {0.5f, 0.5f}, "star not yet earned: dull sunken grey-violet", StarOff});
   out.push_back({"coin", 64, 64, {0.5f, 0.5f}, "gold coin with a star", Coin});
   out.push_back({"heart", 64, 64, {0.5f, 0.5f}, "glossy red heart (a life)", Heart});
-  out.push_back({"panel", 120, 120, {0.5f, 0.5f}, "rounded popup panel: violet frame, cream inside (nine-slice, insets 44)", Panel});
+  out.push_back({"panel", 120, 120, {0.5f, 0.5f}, "rounded popup panel: violet frame, cream inside (nine-slice)", Panel});
   out.push_back({"button_green", 220, 96, {0.5f, 0.5f}, "green pill button with a 3D lip (nine-slice)", [](Canvas& c) {
                    Button(c, Hex(0xb8f570), Hex(0x5cc834), Hex(0x34a020), Hex(0x1e6e14));
                  }});
@@ -202,7 +202,7 @@ void AddUiSprites(std::vector<SpriteDef>& out) {
   out.push_back({"lock", 64, 64, {0.5f, 0.5f}, "gold padlock (locked level or powerup)", Lock});
   out.push_back({"plus", 48, 48, {0.5f, 0.5f}, "green round badge with a white plus (get more)", Plus});
   out.push_back({"close", 64, 64, {0.5f, 0.5f}, "red round close button with a white cross", Close});
-  out.push_back({"bubble", 64, 64, {0.5f, 0.5f}, "red count bubble with a white rim (nine-slice, insets 24)", Bubble});
+  out.push_back({"bubble", 80, 64, {0.5f, 0.5f}, "red count bubble with a white rim (stretches horizontally)", Bubble});
 }
 
 }  // namespace art
