@@ -8,8 +8,8 @@
 namespace game {
 
 SoundConfigs& SoundConfigs::Instance() {
-  static SoundConfigs _instance;
-  static const bool loaded = _instance.Load(fw::AssetPath("Sounds/SoundConfigs", ".json"));
+  thread_local SoundConfigs _instance;  // per thread, with its manager
+  thread_local const bool loaded = _instance.Load(fw::AssetPath("Sounds/SoundConfigs", ".json"));
   (void)loaded;
   return _instance;
 }

@@ -6,9 +6,10 @@
 
 namespace game {
 
+// One per thread: the game has one; side-by-side bot games each play silently.
 SoundManager& SoundManager::Instance() {
-  static SoundManager instance;
-  static const bool started = [] {
+  thread_local SoundManager instance;
+  thread_local const bool started = [] {
     instance.Init();
     instance.Start();
     return true;
