@@ -103,7 +103,10 @@ const GameObject* BoardTemplates::Get(const std::string& name) const {
 BoardTemplates::BoardTemplates() {
   for (int c = 0; c < 6; ++c) {
     auto color = static_cast<ColorTileType>(c);
-    auto t = Sprite("Fruit" + std::to_string(c), FruitSprite(color), kFruit, Layer::Tile);
+    // The fruit sprite's bounds are the board's cell pitch, so it spans the
+    // whole cell like the background and the collider; the art has its own
+    // margin.
+    auto t = Sprite("Fruit" + std::to_string(c), FruitSprite(color), kCell, Layer::Tile);
     t->AddComponent<EntityBridge>()->With(TileData{color, VinesCageType::None}).With(TilePosition{});
     t->AddComponent<Collider2D>("Tile", Vec2{kCell * 0.5f, kCell * 0.5f});
     t->AddComponent<Animator>();

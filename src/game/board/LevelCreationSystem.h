@@ -41,6 +41,10 @@ class LevelCreationSystem : public BoardSystem, public IRestartable {
   float GetSpriteHeight() const { return spriteHeight; }
   void OnGameRestarted() override;
 
+  // The two per-cell passes of CreateLevel, each stopping at its first error.
+  void CreateTiles();
+  void CreateSlots();
+
   // Framing (centre, background, outline, arrows, camera).
   void CenterTilesOnScreen();
   void CreateBackground();
@@ -70,9 +74,23 @@ class LevelCreationSystem : public BoardSystem, public IRestartable {
   LevelData* levelData = nullptr;
   TilePools* tilePools = nullptr;
   fw::scene::Camera* mainCamera = nullptr;
+  // The move budget of this attempt, set by the game screen (bonus moves
+  // included); -1 means the description's own Moves. The cached
+  // description is shared for the whole run, so it is never written.
+  int AttemptMoves = -1;
 
  protected:
   void OnUpdate() override;
+
+ private:
+  TilePools* Pools() const;
+  // Cells without a board cell for framing: authored holes and cells a
+  // damaged file left out.
+  bool IsHoleCell(int x, int y) const;
+  fw::Vec3 CellPosition(int x, int y) const;
+
+  std::shared_ptr<LevelData> levelDataRef;  // keeps the loaded description alive
+  std::vector<fw::ecs::Entity> holeEntities;  // made here, so cleared on a rebuild
 };
 
 }  // namespace game

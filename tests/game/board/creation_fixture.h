@@ -1,0 +1,129 @@
+// A board without a game screen: world, scheduler, scene with the real pools
+// and camera, and the level-creation system. Levels are written as token
+// grids, one string per row:
+//   C<n> fruit of colour n   R<n> random-colour entry n   ?  random fruit
+//   B<n> blocker kind n      K<n> collectible kind n
+//   #  hole   O  hole image   .  empty
+// and "/<n>" after a token puts slot kind n on the cell ("C0/8": caged fruit).
+#pragma once
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/scene/entity_bridge.h"
+#include "engine/store/prefs.h"
+#include "engine/tween/tween.h"
+#include "game/board/BoardTemplates.h"
+#include "game/board/GameContext.h"
+#include "game/board/LevelCreationSystem.h"
+#include "game/board/TilePools.h"
+#include "game/model/GameState.h"
+
+namespace game::test {
+
+inline LevelTileData ParseCell(const std::string& token) {
+  LevelTileData t;
+  std::string kind = token.substr(0, token.find('/'));
+  if (size_t slash = token.find('/'); slash != std::string::npos)
+    t.SlotType = static_cast<SlotType>(std::stoi(token.substr(slash + 1)));
+  int n = kind.size() > 1 ? std::stoi(kind.substr(1)) : 0;
+  switch (kind[0]) {
+    case 'C': t.TileType = TileType::Color, t.ColorTileType = static_cast<ColorTileType>(n); break;
+    case 'R': t.TileType = TileType::RandomColor, t.RandomColorTileType = static_cast<RandomColorTileType>(n); break;
+    case '?': t.TileType = TileType::Random; break;
+    case 'B': t.TileType = TileType::Blocker, t.BlockerType = static_cast<BlockerType>(n); break;
+    case 'K': t.TileType = TileType::Collectible, t.CollectibleType = static_cast<CollectibleType>(n); break;
+    case '#': t.TileType = TileType::Hole; break;
+    case 'O': t.TileType = TileType::HoleImage; break;
+    default: t.TileType = TileType::Empty; break;
+  }
+  return t;
+}
+
+inline std::shared_ptr<LevelData> MakeLevel(const std::vector<std::string>& rows, const std::string& name = "900") {
+  auto level = std::make_shared<LevelData>();
+  level->Name = name;
+  level->Moves = 20;
+  level->Height = static_cast<int>(rows.size());
+  for (const std::string& row : rows) {
+    std::istringstream in(row);
+    std::string token;
+    int width = 0;
+    while (in >> token) {
+      level->Tiles.push_back(ParseCell(token));
+      ++width;
+    }
+    level->Width = width;
+  }
+  level->AvailableColors = {ColorTileType::Color1, ColorTileType::Color2, ColorTileType::Color3};
+  return level;
+}
+
+// A plain board of one colour, w x h.
+inline std::vector<std::string> PlainRows(int w, int h) {
+  std::string row;
+  for (int x = 0; x < w; ++x) row += x ? " C0" : "C0";
+  return std::vector<std::string>(static_cast<size_t>(h), row);
+}
+
+class CreationFixture {
+ public:
+  explicit CreationFixture(const std::vector<SlotType>& blockSlotTypes = {}) {
+    fw::SetPrefs(fw::KvStore::OpenInMemory());
+    fw::tween::Tweens().Clear();
+    GameState::Reset();
+    fw::scene::EntityBridge::TargetWorld() = &world;
+    camera = scene.Create("MainCamera")->AddComponent<fw::scene::Camera>();
+    camera->screenWidth = 1080;
+    camera->screenHeight = 1920;
+    poolsRoot = scene.Create("Pools");
+    tilePools = poolsRoot->AddComponent<TilePools>();
+    particlePools = poolsRoot->AddComponent<ParticlePools>();
+    templates.BuildPools(scene, poolsRoot, *tilePools, *particlePools, blockSlotTypes);
+    ctx.world = &world;
+    ctx.systems = &systems;
+    ctx.scene = &scene;
+    ctx.camera = camera;
+    ctx.tilePools = tilePools;
+    ctx.particlePools = particlePools;
+    SetCtx(&ctx);
+    board = &systems.Add<LevelCreationSystem>(&ctx);
+  }
+  ~CreationFixture() {
+    SetCtx(nullptr);
+    fw::tween::Tweens().Clear();
+    fw::scene::EntityBridge::TargetWorld() = nullptr;
+  }
+
+  // Level start as the game screen does it, then the board built directly.
+  LevelCreationSystem& Build(std::shared_ptr<LevelData> lvl) {
+    level = std::move(lvl);
+    tilePools->Initialize(*level);
+    board->Initialize();
+    board->levelData = level.get();
+    board->CreateLevel();
+    return *board;
+  }
+  LevelCreationSystem& Build(const std::vector<std::string>& rows) { return Build(MakeLevel(rows)); }
+
+  fw::ecs::Entity At(int x, int y) const { return board->TileEntities[y * board->Width + x]; }
+  template <class T>
+  T* Get(int x, int y) {
+    return world.TryGet<T>(At(x, y));
+  }
+
+  fw::ecs::World world;
+  fw::ecs::Scheduler systems{world};
+  fw::scene::Scene scene{"Game"};
+  BoardTemplates templates;
+  fw::scene::Camera* camera = nullptr;
+  fw::scene::GameObject* poolsRoot = nullptr;
+  TilePools* tilePools = nullptr;
+  ParticlePools* particlePools = nullptr;
+  GameContext ctx;
+  LevelCreationSystem* board = nullptr;
+  std::shared_ptr<LevelData> level;
+};
+
+}  // namespace game::test
