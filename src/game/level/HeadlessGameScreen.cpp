@@ -19,6 +19,8 @@ const char* OutcomeName(Outcome o) {
 GoalsModel* HeadlessGameScreen::Goals() { return session_ ? &session_->Goals() : nullptr; }
 
 void HeadlessGameScreen::OnPlayerWon() {
+  // A level is won once; later settles of the same board only confirm it.
+  if (GameState::IsPlayerWon || GameState::IsPlayingEndGameSequence) return;
   ++wins;
   events.push_back("won");
   GameState::IsPlayerWon = true;
@@ -32,6 +34,8 @@ void HeadlessGameScreen::OnPlayerWon() {
 }
 
 void HeadlessGameScreen::OnPlayerLost() {
+  if (playerLost_) return;
+  playerLost_ = true;
   ++losses;
   events.push_back("lost");
   if (outcome == Outcome::Running) outcome = Outcome::Lost;

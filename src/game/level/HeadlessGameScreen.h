@@ -31,6 +31,7 @@ class HeadlessGameScreen : public IGameScreen {
 
  private:
   GameSession* session_ = nullptr;
+  bool playerLost_ = false;
 };
 
 }  // namespace game
