@@ -39,24 +39,26 @@ bool SameFamily(BlockerType a, BlockerType b) {
   return (IsStone(a) && IsStone(b)) || (IsWood(a) && IsWood(b)) || (a == BlockerType::Jam && b == BlockerType::Jam);
 }
 
-// Most events of slot kind `s` the board can ever produce; -1 when jelly can
-// spread and there is no bound.
-int MostSlotEvents(const LevelData& l, SlotType s) {
+// Events of slot kind `s` the board is sure to give. A vines, cage or jelly
+// cover reports its group's kind when it goes; every other kind reports
+// itself when its slot goes, and ice loses one layer per hit. More jelly can
+// spread, but only while some is left, so a jelly goal counts on the covers.
+int SlotEventsOnBoard(const LevelData& l, SlotType s) {
   int n = 0;
   for (const auto& t : l.Tiles) {
     if (!IsFruitTile(t.TileType)) continue;  // a cover elsewhere is dropped
     SlotType c = t.SlotType;
     if (s == SlotType::Ice) n += IsNormalOrIceSlot(c) && c != SlotType::Normal;
     else if (s == SlotType::Ice2) n += c == SlotType::Ice2 || c == SlotType::Ice3;
-    else if (s == SlotType::Vines) n += IsVinesType(c) + (c == SlotType::Vines);
-    else if (s == SlotType::Cage) n += IsCageType(c) + (c == SlotType::Cage);
-    else if (s == SlotType::Jelly && IsJellySlot(c)) return -1;
+    else if (s == SlotType::Vines) n += IsVinesType(c);
+    else if (s == SlotType::Cage) n += IsCageType(c);
+    else if (s == SlotType::Jelly) n += IsJellySlot(c);
     else n += c == s;
   }
   return n;
 }
 
-int MostBlockerEvents(const LevelData& l, BlockerType b) {
+int BlockerEventsOnBoard(const LevelData& l, BlockerType b) {
   int n = 0;
   for (const auto& t : l.Tiles)
     if (t.TileType == TileType::Blocker && SameFamily(t.BlockerType, b) && Strength(t.BlockerType) >= Strength(b)) ++n;
@@ -69,10 +71,10 @@ void CheckGoal(const LevelData& l, size_t i, const std::string& file, std::vecto
     out.push_back(FileProblem(file, Goal(i) + field, what));
   };
   if (g.Amount < 1) problem(".Amount", "must be at least 1");
-  auto cannotReach = [&](const std::string& field, const std::string& kind, int most) {
-    if (most >= 0 && g.Amount > most)
-      problem(field, "needs " + std::to_string(g.Amount) + " " + kind + " but the board can give at most " +
-                         std::to_string(most));
+  auto cannotReach = [&](const std::string& field, const std::string& kind, int onBoard) {
+    if (g.Amount > onBoard)
+      problem(field, "needs " + std::to_string(g.Amount) + " " + kind + " but the board holds only " +
+                         std::to_string(onBoard));
   };
   switch (g.Type) {
     case GoalType::CollectTiles:
@@ -85,11 +87,11 @@ void CheckGoal(const LevelData& l, size_t i, const std::string& file, std::vecto
       break;
     case GoalType::CollectSlots:
       if (g.SlotType == SlotType::Normal) problem(".SlotType", "Normal is no cover and is never collected");
-      else cannotReach(".SlotType", Name(g.SlotType), MostSlotEvents(l, g.SlotType));
+      else cannotReach(".SlotType", Name(g.SlotType), SlotEventsOnBoard(l, g.SlotType));
       break;
     case GoalType::CollectBlockers:
       if (g.BlockerType == BlockerType::Block) problem(".BlockerType", "Block is never destroyed");
-      else cannotReach(".BlockerType", Name(g.BlockerType), MostBlockerEvents(l, g.BlockerType));
+      else cannotReach(".BlockerType", Name(g.BlockerType), BlockerEventsOnBoard(l, g.BlockerType));
       break;
     case GoalType::CollectCollectibles: {
       int n = static_cast<int>(std::count_if(l.Tiles.begin(), l.Tiles.end(), [&](const LevelTileData& t) {

@@ -106,14 +106,21 @@ TEST(LevelChecker, ReportsEveryKindOfUnfairLevel) {
       {"no goals", [](auto& j) { j["Goals"] = nlohmann::json::array(); }, "Goals: is empty"},
       {"goal of nothing", [](auto& j) { j["Goals"][1]["Amount"] = 0; }, "Goals[1].Amount: must be at least 1"},
       {"more stones than the board has", [](auto& j) { j["Goals"][0]["Amount"] = 2; },
-       "Goals[0].BlockerType: needs 2 Stone but the board can give at most 1"},
+       "Goals[0].BlockerType: needs 2 Stone but the board holds only 1"},
       {"stronger stone than the board has", [](auto& j) { j["Goals"][0]["BlockerType"] = 3; },
-       "needs 1 Stone2 but the board can give at most 0"},
+       "needs 1 Stone2 but the board holds only 0"},
       {"more ice than the board has", [](auto& j) { j["Goals"].push_back({{"Type", 2}, {"SlotType", 1}, {"Amount", 2}}); },
-       "Goals[2].SlotType: needs 2 Ice but the board can give at most 1"},
+       "Goals[2].SlotType: needs 2 Ice but the board holds only 1"},
+      {"jelly goal beyond the covers",
+       [](auto& j) {
+         j["Tiles"][0]["SlotType"] = 2;
+         j["Tiles"][1]["SlotType"] = 15;
+         j["Goals"].push_back({{"Type", 2}, {"SlotType", 2}, {"Amount", 3}});
+       },
+       "Goals[2].SlotType: needs 3 Jelly but the board holds only 2"},
       {"collectibles that are not there",
        [](auto& j) { j["Goals"].push_back({{"Type", 4}, {"CollectibleType", 2}, {"Amount", 1}}); },
-       "needs 1 Donut but the board can give at most 0"},
+       "needs 1 Donut but the board holds only 0"},
       {"colour goal outside the colours", [](auto& j) { j["Goals"][1]["ColorTileType"] = 5; },
        "Goals[1].ColorTileType: Color6 is not among AvailableColors"},
   };
