@@ -69,12 +69,13 @@ void JoinGameHelper::Add5Moves() {
 }
 
 bool JoinGameHelper::AddMoves() {
-  if (level != levelAddMoves || onAddMoves) return false;
+  // Both numbers start at 0: no bonus exists until Add5Moves armed one for a level.
+  if (levelAddMoves <= 0 || level != levelAddMoves || onAddMoves) return false;
   onAddMoves = true;
   return true;
 }
 
-bool JoinGameHelper::SubMoves() { return level == levelAddMoves && onAddMoves; }
+bool JoinGameHelper::SubMoves() { return levelAddMoves > 0 && level == levelAddMoves && onAddMoves; }
 
 int JoinGameHelper::AttemptMoves(int authoredMoves) {
   // Already handed out for this level: nothing to take back, because the

@@ -243,5 +243,13 @@ TEST(PrefKeys, BuildersMatchTheStoredNames) {
   EXPECT_EQ(AvailableColorKey(5), "available_colors_5");
 }
 
+TEST_F(JoinGameHelperTest, NoBonusUntilOneIsArmed) {
+  // A process that never chose a level must not hand out the bonus of "level 0".
+  EXPECT_FALSE(H::AddMoves());
+  EXPECT_EQ(H::AttemptMoves(20), 20);
+  H::StartLevel(3);
+  EXPECT_EQ(H::AttemptMoves(20), 20);
+}
+
 }  // namespace
 }  // namespace game
