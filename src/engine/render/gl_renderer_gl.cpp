@@ -1,0 +1,202 @@
+#include <GLES2/gl2.h>
+
+#include <cstddef>
+#include <string>
+#include <unordered_map>
+
+#include "engine/base/log.h"
+#include "engine/render/batch.h"
+#include "engine/render/gl_renderer.h"
+#include "engine/render/gl_shader_source.h"
+
+namespace fw::render {
+namespace {
+
+enum Attrib : GLuint { kPos, kUv, kLocal, kColor, kColor2, kShape, kMisc, kAttribCount };
+
+GLuint Compile(GLenum type, const char* src) {
+  GLuint s = glCreateShader(type);
+  glShaderSource(s, 1, &src, nullptr);
+  glCompileShader(s);
+  GLint ok = 0;
+  glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+  if (!ok) {
+    char info[1024] = {};
+    glGetShaderInfoLog(s, sizeof info, nullptr, info);
+    log::Error(std::string("GL renderer: ") + (type == GL_VERTEX_SHADER ? "vertex" : "fragment") +
+               " shader does not compile: " + info);
+    glDeleteShader(s);
+    return 0;
+  }
+  return s;
+}
+
+class GlRenderer final : public Renderer {
+ public:
+  ~GlRenderer() override {
+    for (auto& [id, tex] : textures_) glDeleteTextures(1, &tex);
+    glDeleteTextures(1, &white_);
+    glDeleteBuffers(1, &vbo_);
+    glDeleteBuffers(1, &ibo_);
+    glDeleteProgram(program_);
+  }
+
+  bool Init() {
+    GLuint vs = Compile(GL_VERTEX_SHADER, shader::kVertex);
+    GLuint fs = Compile(GL_FRAGMENT_SHADER, shader::kFragment);
+    if (!vs || !fs) return false;
+    program_ = glCreateProgram();
+    glAttachShader(program_, vs);
+    glAttachShader(program_, fs);
+    const char* names[kAttribCount] = {"a_pos", "a_uv", "a_local", "a_color", "a_color2", "a_shape", "a_misc"};
+    for (GLuint i = 0; i < kAttribCount; ++i) glBindAttribLocation(program_, i, names[i]);
+    glLinkProgram(program_);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint ok = 0;
+    glGetProgramiv(program_, GL_LINK_STATUS, &ok);
+    if (!ok) {
+      char info[1024] = {};
+      glGetProgramInfoLog(program_, sizeof info, nullptr, info);
+      log::Error(std::string("GL renderer: shaders do not link: ") + info);
+      return false;
+    }
+    uViewport_ = glGetUniformLocation(program_, "u_viewport");
+    glUseProgram(program_);
+    glUniform1i(glGetUniformLocation(program_, "u_tex"), 0);
+
+    std::vector<uint16_t> indices(kMaxQuadsPerBatch * 6);
+    for (uint32_t q = 0; q < kMaxQuadsPerBatch; ++q) {
+      uint16_t b = static_cast<uint16_t>(q * 4);
+      uint16_t* i = &indices[q * 6];
+      i[0] = b, i[1] = b + 1, i[2] = b + 2, i[3] = b, i[4] = b + 2, i[5] = b + 3;
+    }
+    glGenBuffers(1, &ibo_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(uint16_t), indices.data(), GL_STATIC_DRAW);
+    glGenBuffers(1, &vbo_);
+
+    const uint8_t whitePixel[4] = {255, 255, 255, 255};
+    white_ = MakeTexture(1, 1, whitePixel);
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTextureSize_);
+    GLenum err = glGetError();
+    if (err != GL_NO_ERROR) {
+      log::Error("GL renderer: set-up failed with GL error " + std::to_string(err));
+      return false;
+    }
+    return true;
+  }
+
+  bool ReadPixels(Image& out) override {
+    out.width = PixelWidth();
+    out.height = PixelHeight();
+    out.rgba.assign(static_cast<size_t>(out.width) * out.height * 4, 0);
+    if (out.Empty()) return false;
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, out.width, out.height, GL_RGBA, GL_UNSIGNED_BYTE, out.rgba.data());
+    if (GLenum err = glGetError(); err != GL_NO_ERROR) {
+      log::Error("GL renderer: reading pixels failed with GL error " + std::to_string(err));
+      return false;
+    }
+    FlipRows(out);  // GL rows run bottom up
+    for (size_t i = 3; i < out.rgba.size(); i += 4) out.rgba[i] = 255;
+    return true;
+  }
+
+ protected:
+  bool WantsPages() const override { return true; }
+
+  void CreateTexture(int texture, const Image& page) override {
+    if (page.width > maxTextureSize_ || page.height > maxTextureSize_) {
+      log::Error("GL renderer: page of " + std::to_string(page.width) + "x" + std::to_string(page.height) +
+                 " exceeds the GPU's texture limit " + std::to_string(maxTextureSize_));
+      return;
+    }
+    textures_[texture] = MakeTexture(page.width, page.height, page.rgba.data());
+  }
+
+  void OnBeginFrame(Color clear, int w, int h) override {
+    glViewport(0, 0, w, h);
+    glClearColor(clear.r * clear.a, clear.g * clear.a, clear.b * clear.a, clear.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
+
+  void Flush(const std::vector<DrawRecord>&, const std::vector<Quad>& quads) override {
+    BuildBatches(quads, batches_);
+    stats_.batches = static_cast<int>(batches_.batches.size());
+    if (batches_.vertices.empty() || PixelWidth() <= 0 || PixelHeight() <= 0) return;
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glUseProgram(program_);
+    glUniform2f(uViewport_, static_cast<float>(PixelWidth()), static_cast<float>(PixelHeight()));
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glBufferData(GL_ARRAY_BUFFER, batches_.vertices.size() * sizeof(Vertex), batches_.vertices.data(),
+                 GL_STREAM_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
+    glActiveTexture(GL_TEXTURE0);
+    for (GLuint i = 0; i < kAttribCount; ++i) glEnableVertexAttribArray(i);
+    for (const Batch& b : batches_.batches) {
+      auto it = textures_.find(b.texture);
+      glBindTexture(GL_TEXTURE_2D, it == textures_.end() ? white_ : it->second);
+      // 16-bit indices restart at each batch, so the attributes move instead.
+      size_t base = static_cast<size_t>(b.firstQuad) * 4 * sizeof(Vertex);
+      auto at = [base](size_t field) { return reinterpret_cast<const void*>(base + field); };
+      constexpr GLsizei stride = sizeof(Vertex);
+      glVertexAttribPointer(kPos, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(Vertex, x)));
+      glVertexAttribPointer(kUv, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(Vertex, u)));
+      glVertexAttribPointer(kLocal, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(Vertex, lx)));
+      glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, at(offsetof(Vertex, color)));
+      glVertexAttribPointer(kColor2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, at(offsetof(Vertex, color2)));
+      glVertexAttribPointer(kShape, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(Vertex, shape)));
+      glVertexAttribPointer(kMisc, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(Vertex, misc)));
+      glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.quadCount * 6), GL_UNSIGNED_SHORT, nullptr);
+    }
+    if (GLenum err = glGetError(); err != GL_NO_ERROR && !reportedError_) {
+      reportedError_ = true;
+      log::Error("GL renderer: drawing failed with GL error " + std::to_string(err));
+    }
+  }
+
+ private:
+  static GLuint MakeTexture(int w, int h, const uint8_t* rgba) {
+    GLuint tex = 0;
+    glGenTextures(1, &tex);
+    glBindTexture(GL_TEXTURE_2D, tex);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    // No mipmaps and clamped edges: all GLES 2 allows for pages that are
+    // not a power of two.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return tex;
+  }
+
+  GLuint program_ = 0, vbo_ = 0, ibo_ = 0, white_ = 0;
+  GLint uViewport_ = -1;
+  GLint maxTextureSize_ = 2048;
+  bool reportedError_ = false;
+  std::unordered_map<int, GLuint> textures_;
+  BatchList batches_;
+};
+
+}  // namespace
+
+std::unique_ptr<Renderer> CreateGlRenderer() {
+  const GLubyte* version = glGetString(GL_VERSION);
+  if (!version) {
+    log::Error("GL renderer: no current GL context (open a fw::Window first)");
+    return nullptr;
+  }
+  const GLubyte* renderer = glGetString(GL_RENDERER);
+  log::Info(std::string("GL renderer on ") + reinterpret_cast<const char*>(version) + " / " +
+            (renderer ? reinterpret_cast<const char*>(renderer) : "?"));
+  auto r = std::make_unique<GlRenderer>();
+  if (!r->Init()) return nullptr;
+  return r;
+}
+
+}  // namespace fw::render

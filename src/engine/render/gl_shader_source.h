@@ -1,0 +1,76 @@
+// Shader text of the GLES 2 renderer. Attribute names and the vertex layout
+// match Vertex in batch.h.
+#pragma once
+
+namespace fw::render::shader {
+
+inline constexpr const char* kVertex = R"(
+attribute vec2 a_pos;
+attribute vec2 a_uv;
+attribute vec2 a_local;
+attribute vec4 a_color;
+attribute vec4 a_color2;
+attribute vec4 a_shape;
+attribute vec4 a_misc;
+uniform vec2 u_viewport;
+varying vec2 v_uv;
+varying vec2 v_local;
+varying vec4 v_color;
+varying vec4 v_color2;
+varying vec4 v_shape;
+varying vec4 v_misc;
+void main() {
+  gl_Position = vec4(a_pos.x / u_viewport.x * 2.0 - 1.0, 1.0 - a_pos.y / u_viewport.y * 2.0, 0.0, 1.0);
+  v_uv = a_uv;
+  v_local = a_local;
+  v_color = a_color;
+  v_color2 = a_color2;
+  v_shape = a_shape;
+  v_misc = a_misc;
+}
+)";
+
+// Modes (v_misc.x): 0 sprite, 1 distance-field glyph, 2 rounded box.
+// Local coordinates are pixels, so shape edges fade over about one pixel
+// whatever the zoom.
+inline constexpr const char* kFragment = R"(
+#ifdef GL_FRAGMENT_PRECISION_HIGH
+precision highp float;
+#else
+precision mediump float;
+#endif
+uniform sampler2D u_tex;
+varying vec2 v_uv;
+varying vec2 v_local;
+varying vec4 v_color;
+varying vec4 v_color2;
+varying vec4 v_shape;
+varying vec4 v_misc;
+const float AA = 0.7;
+const float TAU = 6.2831853;
+void main() {
+  if (v_misc.x < 0.5) {
+    vec4 c = texture2D(u_tex, v_uv) * v_color;
+    if (v_misc.z > 0.5 && v_misc.y < 0.9999) {
+      float a = atan(v_local.x, v_local.y);
+      if (a < 0.0) a += TAU;
+      float r = length(v_local);
+      c *= clamp((v_misc.y * TAU - a) * r + 0.5, 0.0, 1.0) * clamp(a * r + 0.5, 0.0, 1.0);
+    }
+    gl_FragColor = c;
+  } else if (v_misc.x < 1.5) {
+    float d = texture2D(u_tex, v_uv).a;
+    gl_FragColor = v_color * smoothstep(0.5 - v_misc.y, 0.5 + v_misc.y, d);
+  } else {
+    vec2 q = abs(v_local) - v_shape.xy + vec2(v_shape.z);
+    float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - v_shape.z;
+    if (v_misc.y > 0.0) d = abs(d + 0.5 * v_misc.y) - 0.5 * v_misc.y;
+    float cover = 1.0 - smoothstep(-AA - v_misc.z, AA, d);
+    vec4 c = v_color;
+    if (v_shape.w > 0.0) c = mix(v_color2, v_color, 1.0 - smoothstep(-AA, AA, d + v_shape.w));
+    gl_FragColor = c * cover;
+  }
+}
+)";
+
+}  // namespace fw::render::shader

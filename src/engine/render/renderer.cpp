@@ -1,0 +1,467 @@
+#include "engine/render/renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/base/log.h"
+
+namespace fw::render {
+namespace {
+constexpr float kPi = 3.14159265358979f;
+constexpr float kEdgePad = 1.5f;  // pixels around a shape for its smoothed edge
+
+float Clamp01(float v) { return v > 0 ? (v < 1 ? v : 1) : 0; }  // NaN -> 0
+
+void Pack(Color c, uint8_t out[4]) {
+  float a = Clamp01(c.a);
+  out[0] = static_cast<uint8_t>(Clamp01(c.r) * a * 255.f + 0.5f);
+  out[1] = static_cast<uint8_t>(Clamp01(c.g) * a * 255.f + 0.5f);
+  out[2] = static_cast<uint8_t>(Clamp01(c.b) * a * 255.f + 0.5f);
+  out[3] = static_cast<uint8_t>(a * 255.f + 0.5f);
+}
+
+// Unit vectors in pixel space (y down) of a frame turned counter-clockwise
+// on screen by `deg`: its x axis and its up axis.
+void Axes(float deg, Vec2& ex, Vec2& ey) {
+  float r = deg * kPi / 180.f, c = std::cos(r), s = std::sin(r);
+  ex = {c, -s};
+  ey = {-s, -c};
+}
+}  // namespace
+
+int FrameStats::TotalDraws() const {
+  int n = 0;
+  for (int d : draws) n += d;
+  return n;
+}
+
+Renderer::Renderer() = default;
+Renderer::~Renderer() = default;
+
+void Renderer::BeginFrame(Color clear, int pixelW, int pixelH) {
+  if (inFrame_) log::Warning("Renderer: BeginFrame without EndFrame; the open frame is dropped");
+  inFrame_ = true;
+  seq_ = 0;
+  quads_.clear();
+  draws_.clear();
+  layer_ = Layer::World;
+  camera_.pixelWidth = std::max(pixelW, 0);
+  camera_.pixelHeight = std::max(pixelH, 0);
+  OnBeginFrame(clear, camera_.pixelWidth, camera_.pixelHeight);
+}
+
+void Renderer::EndFrame() {
+  if (!inFrame_) {
+    log::Warning("Renderer: EndFrame without BeginFrame");
+    return;
+  }
+  inFrame_ = false;
+  std::stable_sort(draws_.begin(), draws_.end(), [](const DrawRecord& a, const DrawRecord& b) {
+    if (a.layer != b.layer) return a.layer < b.layer;
+    return a.sortingOrder < b.sortingOrder;
+  });
+  sortedQuads_.clear();
+  stats_ = FrameStats{};
+  for (DrawRecord& d : draws_) {
+    uint32_t first = static_cast<uint32_t>(sortedQuads_.size());
+    sortedQuads_.insert(sortedQuads_.end(), quads_.begin() + d.firstQuad, quads_.begin() + d.firstQuad + d.quadCount);
+    d.firstQuad = first;
+    ++stats_.draws[static_cast<int>(d.kind)];
+  }
+  stats_.quads = static_cast<int>(sortedQuads_.size());
+  Flush(draws_, sortedQuads_);
+}
+
+void Renderer::SetCamera(Vec2 center, float orthoSize) {
+  if (!(orthoSize > 0) || !std::isfinite(orthoSize) || !std::isfinite(center.x) || !std::isfinite(center.y)) {
+    log::Error("Renderer: camera size " + std::to_string(orthoSize) + " refused; keeping " +
+               std::to_string(camera_.orthoSize));
+    return;
+  }
+  camera_.center = center;
+  camera_.orthoSize = orthoSize;
+}
+
+void Renderer::SetScreenTransform(Vec2 offsetPixels, float scale) {
+  if (!(scale > 0) || !std::isfinite(scale)) {
+    log::Error("Renderer: screen scale " + std::to_string(scale) + " refused");
+    return;
+  }
+  screenOffset_ = offsetPixels;
+  screenScale_ = scale;
+}
+
+void Renderer::SetPixelsPerUnit(float ppu) {
+  if (!(ppu > 0) || !std::isfinite(ppu)) {
+    log::Error("Renderer: pixels per unit " + std::to_string(ppu) + " refused");
+    return;
+  }
+  pixelsPerUnit_ = ppu;
+}
+
+float Renderer::UnitScale() const { return layer_ == Layer::World ? camera_.PixelsPerUnit() : screenScale_; }
+
+Vec2 Renderer::ToPixels(Vec2 p) const {
+  if (layer_ == Layer::World) return camera_.WorldToScreen(p);
+  return {screenOffset_.x + p.x * screenScale_, screenOffset_.y + p.y * screenScale_};
+}
+
+// --- assets ----------------------------------------------------------------
+
+bool Renderer::LoadAtlas(const std::string& jsonPath) {
+  auto atlas = LoadAtlasFile(jsonPath);
+  if (!atlas) return false;
+  if (!WantsPages()) return AddAtlas(*atlas, nullptr, jsonPath);
+  std::string pagePath = jsonPath;
+  if (pagePath.size() > 5 && pagePath.ends_with(".json")) pagePath.resize(pagePath.size() - 5);
+  pagePath += ".png";
+  Image page;
+  if (!LoadImageFile(pagePath, page)) {
+    log::Error(jsonPath + ": page " + pagePath + " cannot be loaded");
+    return false;
+  }
+  return AddAtlas(*atlas, &page, jsonPath);
+}
+
+bool Renderer::LoadAtlasForDensity(const std::string& dir, float pixelDensity) {
+  return LoadAtlas(AtlasPathForDensity(dir, pixelDensity));
+}
+
+bool Renderer::AddAtlas(const Atlas& atlas, const Image* page, const std::string& name) {
+  if (page && (page->width != atlas.width || page->height != atlas.height)) {
+    log::Error(name + ": field 'size' [" + std::to_string(atlas.width) + ", " + std::to_string(atlas.height) +
+               "] does not match the page (" + std::to_string(page->width) + "x" + std::to_string(page->height) + ")");
+    return false;
+  }
+  if (!page && WantsPages()) {
+    log::Error(name + ": atlas has no page");
+    return false;
+  }
+  int texture = nextTexture_++;
+  if (page) {
+    Image pm = *page;
+    Premultiply(pm);
+    CreateTexture(texture, pm);
+  }
+  float w = static_cast<float>(atlas.width), h = static_cast<float>(atlas.height);
+  for (const AtlasSprite& s : atlas.sprites) {
+    SpriteEntry e{texture, s.x / w, s.y / h, (s.x + s.w) / w, (s.y + s.h) / h, static_cast<float>(s.w),
+                  static_cast<float>(s.h), atlas.scale, s.pivot};
+    auto it = spriteIndex_.find(s.name);
+    if (it != spriteIndex_.end()) {
+      log::Warning(name + ": sprite '" + s.name + "' replaces one loaded earlier");
+      sprites_[it->second] = e;
+    } else {
+      spriteIndex_.emplace(s.name, static_cast<int>(sprites_.size()));
+      sprites_.push_back(e);
+    }
+  }
+  return true;
+}
+
+bool Renderer::LoadSpriteImage(const std::string& name, const std::string& pngPath, float scale) {
+  Atlas atlas;
+  atlas.scale = scale > 0 ? scale : 1;
+  Image page;
+  if (WantsPages()) {
+    if (!LoadImageFile(pngPath, page)) return false;
+    atlas.width = page.width;
+    atlas.height = page.height;
+  } else if (!ReadImageSize(pngPath, atlas.width, atlas.height)) {
+    return false;
+  }
+  atlas.sprites.push_back({name, 0, 0, atlas.width, atlas.height, {0.5f, 0.5f}});
+  return AddAtlas(atlas, WantsPages() ? &page : nullptr, pngPath);
+}
+
+SpriteId Renderer::FindSprite(std::string_view name) const {
+  auto it = spriteIndex_.find(name);
+  return it == spriteIndex_.end() ? SpriteId{} : SpriteId{it->second};
+}
+
+Vec2 Renderer::SpriteSize(std::string_view name) const {
+  SpriteId id = FindSprite(name);
+  if (!id.Valid()) {
+    if (warnedSprites_.emplace(std::string(name), true).second)
+      log::Warning("Renderer: unknown sprite '" + std::string(name) + "'");
+    return {0, 0};
+  }
+  return SpriteSize(id);
+}
+
+Vec2 Renderer::SpriteSize(SpriteId id) const {
+  if (!id.Valid() || id.index >= static_cast<int>(sprites_.size())) return {0, 0};
+  const SpriteEntry& e = sprites_[id.index];
+  return {e.pixelW / (pixelsPerUnit_ * e.atlasScale), e.pixelH / (pixelsPerUnit_ * e.atlasScale)};
+}
+
+Vec2 Renderer::SpritePixelSize(SpriteId id) const {
+  if (!id.Valid() || id.index >= static_cast<int>(sprites_.size())) return {0, 0};
+  const SpriteEntry& e = sprites_[id.index];
+  return {e.pixelW / e.atlasScale, e.pixelH / e.atlasScale};
+}
+
+FontId Renderer::LoadFont(const std::string& ttfPath, float bakePixelSize) {
+  auto font = Font::Load(ttfPath, bakePixelSize, WantsPages());
+  if (!font) return kNoFont;
+  int texture = -1;
+  if (!font->Page().Empty()) {
+    texture = nextTexture_++;
+    CreateTexture(texture, font->Page());  // only alpha is read, so no premultiply
+  }
+  fonts_.push_back({std::move(font), texture});
+  return static_cast<FontId>(fonts_.size() - 1);
+}
+
+const Font* Renderer::GetFont(FontId id) const {
+  return id >= 0 && id < static_cast<FontId>(fonts_.size()) ? fonts_[id].font.get() : nullptr;
+}
+
+// --- drawing ---------------------------------------------------------------
+
+bool Renderer::Accept(DrawKind) {
+  if (inFrame_) return true;
+  if (!warnedOutsideFrame_) log::Warning("Renderer: draw outside BeginFrame/EndFrame dropped");
+  warnedOutsideFrame_ = true;
+  return false;
+}
+
+void Renderer::Record(DrawKind kind, uint32_t firstQuad, int sortingOrder, SpriteId sprite) {
+  draws_.push_back({kind, layer_, sortingOrder, seq_++, sprite, firstQuad,
+                    static_cast<uint32_t>(quads_.size()) - firstQuad});
+}
+
+void Renderer::DrawSprite(std::string_view name, Vec3 pos, Vec2 size, float rotationDeg, Color tint,
+                          int sortingOrder, const SpriteOptions& options) {
+  SpriteId id = FindSprite(name);
+  if (!id.Valid()) {
+    if (warnedSprites_.emplace(std::string(name), true).second)
+      log::Warning("Renderer: unknown sprite '" + std::string(name) + "' not drawn");
+    return;
+  }
+  DrawSprite(id, pos, size, rotationDeg, tint, sortingOrder, options);
+}
+
+void Renderer::DrawSprite(SpriteId id, Vec3 pos, Vec2 size, float rotationDeg, Color tint, int sortingOrder,
+                          const SpriteOptions& options) {
+  if (!Accept(DrawKind::Sprite)) return;
+  if (!id.Valid() || id.index >= static_cast<int>(sprites_.size())) {
+    if (warnedSprites_.emplace("#" + std::to_string(id.index), true).second)
+      log::Warning("Renderer: invalid sprite id " + std::to_string(id.index) + " not drawn");
+    return;
+  }
+  const SpriteEntry& e = sprites_[id.index];
+  uint32_t first = static_cast<uint32_t>(quads_.size());
+  float amount = options.fill == FillMethod::None ? 1.f : Clamp01(options.fillAmount);
+  if (amount <= 0) {
+    Record(DrawKind::Sprite, first, sortingOrder, id);
+    return;
+  }
+  if (size.x == 0 && size.y == 0) size = layer_ == Layer::World ? SpriteSize(id) : SpritePixelSize(id);
+  float hx = size.x * 0.5f, hy = size.y * 0.5f;
+  Vec2 off = options.usePivot ? Vec2{(0.5f - e.pivot.x) * size.x, (e.pivot.y - 0.5f) * size.y} : Vec2{};
+  Quad q;
+  q.u0 = e.u0, q.v0 = e.v0, q.u1 = e.u1, q.v1 = e.v1;
+  if (options.fill == FillMethod::Horizontal) {
+    off.x += -hx + hx * amount;
+    hx *= amount;
+    q.u1 = e.u0 + (e.u1 - e.u0) * amount;
+  } else if (options.fill == FillMethod::Vertical) {
+    off.y += -hy + hy * amount;
+    hy *= amount;
+    q.v0 = e.v1 - (e.v1 - e.v0) * amount;
+  }
+  float k = UnitScale();
+  Vec2 ex, ey;
+  Axes(rotationDeg, ex, ey);
+  q.center = ToPixels({pos.x, pos.y}) + (ex * off.x + ey * off.y) * k;
+  q.axisX = ex * (hx * k);
+  q.axisY = ey * (hy * k);
+  q.local = {hx * k, hy * k};
+  Pack(tint, q.color);
+  q.misc[0] = static_cast<float>(ShadeMode::Sprite);
+  q.misc[1] = amount;
+  q.misc[2] = options.fill == FillMethod::Radial ? 1.f : 0.f;
+  q.texture = e.texture;
+  quads_.push_back(q);
+  Record(DrawKind::Sprite, first, sortingOrder, id);
+}
+
+void Renderer::DrawSpriteSliced(SpriteId id, Vec2 center, Vec2 size, const Insets& insets, Color tint,
+                                int sortingOrder, float insetScale) {
+  if (!Accept(DrawKind::Sprite)) return;
+  if (!id.Valid() || id.index >= static_cast<int>(sprites_.size())) {
+    if (warnedSprites_.emplace("#" + std::to_string(id.index), true).second)
+      log::Warning("Renderer: invalid sprite id " + std::to_string(id.index) + " not drawn");
+    return;
+  }
+  const SpriteEntry& e = sprites_[id.index];
+  uint32_t first = static_cast<uint32_t>(quads_.size());
+  // Borders in page pixels, never more than the sprite holds.
+  auto fit = [](float a, float b, float total, float& outA, float& outB) {
+    a = std::max(a, 0.f), b = std::max(b, 0.f);
+    float f = a + b > total && a + b > 0 ? total / (a + b) : 1.f;
+    outA = a * f, outB = b * f;
+  };
+  float pl, pr, pt, pb;
+  fit(insets.left * e.atlasScale, insets.right * e.atlasScale, e.pixelW, pl, pr);
+  fit(insets.top * e.atlasScale, insets.bottom * e.atlasScale, e.pixelH, pt, pb);
+  float k = UnitScale();
+  float unitsPerPixel1x = layer_ == Layer::World ? 1.f / pixelsPerUnit_ : 1.f;
+  float perPagePixel = unitsPerPixel1x / e.atlasScale * std::max(insetScale, 0.f) * k;
+  float w = std::fabs(size.x) * k, h = std::fabs(size.y) * k;
+  float l, r, t, b;
+  fit(pl * perPagePixel, pr * perPagePixel, w, l, r);
+  fit(pt * perPagePixel, pb * perPagePixel, h, t, b);
+  Vec2 c = ToPixels(center);
+  const float xs[4] = {c.x - w * 0.5f, c.x - w * 0.5f + l, c.x + w * 0.5f - r, c.x + w * 0.5f};
+  const float ys[4] = {c.y - h * 0.5f, c.y - h * 0.5f + t, c.y + h * 0.5f - b, c.y + h * 0.5f};
+  float du = (e.u1 - e.u0) / e.pixelW, dv = (e.v1 - e.v0) / e.pixelH;
+  const float us[4] = {e.u0, e.u0 + pl * du, e.u1 - pr * du, e.u1};
+  const float vs[4] = {e.v0, e.v0 + pt * dv, e.v1 - pb * dv, e.v1};
+  Quad q;
+  Pack(tint, q.color);
+  q.misc[0] = static_cast<float>(ShadeMode::Sprite);
+  q.misc[1] = 1;
+  q.texture = e.texture;
+  for (int row = 0; row < 3; ++row)
+    for (int col = 0; col < 3; ++col) {
+      float hw = (xs[col + 1] - xs[col]) * 0.5f, hh = (ys[row + 1] - ys[row]) * 0.5f;
+      if (hw <= 0 || hh <= 0) continue;
+      q.center = {xs[col] + hw, ys[row] + hh};
+      q.axisX = {hw, 0};
+      q.axisY = {0, -hh};
+      q.local = {hw, hh};
+      q.u0 = us[col], q.u1 = us[col + 1], q.v0 = vs[row], q.v1 = vs[row + 1];
+      quads_.push_back(q);
+    }
+  Record(DrawKind::Sprite, first, sortingOrder, id);
+}
+
+void Renderer::PushShape(Vec2 centerPx, Vec2 dirX, Vec2 halfPx, float radiusPx, Color fill, const Border& border,
+                         float hollowPx, float softPx) {
+  if (!(halfPx.x > 0) || !(halfPx.y > 0)) return;
+  float pad = kEdgePad + std::max(softPx, 0.f);
+  Vec2 dirY{dirX.y, -dirX.x};
+  Quad q;
+  q.center = centerPx;
+  q.axisX = dirX * (halfPx.x + pad);
+  q.axisY = dirY * (halfPx.y + pad);
+  q.local = {halfPx.x + pad, halfPx.y + pad};
+  float minHalf = std::min(halfPx.x, halfPx.y);
+  q.shape[0] = halfPx.x;
+  q.shape[1] = halfPx.y;
+  q.shape[2] = std::clamp(radiusPx, 0.f, minHalf);
+  q.shape[3] = std::clamp(border.width, 0.f, minHalf);
+  Pack(fill, q.color);
+  Pack(border.color, q.color2);
+  q.misc[0] = static_cast<float>(ShadeMode::Shape);
+  q.misc[1] = std::clamp(hollowPx, 0.f, minHalf);
+  q.misc[2] = std::max(softPx, 0.f);
+  quads_.push_back(q);
+}
+
+void Renderer::DrawCircle(Vec2 center, float radius, Color color, int sortingOrder, float softness) {
+  if (!Accept(DrawKind::Circle)) return;
+  uint32_t first = static_cast<uint32_t>(quads_.size());
+  float k = UnitScale(), r = radius * k;
+  PushShape(ToPixels(center), {1, 0}, {r, r}, r, color, {}, 0, softness * k);
+  Record(DrawKind::Circle, first, sortingOrder);
+}
+
+void Renderer::DrawRing(Vec2 center, float radius, float thickness, Color color, int sortingOrder) {
+  if (!Accept(DrawKind::Ring)) return;
+  uint32_t first = static_cast<uint32_t>(quads_.size());
+  float k = UnitScale(), r = radius * k;
+  if (thickness > 0) PushShape(ToPixels(center), {1, 0}, {r, r}, r, color, {}, thickness * k, 0);
+  Record(DrawKind::Ring, first, sortingOrder);
+}
+
+void Renderer::DrawRoundedRect(Vec2 center, Vec2 size, float cornerRadius, Color fill, int sortingOrder,
+                               const Border& border, float rotationDeg) {
+  if (!Accept(DrawKind::RoundedRect)) return;
+  uint32_t first = static_cast<uint32_t>(quads_.size());
+  float k = UnitScale();
+  Vec2 ex, ey;
+  Axes(rotationDeg, ex, ey);
+  PushShape(ToPixels(center), ex, {std::fabs(size.x) * 0.5f * k, std::fabs(size.y) * 0.5f * k}, cornerRadius * k,
+            fill, {border.width * k, border.color}, 0, 0);
+  Record(DrawKind::RoundedRect, first, sortingOrder);
+}
+
+void Renderer::DrawLine(Vec2 a, Vec2 b, float width, Color color, int sortingOrder) {
+  if (!Accept(DrawKind::Line)) return;
+  uint32_t first = static_cast<uint32_t>(quads_.size());
+  float k = UnitScale(), hw = width * 0.5f * k;
+  Vec2 pa = ToPixels(a), pb = ToPixels(b), d = pb - pa;
+  float len = std::sqrt(d.x * d.x + d.y * d.y);
+  Vec2 dir = len > 1e-4f ? d * (1.f / len) : Vec2{1, 0};
+  PushShape((pa + pb) * 0.5f, dir, {len * 0.5f + hw, hw}, hw, color, {}, 0, 0);
+  Record(DrawKind::Line, first, sortingOrder);
+}
+
+void Renderer::DrawPolyline(std::span<const Vec2> points, float width, Color color, bool closed,
+                            int sortingOrder) {
+  if (!Accept(DrawKind::Polyline)) return;
+  uint32_t first = static_cast<uint32_t>(quads_.size());
+  float k = UnitScale(), hw = width * 0.5f * k;
+  size_t n = points.size();
+  size_t segments = n < 2 ? n : (closed && n > 2 ? n : n - 1);
+  for (size_t i = 0; i < segments; ++i) {
+    Vec2 pa = ToPixels(points[i]), pb = ToPixels(points[(i + 1) % n]), d = pb - pa;
+    float len = std::sqrt(d.x * d.x + d.y * d.y);
+    Vec2 dir = len > 1e-4f ? d * (1.f / len) : Vec2{1, 0};
+    PushShape((pa + pb) * 0.5f, dir, {len * 0.5f + hw, hw}, hw, color, {}, 0, 0);
+  }
+  Record(DrawKind::Polyline, first, sortingOrder);
+}
+
+void Renderer::DrawText(FontId fontId, std::string_view text, Vec2 pos, float pixelSize, Color color, Align align,
+                        int sortingOrder) {
+  if (!Accept(DrawKind::Text)) return;
+  const Font* font = GetFont(fontId);
+  if (!font) {
+    if (warnedSprites_.emplace("font#" + std::to_string(fontId), true).second)
+      log::Warning("Renderer: text drawn with unknown font " + std::to_string(fontId) + " not drawn");
+    return;
+  }
+  uint32_t first = static_cast<uint32_t>(quads_.size());
+  float k = UnitScale();
+  Vec2 anchor = ToPixels(pos);
+  glyphScratch_.clear();
+  font->Layout(text, pixelSize, align, glyphScratch_);
+  Quad q;
+  Pack(color, q.color);
+  q.misc[0] = static_cast<float>(ShadeMode::Text);
+  q.misc[1] = font->Smoothing(pixelSize * k);
+  q.texture = fonts_[fontId].texture;
+  for (const GlyphQuad& g : glyphScratch_) {
+    q.center = anchor + Vec2{(g.x0 + g.x1) * 0.5f, (g.y0 + g.y1) * 0.5f} * k;
+    q.axisX = {(g.x1 - g.x0) * 0.5f * k, 0};
+    q.axisY = {0, -(g.y1 - g.y0) * 0.5f * k};
+    q.local = {q.axisX.x, -q.axisY.y};
+    q.u0 = g.u0, q.v0 = g.v0, q.u1 = g.u1, q.v1 = g.v1;
+    quads_.push_back(q);
+  }
+  Record(DrawKind::Text, first, sortingOrder);
+}
+
+Vec2 Renderer::MeasureText(FontId fontId, std::string_view text, float pixelSize) const {
+  const Font* font = GetFont(fontId);
+  return font ? font->Measure(text, pixelSize) : Vec2{0, 0};
+}
+
+// --- output ----------------------------------------------------------------
+
+bool Renderer::ReadPixels(Image&) { return false; }
+
+bool Renderer::SaveScreenshot(const std::string& path) {
+  Image img;
+  if (!ReadPixels(img)) {
+    log::Error("Screenshot " + path + ": this renderer keeps no pixels");
+    return false;
+  }
+  return SavePng(path, img);
+}
+
+}  // namespace fw::render

@@ -1,0 +1,137 @@
+// Draws through the real GLES 2 back end in an offscreen window and reads
+// the pixels back. Skipped only when this machine can give no GL context.
+#include "engine/render/gl_renderer.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <cstdlib>
+#include <functional>
+
+#include "engine/base/log.h"
+#include "engine/render/window.h"
+#include "render_fixtures.h"
+
+using namespace fw;
+using namespace fw::render;
+
+namespace {
+const Color kBlue{0, 0, 1, 1};
+const Color kRed{1, 0, 0, 1};
+
+class GlRendererTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);  // keep a driver the caller chose
+    window = new Window();
+    if (!window->Open({"gl test", 64, 64, false, false, false})) {
+      std::string why;
+      for (const auto& line : log::Tail())
+        if (line.level != log::Level::Info) why += line.text + "; ";
+      skipReason = "no GL context on this machine: " + why;
+      return;
+    }
+    renderer = CreateGlRenderer().release();
+  }
+  static void TearDownTestSuite() {
+    delete renderer;  // before the context goes
+    delete window;
+    renderer = nullptr;
+    window = nullptr;
+  }
+  void SetUp() override {
+    if (!skipReason.empty()) GTEST_SKIP() << skipReason;
+    ASSERT_NE(renderer, nullptr) << "a GL context exists but the renderer could not start";
+  }
+  Image Draw(const std::function<void(Renderer&)>& body) {
+    renderer->BeginFrame(kBlue, window->PixelWidth(), window->PixelHeight());
+    renderer->SetLayer(Layer::Screen);
+    body(*renderer);
+    renderer->EndFrame();
+    Image img;
+    EXPECT_TRUE(renderer->ReadPixels(img));
+    return img;
+  }
+  static Window* window;
+  static Renderer* renderer;
+  static std::string skipReason;
+};
+Window* GlRendererTest::window = nullptr;
+Renderer* GlRendererTest::renderer = nullptr;
+std::string GlRendererTest::skipReason;
+
+::testing::AssertionResult Near(const uint8_t* px, int r, int g, int b, int tol = 8) {
+  if (std::abs(px[0] - r) <= tol && std::abs(px[1] - g) <= tol && std::abs(px[2] - b) <= tol)
+    return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "pixel (" << int(px[0]) << "," << int(px[1]) << "," << int(px[2])
+                                       << ") != (" << r << "," << g << "," << b << ")";
+}
+}  // namespace
+
+TEST_F(GlRendererTest, SdfCircleHasSmoothEdges) {
+  ASSERT_EQ(window->PixelWidth(), 64);
+  // Radius 19.5 puts the outline through the centre of pixel 51 on the
+  // middle row, where the coverage should be about half.
+  Image img = Draw([](Renderer& r) { r.DrawCircle({32, 32}, 19.5f, kRed, 0); });
+  ASSERT_EQ(img.width, 64);
+  EXPECT_TRUE(Near(img.Pixel(32, 32), 255, 0, 0));
+  EXPECT_TRUE(Near(img.Pixel(1, 1), 0, 0, 255));
+  EXPECT_TRUE(Near(img.Pixel(62, 62), 0, 0, 255));
+  const uint8_t* edge = img.Pixel(51, 32);
+  EXPECT_GT(edge[0], 90);
+  EXPECT_LT(edge[0], 165);
+  EXPECT_NEAR(edge[0] + edge[2], 255, 3);  // premultiplied blending keeps the sum
+  // Off the axes the outline is not a staircase: the 45-degree edge blends too.
+  int diagonal = 0;
+  for (int d = 10; d <= 18; ++d) {
+    const uint8_t* p = img.Pixel(32 + d, 32 + d);
+    diagonal += p[0] > 10 && p[0] < 245;
+  }
+  EXPECT_GE(diagonal, 1);
+}
+
+TEST_F(GlRendererTest, SortingOrderBeatsSubmissionOrder) {
+  Image img = Draw([](Renderer& r) {
+    r.DrawRoundedRect({32, 32}, {40, 40}, 6, {0, 1, 0, 1}, 1);  // submitted first, drawn last
+    r.DrawCircle({32, 32}, 30, kRed, 0);
+    r.DrawRing({32, 32}, 10, 3, {1, 1, 1, 1}, 2);
+  });
+  EXPECT_TRUE(Near(img.Pixel(32, 32), 0, 255, 0));   // centre of the ring's hole: the rect
+  EXPECT_TRUE(Near(img.Pixel(32, 23), 255, 255, 255, 40));  // on the ring
+  EXPECT_TRUE(Near(img.Pixel(32, 58), 255, 0, 0));   // outside the rect: the circle
+}
+
+TEST_F(GlRendererTest, SpritesTintAndRadialFill) {
+  render_test::Scratch dir;
+  render_test::WriteTinyAtlas(dir);
+  ASSERT_TRUE(renderer->LoadAtlas(dir.File("atlas@1x.json")));
+  Image img = Draw([](Renderer& r) {
+    r.DrawSprite("red", {16, 16, 0}, {24, 24}, 0, {1, 1, 1, 1}, 0);
+    SpriteOptions half{FillMethod::Radial, 0.5f, false};
+    r.DrawSprite("red", {44, 44, 0}, {30, 30}, 0, {1, 1, 1, 1}, 0, half);
+    r.DrawSprite("ghost", {48, 12, 0}, {16, 16}, 0, {1, 1, 1, 1}, 0, {FillMethod::None, 1, false});
+  });
+  EXPECT_TRUE(Near(img.Pixel(16, 16), 255, 0, 0));
+  EXPECT_TRUE(Near(img.Pixel(48, 44), 255, 0, 0));  // clockwise from twelve: the right half shows
+  EXPECT_TRUE(Near(img.Pixel(39, 44), 0, 0, 255));
+  EXPECT_TRUE(Near(img.Pixel(48, 12), 128, 128, 255, 12));  // half-transparent white over blue
+}
+
+TEST_F(GlRendererTest, TextAndScreenshot) {
+  FontId font = renderer->LoadFont(std::string(FW_ASSET_DIR) + "/fonts/Comfortaa-Bold.ttf", 32);
+  ASSERT_NE(font, kNoFont);
+  Image img = Draw([&](Renderer& r) { r.DrawText(font, "Hi", {32, 32}, 30, {1, 1, 1, 1}, Align::Center, 0); });
+  int white = 0;
+  for (int y = 16; y < 48; ++y)
+    for (int x = 16; x < 48; ++x) white += img.Pixel(x, y)[0] > 200;
+  EXPECT_GT(white, 20);
+  EXPECT_LT(white, 32 * 32 / 2);
+
+  render_test::Scratch dir;
+  ASSERT_TRUE(renderer->SaveScreenshot(dir.File("shot.png")));
+  Image back;
+  ASSERT_TRUE(LoadImageFile(dir.File("shot.png"), back));
+  ASSERT_EQ(back.width, 64);
+  EXPECT_EQ(std::vector<uint8_t>(back.Pixel(0, 0), back.Pixel(0, 0) + 4), std::vector<uint8_t>({0, 0, 255, 255}));
+  EXPECT_EQ(back.rgba, img.rgba);  // rows top first, like ReadPixels
+}

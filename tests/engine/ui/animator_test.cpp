@@ -1,0 +1,83 @@
+#include "engine/ui/animator.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/base/log.h"
+#include "engine/render/null_renderer.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+
+using namespace fw;
+using namespace fw::ui;
+
+TEST(Animator, TriggersPlayTheirStateOnFrameTime) {
+  Animator a = Animator::WithDefaultStates();
+  EXPECT_EQ(a.State(), "Idle");
+  EXPECT_FLOAT_EQ(a.Scale(), 1);
+  a.SetTrigger("Pressed");
+  a.Update(0.04f);
+  EXPECT_GT(a.Scale(), 1);
+  EXPECT_LT(a.Scale(), 1.15f);
+  a.Update(1);
+  EXPECT_FLOAT_EQ(a.Scale(), 1.15f);  // holds while pressed
+  a.SetTrigger(Animator::StringToHash("Idle"));
+  EXPECT_FLOAT_EQ(a.Scale(), 1.15f);  // eases back from where it was, no jump
+  a.Update(0.05f);
+  EXPECT_GT(a.Scale(), 1);
+  a.Update(0.06f);
+  EXPECT_FLOAT_EQ(a.Scale(), 1);
+  a.SetTrigger("Pop");
+  EXPECT_FLOAT_EQ(a.Alpha(), 0);
+  a.Update(0.15f);
+  EXPECT_FLOAT_EQ(a.Scale(), 1.25f);
+  a.Update(1);
+  EXPECT_FLOAT_EQ(a.Scale(), 1);
+  EXPECT_FLOAT_EQ(a.Alpha(), 1);
+}
+
+TEST(Animator, UnknownTriggersWarnOnceAndDisabledAnimatorsIgnoreTriggers) {
+  log::ClearTail();
+  Animator a = Animator::WithDefaultStates();
+  a.SetTrigger("Dance");
+  a.SetTrigger("Dance");
+  EXPECT_EQ(log::TailCount(log::Level::Warning), 1);
+  EXPECT_TRUE(log::TailContains("'Dance'", log::Level::Warning));
+  EXPECT_EQ(a.State(), "Idle");
+  a.enabled = false;
+  a.SetTrigger("Pressed");
+  a.Update(1);
+  EXPECT_EQ(a.State(), "Idle");
+  EXPECT_EQ(Animator::StringToHash("Pressed"), Animator::StringToHash(std::string("Press") + "ed"));
+  EXPECT_NE(Animator::StringToHash("Pressed"), Animator::StringToHash("Idle"));
+}
+
+TEST(Animator, ChainsAndLoops) {
+  Animator a;
+  a.AddState({"Blink", {}, {{{0, 1}, {0.5f, 0}, {1, 1}}}, true, ""});
+  a.AddState({"Flash", {{{0, 1}, {0.2f, 2}}}, {}, false, "Settle"});
+  a.AddState({"Settle", {{{0, 0}, {0.2f, 1}}, true}, {}, false, ""});
+  a.SetTrigger("Blink");
+  a.Update(2.5f);  // loops: half way through its third cycle
+  EXPECT_NEAR(a.Alpha(), 0, 1e-4f);
+  a.SetTrigger("Flash");
+  a.Update(0.25f);
+  EXPECT_EQ(a.State(), "Settle");  // moved on when Flash ended
+  a.Update(0.2f);
+  EXPECT_FLOAT_EQ(a.Scale(), 1);
+}
+
+TEST(Animator, DrivesItsWidget) {
+  Canvas canvas;
+  auto* img = canvas.Root().AddChild<Image>();
+  img->size = {100, 100};
+  Animator& a = img->AddAnimator();
+  a.SetTrigger("Pop");  // starts invisible and small
+  render::NullRenderer r;
+  r.BeginFrame({}, 540, 960);
+  canvas.Draw(r);
+  r.EndFrame();
+  EXPECT_EQ(r.Stats().TotalDraws(), 0);
+  canvas.Update(0.15f);
+  canvas.Layout();
+  EXPECT_FLOAT_EQ(img->CanvasRect().w, 125);
+}
