@@ -3,6 +3,7 @@
 // strikes and posts the settle requests. Owns the input lock, the booster
 // progress flags, the queue of waiting boosters and the move hint display.
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,9 @@ class PlayerInputSystem : public BoardSystem, public IRestartable {
   std::vector<int> GetIndexResolveBooster(fw::ecs::Entity entity, BoosterType boosterType);
   void CreateKnife1(fw::scene::GameObject* tile, const std::vector<int>& tilesDontDestroy);
   void CreateKnife2(fw::scene::GameObject* tile, const std::vector<int>& tilesDontDestroy);
+  // Starts a small or large strike; false (nothing started, no flag set)
+  // when the tile has no cell, so the release can close the move itself.
+  bool StartKnifeStrike(fw::scene::GameObject* tile, const std::vector<int>& tilesDontDestroy, bool large);
   void AddTileToDestroyIfValid(int x, int y, std::vector<int>& tiles, const std::vector<int>& tilesRemove, int width,
                                int height);
   void OnResolvedPowerup();
@@ -90,8 +94,24 @@ class PlayerInputSystem : public BoardSystem, public IRestartable {
   ObjectPool* selectPool = nullptr;
   Tile* lastBooster = nullptr;
 
+  // Animation trigger names of chain tiles.
+  static inline const std::string Pressed = "Pressed";
+  static inline const std::string Idle = "Idle";
+
+  // Set by the tutorial while it shows its hand: called when a press on a
+  // tile ends the tutorial.
+  std::function<void()> destroyTutorial;
+
  protected:
   void OnUpdate() override;
+
+ private:
+  fw::scene::GameObject* TileUnderPointer() const;
+  void Press();
+  void Drag();
+  void Release();
+  void ReturnChainFeedback();
+  static void PlaySelectionSound(size_t chainLength);
 };
 
 }  // namespace game

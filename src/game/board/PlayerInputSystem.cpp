@@ -1,0 +1,226 @@
+#include "game/board/PlayerInputSystem.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <exception>
+
+#include "engine/base/log.h"
+#include "engine/scene/animator.h"
+#include "engine/scene/collider.h"
+#include "engine/scene/entity_bridge.h"
+#include "engine/tween/tween.h"
+#include "game/board/LevelCreationSystem.h"
+#include "game/board/TilePools.h"
+#include "game/board/TileUtils.h"
+#include "game/board/Views.h"
+#include "game/goals/UpdateRemainingMovesUiSystem.h"
+#include "game/model/Components.h"
+#include "game/model/GameState.h"
+#include "game/services/SoundManager.h"
+
+namespace game {
+
+using fw::ecs::Entity;
+using fw::scene::Animator;
+using fw::scene::GameObject;
+
+PointerState& Pointer() {
+  thread_local PointerState pointer;
+  return pointer;
+}
+
+namespace {
+void Trigger(GameObject* view, const std::string& trigger) {
+  if (!view) return;
+  if (auto* anim = view->GetComponent<Animator>()) anim->SetTrigger(trigger);
+}
+}  // namespace
+
+PlayerInputSystem::PlayerInputSystem(GameContext* ctx) : BoardSystem(ctx) {
+  // Input always listens while the level runs; the game screen switches it
+  // with the other board systems.
+  Enabled = true;
+  AlwaysUpdate = true;
+  PendingBoosterTiles.reserve(8);
+  selectedTiles.reserve(8);
+  lineSegments.reserve(8);
+  selectSegments.reserve(8);
+  suggestionAnim.reserve(8);
+}
+
+void PlayerInputSystem::Initialize() {
+  try {
+    Enabled = true;
+    if (ctx && ctx->particlePools) {
+      linePool = ctx->particlePools->SelectionLinePool();
+      selectPool = ctx->particlePools->SelectionParticlePool();
+    }
+    GameState::IsPlayerWon = false;
+    GameState::IsPlayingEndGameSequence = false;
+    inputLocked = false;
+    isDraggingInput = false;
+  } catch (const std::exception& ex) {
+    fw::log::Error("PlayerInputSystem.Initialize: " + std::string(ex.what()));
+  }
+}
+
+void PlayerInputSystem::OnUpdate() {
+  if (inputLocked) return;
+  if (GameState::IsPlayingEndGameSequence || GameState::IsPopup) return;
+  if (auto* moves = ctx->System<UpdateRemainingMovesUiSystem>(); moves && moves->numRemainingMoves <= 0) return;
+  if (isDraggingInput) Drag();
+  const PointerState& pointer = Pointer();
+  if (pointer.pressedThisFrame) Press();
+  else if (pointer.releasedThisFrame) Release();
+}
+
+GameObject* PlayerInputSystem::TileUnderPointer() const {
+  if (!ctx || !ctx->camera) return nullptr;
+  fw::Vec2 world = ctx->camera->ScreenToWorld(Pointer().screenPos);
+  GameObject* hit = fw::scene::physics::OverlapPoint(world, "Tile");
+  return hit && hit->GetComponent<Tile>() ? hit : nullptr;
+}
+
+void PlayerInputSystem::Press() {
+  GameObject* view = TileUnderPointer();
+  if (!view) return;
+
+  // Any touch on a fruit ends the tutorial, even one that starts no chain.
+  if (GameState::IsTutorial) {
+    GameState::IsTutorial = false;
+    fw::tween::Tweens().Kill(GameState::TutorialSequence);
+    if (destroyTutorial) destroyTutorial();
+  }
+
+  Entity e = TileUtils::EntityOf(view);
+  if (e.IsNull() || !selectedTiles.empty()) return;
+  const TileData* data = GetWorld().TryGet<TileData>(e);
+  if (!data) return;
+
+  selectedType = static_cast<int>(data->Type);
+  selectedTiles.push_back(view);
+  isDraggingInput = true;
+  lastSegmentPos = view->transform.position;
+  Trigger(view, Pressed);
+
+  DestroySuggetion();
+
+  auto color = static_cast<ColorTileType>(selectedType);
+  CreateSelectSegment(lastSegmentPos, color);
+  CreatePathHighlight(e, color);
+  PlaySelectionSound(selectedTiles.size());
+}
+
+void PlayerInputSystem::Drag() {
+  GameObject* view = TileUnderPointer();
+  if (!view) return;
+  Entity e = TileUtils::EntityOf(view);
+  const TileData* data = GetWorld().TryGet<TileData>(e);
+  if (!data || static_cast<int>(data->Type) != selectedType || !IsNeighbour(view)) return;
+
+  auto inChain = std::find(selectedTiles.begin(), selectedTiles.end(), view);
+  if (inChain != selectedTiles.end()) {
+    // Only the tile before the last one steps back; the chain never loops.
+    if (selectedTiles.size() >= 2 && view == selectedTiles[selectedTiles.size() - 2]) {
+      Trigger(selectedTiles.back(), Idle);
+      selectedTiles.pop_back();
+      if (!lineSegments.empty()) {
+        GameObject* seg = lineSegments.back();
+        lineSegments.pop_back();
+        if (linePool) linePool->ReturnObject(seg);
+      }
+      if (!selectSegments.empty()) {
+        GameObject* marker = selectSegments.back();
+        selectSegments.pop_back();
+        if (selectPool) selectPool->ReturnObject(marker);
+      }
+      lastSegmentPos = selectedTiles.back()->transform.position;
+    }
+  } else {
+    Trigger(view, Pressed);
+    auto color = static_cast<ColorTileType>(selectedType);
+    fw::Vec3 pos = view->transform.position;
+    CreateLineSegment(lastSegmentPos, pos, color);
+    CreateSelectSegment(pos, color);
+    lastSegmentPos = pos;
+    GameObject* previous = selectedTiles.back();
+    selectedTiles.push_back(view);
+    int xp = GetX(previous), yp = GetY(previous), xt = GetX(view), yt = GetY(view);
+    if (xp == xt) lastMoveDirection = MoveDirection::Vertical;
+    else if (yp == yt) lastMoveDirection = MoveDirection::Horizontal;
+    // A step to the right is DiagonalLeft whether it goes up or down.
+    else if (xp < xt) lastMoveDirection = MoveDirection::DiagonalLeft;
+    else lastMoveDirection = MoveDirection::DiagonalRight;
+    PlaySelectionSound(selectedTiles.size());
+  }
+  CreateBoosterDirection();
+}
+
+void PlayerInputSystem::PlaySelectionSound(size_t chainLength) {
+  size_t n = std::clamp<size_t>(chainLength, 1, 11);
+  SoundManager::Instance().Play("FruitSelect_" + std::to_string(n));
+}
+
+int PlayerInputSystem::GetX(GameObject* tile) {
+  try {
+    Entity e = TileUtils::EntityOf(tile);
+    const TilePosition* p = GetWorld().TryGet<TilePosition>(e);
+    return p ? p->X : 0;
+  } catch (const std::exception& ex) {
+    fw::log::Error("PlayerInputSystem.GetX: " + std::string(ex.what()));
+    return 0;
+  }
+}
+
+int PlayerInputSystem::GetY(GameObject* tile) {
+  try {
+    Entity e = TileUtils::EntityOf(tile);
+    const TilePosition* p = GetWorld().TryGet<TilePosition>(e);
+    return p ? p->Y : 0;
+  } catch (const std::exception& ex) {
+    fw::log::Error("PlayerInputSystem.GetY: " + std::string(ex.what()));
+    return 0;
+  }
+}
+
+bool PlayerInputSystem::IsNeighbour(GameObject* tile) {
+  try {
+    Entity e = TileUtils::EntityOf(tile);
+    if (e.IsNull() || selectedTiles.empty()) return false;
+    GameObject* last = selectedTiles.back();
+    if (!last || !last->GetComponent<fw::scene::EntityBridge>()) return false;
+    return IsNeighbour(e, TileUtils::EntityOf(last));
+  } catch (const std::exception& ex) {
+    fw::log::Error("PlayerInputSystem.IsNeighbour: " + std::string(ex.what()));
+    return false;
+  }
+}
+
+bool PlayerInputSystem::IsNeighbour(Entity a, Entity b) {
+  try {
+    if (a.IsNull() || b.IsNull()) return false;
+    const TilePosition* pa = GetWorld().TryGet<TilePosition>(a);
+    const TilePosition* pb = GetWorld().TryGet<TilePosition>(b);
+    if (!pa || !pb) return false;
+    return std::abs(pa->X - pb->X) < 2 && std::abs(pa->Y - pb->Y) < 2;
+  } catch (const std::exception& ex) {
+    fw::log::Error("PlayerInputSystem.IsNeighbour: " + std::string(ex.what()));
+    return false;
+  }
+}
+
+void PlayerInputSystem::OnGameRestarted() {
+  try {
+    isDraggingInput = false;
+    inputLocked = false;
+    RemoveDarkFruits();
+    for (GameObject* view : selectedTiles) Trigger(view, Idle);
+    selectedTiles.clear();
+    DestroySuggetion();
+    ReturnChainFeedback();
+  } catch (const std::exception& ex) {
+    fw::log::Error("PlayerInputSystem.OnGameRestarted: " + std::string(ex.what()));
+  }
+}
+
+}  // namespace game

@@ -1,0 +1,223 @@
+// A playable board without a game screen, for chain, booster and knife
+// scenarios: the creation fixture plus the move systems, a scripted pointer,
+// a frame stepper and a recorder of the sounds played. With `settle` the
+// gravity, refill and fall-animation systems run too, so boosters fire in
+// real waves; without it the board stays as the move left it.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/audio/null_device.h"
+#include "engine/audio/wav.h"
+#include "engine/base/clock.h"
+#include "engine/scene/animator.h"
+#include "engine/store/temp_dir.h"
+#include "game/board/AnimateGravitySystem.h"
+#include "game/board/BoosterCreationSystem.h"
+#include "game/board/BoosterResolutionSystem.h"
+#include "game/board/FillEmptySlotsSystem.h"
+#include "game/board/GravitySystem.h"
+#include "game/board/PlayerInputSystem.h"
+#include "game/board/TileUtils.h"
+#include "game/board/Views.h"
+#include "game/goals/UpdateRemainingMovesUiSystem.h"
+#include "game/model/Components.h"
+#include "game/model/GameConfiguration.h"
+#include "game/services/SoundConfigs.h"
+#include "game/services/SoundManager.h"
+#include "game/board/creation_fixture.h"
+
+namespace game::test {
+
+using Cell = std::pair<int, int>;
+
+// Every sound the game plays while it lives, by name, in order.
+class SoundRecorder {
+ public:
+  SoundRecorder() {
+    std::string error;
+    EXPECT_TRUE(fw::audio::WriteWav16(dir.File("pop.wav"), 8000, std::vector<float>(80, 0.1f), error)) << error;
+    std::string table = R"({"sounds": {)";
+    std::vector<std::string> names = {"TileMatch", "Ice", "Jelly", "Stone", "Wood", "Booster"};
+    for (int n = 1; n <= 12; ++n) names.push_back("FruitSelect_" + std::to_string(n));
+    for (size_t i = 0; i < names.size(); ++i) table += (i ? ", \"" : "\"") + names[i] + R"(": "pop.wav")";
+    std::ofstream(dir.File("SoundConfigs.json")) << table << "}}";
+    SoundConfigs::Instance().Load(dir.File("SoundConfigs.json"));
+    SoundManager::Instance().SetDevice(&device);
+    SoundManager::Instance().isSound = true;
+  }
+  ~SoundRecorder() {
+    SoundManager::Instance().SetDevice(nullptr);
+    std::ofstream(dir.File("Empty.json")) << R"({"sounds": {}})";
+    SoundConfigs::Instance().Load(dir.File("Empty.json"));
+  }
+  std::vector<std::string> Played() const {
+    std::vector<std::string> out;
+    for (const auto& shot : device.OneShots()) out.push_back(shot.Clip);
+    return out;
+  }
+  int Count(const std::string& name) const {
+    int n = 0;
+    for (const auto& s : Played()) n += s == name;
+    return n;
+  }
+  void Clear() { device.ClearOneShots(); }
+
+ private:
+  fw::test::TempDir dir;
+  fw::audio::NullDevice device;
+};
+
+class ChainFixture : public CreationFixture {
+ public:
+  explicit ChainFixture(bool settle = false) {
+    fw::Clock().Reset();
+    ctx.config = &config;
+    moves = &systems.Add<UpdateRemainingMovesUiSystem>(&ctx);
+    if (settle) {
+      gravity = &systems.Add<GravitySystem>(&ctx);
+      fill = &systems.Add<FillEmptySlotsSystem>(&ctx);
+    }
+    creation = &systems.Add<BoosterCreationSystem>(&ctx);
+    resolution = &systems.Add<BoosterResolutionSystem>(&ctx);
+    if (settle) animate = &systems.Add<AnimateGravitySystem>(&ctx);
+    input = &systems.Add<PlayerInputSystem>(&ctx);
+    Pointer() = PointerState{};
+  }
+  ~ChainFixture() { Pointer() = PointerState{}; }
+
+  // Builds the board and starts the systems as the game screen does.
+  // `colors`, when given, replaces the level's colour list (refill and jam).
+  LevelCreationSystem& Start(const std::vector<std::string>& rows, std::vector<ColorTileType> colors = {}) {
+    auto lvl = MakeLevel(rows);
+    if (!colors.empty()) lvl->AvailableColors = std::move(colors);
+    LevelCreationSystem& b = Build(lvl);
+    particlePools->Initialize();
+    moves->Enabled = true;
+    moves->Initialize(20);
+    if (gravity) gravity->Enabled = true;
+    if (fill) fill->Initialize();
+    if (animate) animate->Enabled = true;
+    creation->Initialize();
+    resolution->Initialize();
+    input->Initialize();
+    return b;
+  }
+
+  // Clock, timers, systems, scene: the game loop's order. The halves let a
+  // test look between a delayed callback and the systems' reaction.
+  void StepTimers(float dt = 1.f / 60) {
+    fw::Clock().Advance(dt);
+    fw::tween::Tweens().Update(dt);
+  }
+  void StepSystems(float dt = 1.f / 60) {
+    systems.Update();
+    scene.Update(dt);
+  }
+  void Step(float dt = 1.f / 60) {
+    StepTimers(dt);
+    StepSystems(dt);
+  }
+  void Run(float seconds) {
+    for (float t = 0; t < seconds; t += 1.f / 60) Step();
+  }
+
+  // Pointer scripting: one frame per call.
+  void PointAt(Cell c) { Pointer().screenPos = camera->WorldToScreen(WorldXY(c)); }
+  void Press(Cell c) {
+    PointAt(c);
+    Pointer().down = Pointer().pressedThisFrame = true;
+    Step();
+    Pointer().pressedThisFrame = false;
+  }
+  void DragTo(Cell c) {
+    PointAt(c);
+    Step();
+  }
+  void Release() {
+    Pointer().down = false;
+    Pointer().releasedThisFrame = true;
+    Step();
+    Pointer().releasedThisFrame = false;
+  }
+  // Press on the first cell, drag through the rest, release.
+  void Chain(const std::vector<Cell>& cells) {
+    Press(cells.front());
+    for (size_t i = 1; i < cells.size(); ++i) DragTo(cells[i]);
+    Release();
+  }
+
+  int Index(Cell c) const { return c.second * board->Width + c.first; }
+  fw::scene::GameObject* View(Cell c) const { return board->TileGos[Index(c)]; }
+  fw::ecs::Entity At(Cell c) const { return board->TileEntities[Index(c)]; }
+  fw::Vec2 WorldXY(Cell c) const {
+    fw::Vec3 p = board->TilePositions[Index(c)];
+    return {p.x, p.y};
+  }
+  // Gives the tile in a cell a booster, as booster creation would.
+  fw::ecs::Entity MakeBooster(Cell c, BoosterType type) {
+    TileUtils::AddBoosterToTile(View(c), type, world);
+    return At(c);
+  }
+  std::string AnimState(Cell c) const {
+    auto* a = View(c) ? View(c)->GetComponent<fw::scene::Animator>() : nullptr;
+    return a ? a->state : "";
+  }
+
+  template <class T>
+  size_t Count() const {
+    return world.CountWith<T>();
+  }
+  template <class T>
+  std::vector<T> Events() {
+    std::vector<T> out;
+    world.ForEach(fw::ecs::With<T>{}, [&](fw::ecs::Entity, T& v) { out.push_back(v); });
+    return out;
+  }
+  std::vector<fw::ecs::Entity> ChainEntities() const {
+    std::vector<fw::ecs::Entity> out;
+    for (auto* v : input->selectedTiles) out.push_back(TileUtils::EntityOf(v));
+    return out;
+  }
+
+  // The board as tokens like the level rows: C<n> fruit (":" and the
+  // booster kind's number when it carries one, "/Cage" and the like for a
+  // covering), B<n> blocker, K<n> collectible, # hole, . empty.
+  std::vector<std::string> Tokens() {
+    std::vector<std::string> rows;
+    for (int y = 0; y < board->Height; ++y) {
+      std::string row;
+      for (int x = 0; x < board->Width; ++x) {
+        fw::ecs::Entity e = At({x, y});
+        std::string t = ".";
+        if (world.Has<HoleSlotData>(e)) t = "#";
+        else if (auto* d = world.TryGet<TileData>(e)) {
+          t = "C" + std::to_string(static_cast<int>(d->Type));
+          if (auto* b = world.TryGet<BoosterData>(e)) t += ":" + std::to_string(static_cast<int>(b->Type));
+          if (d->VinesType != VinesCageType::None) t += "/" + std::string(ToString(d->VinesType));
+        } else if (auto* b = world.TryGet<BlockerData>(e)) t = "B" + std::to_string(static_cast<int>(b->Type));
+        else if (auto* k = world.TryGet<CollectibleData>(e)) t = "K" + std::to_string(static_cast<int>(k->Type));
+        row += (x ? " " : "") + t;
+      }
+      rows.push_back(row);
+    }
+    return rows;
+  }
+
+  SoundRecorder sounds;
+  GameConfiguration config;  // thresholds: line 5, cross 7, star 9
+  UpdateRemainingMovesUiSystem* moves = nullptr;
+  GravitySystem* gravity = nullptr;
+  FillEmptySlotsSystem* fill = nullptr;
+  BoosterCreationSystem* creation = nullptr;
+  BoosterResolutionSystem* resolution = nullptr;
+  AnimateGravitySystem* animate = nullptr;
+  PlayerInputSystem* input = nullptr;
+};
+
+}  // namespace game::test
