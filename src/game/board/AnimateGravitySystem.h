@@ -1,0 +1,48 @@
+// Turns the settle into motion once the gravity and refill loop is quiet:
+// slides every moved or new tile view to its entity's cell, then closes the
+// move in OnGravityCompleted (next booster, jelly spread, verdict, the
+// possible-move request, input unlock).
+#pragma once
+#include <string>
+
+#include "game/board/BoardSystem.h"
+
+namespace game {
+
+class LevelCreationSystem;
+class PlayerInputSystem;
+class UpdateRemainingMovesUiSystem;
+class IGameScreen;
+
+class AnimateGravitySystem : public BoardSystem {
+ public:
+  explicit AnimateGravitySystem(GameContext* ctx);
+  std::string Name() const override { return "AnimateGravitySystem"; }
+  fw::ecs::SystemGroup Group() const override { return fw::ecs::SystemGroup::Presentation; }
+
+  // The single place where a move is closed. Safe to call from a delayed
+  // callback: it only reaches what is still there.
+  void OnGravityCompleted();
+
+  // The trigger fired on a tile view when its fall lands.
+  static inline const std::string Falling = "Falling";
+
+ protected:
+  void OnUpdate() override;
+
+ private:
+  LevelCreationSystem* LevelCreation();
+  PlayerInputSystem* InputSystem();
+  UpdateRemainingMovesUiSystem* UpdateMovesSystem();
+  IGameScreen* gameScreen() const { return ctx ? ctx->screen : nullptr; }
+
+  fw::ecs::QueryDesc settlingQuery;
+  fw::ecs::QueryDesc fillingQuery;
+  fw::ecs::QueryDesc fallenQuery;
+  fw::ecs::QueryDesc checkGravityQuery;
+  LevelCreationSystem* _levelCreationSystem = nullptr;
+  PlayerInputSystem* _inputSystem = nullptr;
+  UpdateRemainingMovesUiSystem* _updateMovesSystem = nullptr;
+};
+
+}  // namespace game

@@ -1,0 +1,87 @@
+#include "game/board/PossibleMoveJob.h"
+
+#include <algorithm>
+#include <deque>
+
+#include "engine/base/log.h"
+#include "engine/tween/tween.h"
+#include "game/board/GameContext.h"
+#include "game/board/PlayerInputSystem.h"
+#include "game/board/TileUtils.h"
+#include "game/model/Components.h"
+#include "game/model/Events.h"
+#include "game/model/GameState.h"
+#include "game/model/GameplayConstants.h"
+
+namespace game {
+
+using fw::ecs::Entity;
+
+namespace {
+// After a few idle seconds the player is shown the stored hint.
+fw::tween::Handle StartSuggestTimer() {
+  GameContext* owner = Ctx();
+  return fw::tween::Tweens()
+      .Sequence()
+      .AppendInterval(GameplayConstants::SuggetionDelay)
+      .AppendCallback([owner] {
+        GameContext* c = Ctx();
+        if (!c || c != owner) return;
+        PlayerInputSystem* input = c->System<PlayerInputSystem>();
+        if (!input) return;
+        input->UnlockInput();
+        input->DisplaySuggetion(GameState::SuggestIndexes);
+      })
+      .GetHandle();
+}
+}  // namespace
+
+void PossibleMoveJob::Execute() {
+  fw::log::Info("<color=yellow>Check possible move, swap count: </color>" + std::to_string(GameState::SwapCount));
+  fw::tween::Tweens().Kill(GameState::SuggestSequence);
+  if (!Tiles || !World || Width <= 0 || Height <= 0) return;
+  const int cells = std::min(Tiles->Length(), Width * Height);
+  std::vector<int> group;
+  for (int i = 0; i < cells; ++i) {
+    Entity e = (*Tiles)[i];
+    if (e.IsNull() || World->Has<HoleSlotData>(e) || World->Has<BlockerData>(e)) continue;
+    if (CheckTile(i, group) < 3) continue;
+    if (GameState::IsTutorial || GameState::IsPlayerWon) return;
+    GameState::SwapCount = 0;
+    GameState::SuggestIndexes = group;
+    GameState::SuggestSequence = StartSuggestTimer();
+    return;
+  }
+  if (!GameState::IsPlayerWon && Ecb) Ecb->CreateFrom(SwapTileEvent{});
+  GameState::IsCheckPossible = false;
+}
+
+int PossibleMoveJob::CheckTile(int startIdx, std::vector<int>& possibleMove) {
+  possibleMove.clear();
+  possibleMove.push_back(startIdx);
+  const TileData* start = World->TryGet<TileData>((*Tiles)[startIdx]);
+  if (!start) return 0;
+  const ColorTileType color = start->Type;
+  const int cells = std::min(Tiles->Length(), Width * Height);
+  std::vector<char> visited(static_cast<size_t>(cells), 0), queued(static_cast<size_t>(cells), 0);
+  std::deque<int> queue{startIdx};
+  queued[static_cast<size_t>(startIdx)] = 1;
+  while (!queue.empty()) {
+    int cell = queue.front();
+    queue.pop_front();
+    visited[static_cast<size_t>(cell)] = 1;
+    for (int n : TileUtils::GetNeighbours(cell, *Tiles, Width, Height, true)) {
+      if (n < 0 || n >= cells || visited[static_cast<size_t>(n)]) continue;
+      const TileData* t = World->TryGet<TileData>((*Tiles)[n]);
+      if (t && t->Type == color && !queued[static_cast<size_t>(n)]) {
+        queue.push_back(n);
+        queued[static_cast<size_t>(n)] = 1;
+        possibleMove.push_back(n);
+      }
+      visited[static_cast<size_t>(n)] = 1;
+    }
+  }
+  return static_cast<int>(possibleMove.size());
+}
+
+}  // namespace game
