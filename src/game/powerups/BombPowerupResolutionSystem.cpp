@@ -1,0 +1,93 @@
+#include "game/powerups/BombPowerupResolutionSystem.h"
+
+#include <exception>
+
+#include "engine/base/log.h"
+#include "engine/tween/tween.h"
+#include "game/board/LevelCreationSystem.h"
+#include "game/board/PlayerInputSystem.h"
+#include "game/board/TilePools.h"
+#include "game/board/TileUtils.h"
+#include "game/board/Views.h"
+#include "game/model/Components.h"
+#include "game/model/Events.h"
+#include "game/model/GameplayConstants.h"
+#include "game/model/Requests.h"
+#include "game/services/SoundManager.h"
+
+namespace game {
+
+using fw::ecs::Entity;
+using fw::scene::GameObject;
+
+BombPowerupResolutionSystem::BombPowerupResolutionSystem(GameContext* ctx)
+    : PowerupResolutionSystem(ctx, fw::ecs::MakeQuery(fw::ecs::With<ResolveBombPowerupEvent>{})) {}
+
+const GameObject* BombPowerupResolutionSystem::EffectTemplate() const {
+  return ctx->particlePools ? ctx->particlePools->Bomb() : nullptr;
+}
+
+std::vector<int> BombPowerupResolutionSystem::Area(int x, int y, int width, int height) {
+  static constexpr int offsets[9][2] = {{0, 0}, {-1, 0}, {1, 0}, {-1, -1}, {0, -1}, {1, -1}, {-1, 1}, {0, 1}, {1, 1}};
+  std::vector<int> cells;
+  for (auto [dx, dy] : offsets) {
+    int cx = x + dx, cy = y + dy;
+    if (cx >= 0 && cx < width && cy >= 0 && cy < height) cells.push_back(cy * width + cx);
+  }
+  return cells;
+}
+
+void BombPowerupResolutionSystem::ResolvePowerup() {
+  if (!Pointer().pressedThisFrame || !IsSelected() || isResolving || !levelCreationSystem) return;
+  GameObject* hit = HitAtPointer(tileLayer);
+  if (!hit || !hit->GetComponent<Tile>()) return;
+  const TilePosition* cell = ctx->world->TryGet<TilePosition>(TileUtils::EntityOf(hit));
+  if (!cell) {
+    fw::log::Warning(Name() + ": the tapped tile has no cell");
+    return;
+  }
+  SoundManager::Instance().Play("BombUse");
+  isResolving = true;
+  BeginUse();
+  std::vector<int> area = Area(cell->X, cell->Y, levelCreationSystem->Width, levelCreationSystem->Height);
+  ShowEffect(hit->WorldPosition());
+  BombPowerupResolutionSystem* self = this;
+  fw::tween::Tweens().Sequence().AppendInterval(GameplayConstants::UseItemBombDelay).AppendCallback([self, area] {
+    if (!StillRunning(self)) return;
+    try {
+      self->Explode(area);
+    } catch (const std::exception& ex) {
+      fw::log::Error(self->Name() + ".Explode: " + ex.what());
+    }
+    self->isResolving = false;
+    // Closed in any case, so a failed blast never leaves the board locked.
+    self->OnResolvedPowerup();
+  });
+}
+
+void BombPowerupResolutionSystem::Explode(std::vector<int> area) {
+  HideEffect();
+  fw::ecs::World& w = *ctx->world;
+  LevelCreationSystem& b = *levelCreationSystem;
+  bool boosterMet = false;
+  std::vector<int> toDestroy;
+  for (int idx : area) {
+    Entity e = b.TileEntities.InRange(idx) ? b.TileEntities[idx] : Entity::Null();
+    if (!w.Exists(e) || !w.Has<BoosterData>(e)) {
+      toDestroy.push_back(idx);
+      continue;
+    }
+    // Boosters are set off, not destroyed: the first now, the rest queued.
+    if (!boosterMet) {
+      boosterMet = true;
+      if (!w.Has<PendingBoosterData>(e)) w.Add(e, PendingBoosterData{});
+    } else if (inputSystem) {
+      inputSystem->PendingBoosterTiles.push_back(e);
+    }
+  }
+  isResolving = false;
+  TileUtils::DestroyTiles(toDestroy, b.TileEntities, b.TileGos, b.Slots, ctx->particlePools, b.Width, b.Height, false);
+  if (boosterMet) w.CreateFrom(ResolveBoostersData{});
+}
+
+}  // namespace game

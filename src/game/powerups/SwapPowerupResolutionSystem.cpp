@@ -1,0 +1,102 @@
+#include "game/powerups/SwapPowerupResolutionSystem.h"
+
+#include <cstdlib>
+#include <utility>
+
+#include "engine/scene/sprite_renderer.h"
+#include "engine/tween/tween.h"
+#include "game/board/LevelCreationSystem.h"
+#include "game/board/PlayerInputSystem.h"
+#include "game/board/TileUtils.h"
+#include "game/board/Views.h"
+#include "game/model/Components.h"
+#include "game/model/Events.h"
+#include "game/model/WorldTransform.h"
+#include "game/services/SoundManager.h"
+
+namespace game {
+
+using fw::ecs::Entity;
+using fw::scene::GameObject;
+using fw::scene::SpriteRenderer;
+
+SwapPowerupResolutionSystem::SwapPowerupResolutionSystem(GameContext* ctx)
+    : PowerupResolutionSystem(ctx, fw::ecs::MakeQuery(fw::ecs::With<ResolveSwapPowerupEvent>{})) {}
+
+int SwapPowerupResolutionSystem::BoardCell(GameObject* view) const {
+  // A remembered view may since have gone back to its pool or moved on.
+  if (!view || !view->ActiveInHierarchy()) return -1;
+  Entity e = TileUtils::EntityOf(view);
+  const TilePosition* p = ctx->world->TryGet<TilePosition>(e);
+  if (!p) return -1;
+  const LevelCreationSystem& b = *levelCreationSystem;
+  if (p->X < 0 || p->X >= b.Width || p->Y < 0 || p->Y >= b.Height) return -1;
+  int idx = p->Y * b.Width + p->X;
+  return b.TileEntities.InRange(idx) && b.TileEntities[idx] == e ? idx : -1;
+}
+
+void SwapPowerupResolutionSystem::ResolvePowerup() {
+  if (!IsSelected() || !levelCreationSystem) return;
+  const PointerState& pointer = Pointer();
+  if (pointer.pressedThisFrame) {
+    isDragging = true;
+    // A second tile only counts when this drag reaches it.
+    tileB = nullptr;
+    GameObject* hit = HitAtPointer(tileLayer);
+    if (hit && hit->GetComponent<Tile>()) tileA = hit;
+  }
+  if (pointer.releasedThisFrame) {
+    isDragging = false;
+    return;
+  }
+  if (!isDragging || !tileA) return;
+  GameObject* hit = HitAtPointer(tileLayer);
+  if (hit && hit != tileA && hit->GetComponent<Tile>()) tileB = hit;
+  int cellA = BoardCell(tileA), cellB = BoardCell(tileB);
+  if (cellA < 0 || cellB < 0) return;
+  int width = levelCreationSystem->Width;
+  if (std::abs(cellA % width - cellB % width) < 2 && std::abs(cellA / width - cellB / width) < 2) Swap(cellA, cellB);
+}
+
+void SwapPowerupResolutionSystem::Swap(int cellA, int cellB) {
+  SoundManager::Instance().Play("SwapUse");
+  BeginUse();
+  GameObject* a = tileA;
+  GameObject* b = tileB;
+  fw::Vec3 posA = a->transform.position, posB = b->transform.position;
+  SpriteRenderer* rA = a->GetComponent<SpriteRenderer>();
+  SpriteRenderer* rB = b->GetComponent<SpriteRenderer>();
+  int oA = rA ? rA->sortingOrder : 0, oB = rB ? rB->sortingOrder : 0;
+  if (rA) rA->sortingOrder = SlidingOrder;
+  auto& tweens = fw::tween::Tweens();
+  tweens.Move(a, &a->transform.position, posB, SlideTime);
+  fw::tween::Handle slideB = tweens.Move(b, &b->transform.position, posA, SlideTime);
+  SwapPowerupResolutionSystem* self = this;
+  tweens.OnComplete(slideB, [self, rA, rB, oA, oB] {
+    if (!StillRunning(self)) return;
+    if (rA) rA->sortingOrder = oB;
+    if (rB) rB->sortingOrder = oA;
+  });
+
+  // The board changes at once; only the views take their time.
+  fw::ecs::World& w = *ctx->world;
+  LevelCreationSystem& board = *levelCreationSystem;
+  Entity eA = board.TileEntities[cellA], eB = board.TileEntities[cellB];
+  board.TileEntities[cellA] = eB;
+  board.TileEntities[cellB] = eA;
+  if (cellA < static_cast<int>(board.TileGos.size()) && cellB < static_cast<int>(board.TileGos.size())) {
+    board.TileGos[cellA] = b;
+    board.TileGos[cellB] = a;
+  }
+  std::swap(w.Get<TilePosition>(eA), w.Get<TilePosition>(eB));
+  Translation* tA = w.TryGet<Translation>(eA);
+  Translation* tB = w.TryGet<Translation>(eB);
+  if (tA && tB) std::swap(*tA, *tB);
+
+  OnResolvedPowerup();
+  isDragging = false;
+  tileA = nullptr;
+  tileB = nullptr;
+}
+
+}  // namespace game

@@ -1,0 +1,215 @@
+// The powerup bar: arming pays one item, disarming gives it back, a button
+// without stock offers the shop, and the overlay follows the selection.
+#include <gtest/gtest.h>
+
+#include "engine/base/log.h"
+#include "powerup_fixture.h"
+
+namespace game::test {
+namespace {
+
+using P = PowerupType;
+const std::vector<std::string> kBoard = {"R G Y", "O Y B", "R R R"};
+
+TEST(PowerupBar, ArmingTakesOneItemAndNamesTheAction) {
+  struct Case {
+    P type;
+    const char* text;
+  } cases[] = {{P::Crusher, "Select a tile"},
+               {P::Bomb, "Select a tile"},
+               {P::Swap, "Swap two tiles"},
+               {P::ColorBomb, "Select a tile"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(ToString(c.type)));
+    PowerupSounds sounds;
+    PowerupBoard b(kBoard, 1);
+    b.Arm(c.type);
+    EXPECT_EQ(b.Stock(c.type), 0);
+    const PowerupButtonState& button = *b.controller->Bar().Button(c.type);
+    EXPECT_TRUE(button.moreShown);
+    EXPECT_FALSE(button.amountShown);
+    EXPECT_EQ(b.controller->GetPowerUpSelected(), c.type);
+    EXPECT_TRUE(b.Input().IsInputLocked());
+    EXPECT_EQ(sounds.Played(), std::vector<std::string>{"PowerUpButton"});
+    for (const PowerupButtonState& other : b.controller->Bar().Buttons())
+      EXPECT_EQ(other.highlighted, other.powerupType == c.type);
+    b.Seconds(PowerupOverlay::FadeInTime + 0.05);
+    const PowerupOverlay& o = b.controller->Overlay();
+    EXPECT_TRUE(o.visible);
+    EXPECT_EQ(o.text, c.text);
+    EXPECT_FLOAT_EQ(o.imageAlpha, 220.f / 255.f);
+    EXPECT_FLOAT_EQ(o.textAlpha, 1);
+  }
+}
+
+TEST(PowerupBar, SameButtonAgainDisarmsAndGivesTheItemBack) {
+  PowerupBoard b(kBoard, 2);
+  b.Arm(P::Crusher);
+  ASSERT_EQ(b.Stock(P::Crusher), 1);
+  fw::log::ClearTail();
+  b.Arm(P::Crusher);
+  EXPECT_EQ(b.Stock(P::Crusher), 2);
+  EXPECT_TRUE(fw::log::TailContains("remove powerupSelected Crusher"));
+  EXPECT_EQ(b.controller->Bar().Button(P::Crusher)->amountText, "2");
+  EXPECT_EQ(b.controller->GetPowerUpSelected(), P::NONE);
+  EXPECT_FALSE(b.Input().IsInputLocked());
+  for (const PowerupButtonState& button : b.controller->Bar().Buttons()) EXPECT_TRUE(button.highlighted);
+  b.Seconds(PowerupOverlay::FadeOutTime + 0.05);
+  EXPECT_FALSE(b.controller->Overlay().visible);
+  EXPECT_FLOAT_EQ(b.controller->Overlay().imageAlpha, 0);
+  // The disarmed crusher ignores the board from now on.
+  b.Tap(1, 1);
+  b.Seconds(1);
+  EXPECT_TRUE(b.probe->tiles.empty());
+}
+
+TEST(PowerupBar, AnotherPowerupWithStockTakesTheArmedOnesPlace) {
+  PowerupBoard b(kBoard, 1);
+  b.Arm(P::Crusher);
+  b.Arm(P::Swap);
+  EXPECT_EQ(b.Stock(P::Crusher), 1) << "given back";
+  EXPECT_EQ(b.Stock(P::Swap), 0);
+  EXPECT_EQ(b.controller->GetPowerUpSelected(), P::Swap);
+  EXPECT_EQ(b.controller->Overlay().text, "Swap two tiles");
+  EXPECT_TRUE(b.controller->Overlay().visible);
+  EXPECT_TRUE(b.Input().IsInputLocked());
+  // Only the swap acts now: a tap is no crush.
+  b.Tap(1, 1);
+  b.Seconds(1);
+  EXPECT_TRUE(b.probe->tiles.empty());
+}
+
+TEST(PowerupBar, NoStockOffersTheShopAndKeepsTheArmedOnePaid) {
+  PowerupBoard b(kBoard, 1);
+  PowerupController::SetStock(P::ColorBomb, 0);
+  b.controller->Bar().LoadUI(P::ColorBomb);
+  b.Arm(P::Crusher);
+  b.Arm(P::ColorBomb);
+  EXPECT_EQ(b.shopScreen.shops, std::vector<P>{P::ColorBomb});
+  EXPECT_EQ(b.Stock(P::Crusher), 0) << "still paid, nothing added";
+  EXPECT_EQ(b.Stock(P::ColorBomb), 0);
+  EXPECT_TRUE(b.controller->Bar().Button(P::ColorBomb)->moreShown);
+  EXPECT_EQ(b.controller->GetPowerUpSelected(), P::Crusher);
+  EXPECT_TRUE(b.controller->Overlay().visible);
+  // Asking again for the shop does not hand out free crushers either.
+  b.Arm(P::ColorBomb);
+  EXPECT_EQ(b.Stock(P::Crusher), 0);
+  // The crusher still works, and its use keeps it spent.
+  b.Tap(1, 1);
+  ASSERT_TRUE(b.Settle());
+  EXPECT_EQ(b.probe->tiles.size(), 1u);
+  EXPECT_EQ(b.Stock(P::Crusher), 0);
+}
+
+TEST(PowerupBar, NoStockWithNothingArmedOnlyOffersTheShop) {
+  PowerupBoard b(kBoard, 0);
+  b.Arm(P::Bomb);
+  EXPECT_EQ(b.shopScreen.shops, std::vector<P>{P::Bomb});
+  EXPECT_EQ(b.controller->GetPowerUpSelected(), P::NONE);
+  EXPECT_FALSE(b.controller->Overlay().visible);
+  EXPECT_FALSE(b.Input().IsInputLocked());
+  EXPECT_EQ(b.Stock(P::Bomb), 0);
+}
+
+TEST(PowerupBar, UnavailableButtonOnlyClicks) {
+  PowerupSounds sounds;
+  auto rows = kBoard;
+  PowerupBoard b(rows, 2);
+  LevelData level = *b.f->level;
+  level.IsBombAvailable = false;
+  b.controller->Initialize(level);
+  EXPECT_FALSE(b.controller->Bar().Button(P::Bomb)->isAvailable);
+  b.Arm(P::Bomb);
+  EXPECT_EQ(sounds.Played(), std::vector<std::string>{"PowerUpButton"});
+  EXPECT_EQ(b.Stock(P::Bomb), 2);
+  EXPECT_EQ(b.controller->GetPowerUpSelected(), P::NONE);
+  EXPECT_TRUE(b.shopScreen.shops.empty());
+  b.controller->OnButtonPressed(P::NONE);  // not a button at all
+  EXPECT_EQ(b.controller->GetPowerUpSelected(), P::NONE);
+}
+
+TEST(PowerupBar, UseUnderWayCannotBeTakenBackOrReplaced) {
+  PowerupBoard b(kBoard, 1);
+  b.Arm(P::Crusher);
+  b.Tap(1, 1);  // the strike is on its way
+  b.Arm(P::Crusher);
+  b.Arm(P::Bomb);
+  EXPECT_EQ(b.Stock(P::Crusher), 0);
+  EXPECT_EQ(b.Stock(P::Bomb), 1);
+  ASSERT_TRUE(b.Settle());
+  EXPECT_EQ(b.probe->tiles.size(), 1u);
+  EXPECT_EQ(b.controller->GetPowerUpSelected(), P::NONE);
+  // Closed: the bar works again.
+  b.Arm(P::Bomb);
+  EXPECT_EQ(b.controller->GetPowerUpSelected(), P::Bomb);
+}
+
+TEST(PowerupBar, NothingIsArmedWhileTheBoardIsBusy) {
+  PowerupBoard b(kBoard, 1);
+  b.Input().LockInput();  // a move still settling holds the lock
+  b.Arm(P::Crusher);
+  EXPECT_EQ(b.Stock(P::Crusher), 1);
+  EXPECT_EQ(b.controller->GetPowerUpSelected(), P::NONE);
+}
+
+TEST(PowerupBar, ArmedPowerupKeepsChainsOut) {
+  PowerupBoard b(kBoard, 1);
+  b.Arm(P::Crusher);
+  b.Input().UnlockInput();  // a shop popup closing opens the input
+  b.f->Frames(1);
+  EXPECT_TRUE(b.Input().IsInputLocked());
+}
+
+TEST(PowerupBar, RearmingDuringTheFadeOutKeepsTheOverlay) {
+  PowerupBoard b(kBoard, 2);
+  b.Arm(P::Bomb);
+  b.Arm(P::Bomb);  // fading out
+  b.f->Frames(3);
+  b.Arm(P::Bomb);
+  b.Seconds(1);
+  EXPECT_TRUE(b.controller->Overlay().visible);
+  EXPECT_FLOAT_EQ(b.controller->Overlay().textAlpha, 1);
+}
+
+TEST(PowerupBar, BubbleFitsTheCount) {
+  struct Case {
+    int stock;
+    bool more;
+    const char* text;
+    float width;
+  } cases[] = {
+      {0, true, "", 85}, {1, false, "1", 85}, {9, false, "9", 85}, {10, false, "10", 125}, {123, false, "123", 165}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stock);
+    PowerupBoard b(kBoard, c.stock);
+    const PowerupButtonState& button = *b.controller->Bar().Button(P::Swap);
+    EXPECT_EQ(button.moreShown, c.more);
+    EXPECT_EQ(button.amountShown, !c.more);
+    if (!c.more) EXPECT_EQ(button.amountText, c.text);
+    EXPECT_FLOAT_EQ(button.bubbleSize.x, c.width);
+    EXPECT_FLOAT_EQ(button.bubbleSize.y, 85);
+  }
+}
+
+TEST(PowerupBar, ShopUpdateKeepsTheBubble) {
+  PowerupBoard b(kBoard, 1);
+  b.controller->Bar().UpdateAmount(P::Bomb, 15);
+  const PowerupButtonState& button = *b.controller->Bar().Button(P::Bomb);
+  EXPECT_EQ(button.amountText, "15");
+  EXPECT_FLOAT_EQ(button.bubbleSize.x, 85);
+  b.controller->Bar().UpdateAmount(P::Bomb, 0);
+  EXPECT_TRUE(button.moreShown);
+}
+
+TEST(PowerupBar, NegativeStoredStockReadsAsNone) {
+  PowerupBoard b(kBoard, 1);
+  fw::Prefs().SetInt(NumBoostersKey(P::Swap), -4);
+  fw::log::ClearTail();
+  EXPECT_EQ(PowerupController::Stock(P::Swap), 0);
+  EXPECT_TRUE(fw::log::TailContains("num_boosters_2", fw::log::Level::Error));
+  b.Arm(P::Swap);
+  EXPECT_EQ(b.shopScreen.shops, std::vector<P>{P::Swap});
+}
+
+}  // namespace
+}  // namespace game::test

@@ -1,0 +1,99 @@
+// The swap exchanges a pressed tile with the neighbour it is dragged onto.
+#include <gtest/gtest.h>
+
+#include "engine/scene/sprite_renderer.h"
+#include "game/model/WorldTransform.h"
+#include "powerup_fixture.h"
+
+namespace game::test {
+namespace {
+
+using Rows = std::vector<std::string>;
+using Cells = std::vector<std::pair<int, int>>;
+
+struct SwapCase {
+  const char* name;
+  Cells drag;  // press on the first, move over the rest, release
+  Rows after;
+  bool swapped;
+};
+
+TEST(SwapPowerup, SwapsWithTheNeighbourReached) {
+  const Rows before = {"R G Y", "O B Y", "R R R"};
+  const SwapCase cases[] = {
+      {"onto the right neighbour", {{0, 0}, {1, 0}}, {"G R Y", "O B Y", "R R R"}, true},
+      {"onto a diagonal neighbour", {{0, 0}, {1, 1}}, {"B G Y", "O R Y", "R R R"}, true},
+      {"a tile two cells away is passed over until a neighbour is reached",
+       {{0, 0}, {2, 0}, {1, 0}},
+       {"G R Y", "O B Y", "R R R"},
+       true},
+      {"released two cells away: nothing, still armed", {{0, 0}, {2, 0}}, before, false},
+  };
+  for (const SwapCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    PowerupSounds sounds;
+    PowerupBoard b(before);
+    int moves = b.MovesLeft();
+    b.Arm(PowerupType::Swap);
+    b.Drag(c.drag);
+    b.Seconds(0.5);
+    EXPECT_EQ(b.Rows(), c.after);
+    EXPECT_EQ(sounds.Count("SwapUse"), c.swapped ? 1 : 0);
+    EXPECT_TRUE(b.probe->tiles.empty());
+    EXPECT_EQ(b.controller->GetPowerUpSelected(), c.swapped ? PowerupType::NONE : PowerupType::Swap);
+    EXPECT_EQ(b.Input().IsInputLocked(), !c.swapped);
+    EXPECT_EQ(b.MovesLeft(), moves);
+    EXPECT_EQ(b.probe->moves, 0);
+  }
+}
+
+// The board changes the frame the neighbour is reached; the views take
+// the slide's time and end in each other's place, drawn as before.
+TEST(SwapPowerup, BoardAtOnceViewsSlide) {
+  PowerupBoard b({"R G Y", "O cB Y", "R R R"});
+  b.AddBooster(0, 0, BoosterType::Vertical);
+  fw::ecs::Entity a = b.At(0, 0), c = b.At(1, 1);
+  fw::scene::GameObject* viewA = b.View(0, 0);
+  fw::scene::GameObject* viewC = b.View(1, 1);
+  fw::Vec3 posA = viewA->transform.position, posC = viewC->transform.position;
+  Translation worldA = b.World().Get<Translation>(a), worldC = b.World().Get<Translation>(c);
+  int order = viewA->GetComponent<fw::scene::SpriteRenderer>()->sortingOrder;
+
+  b.Arm(PowerupType::Swap);
+  b.Drag({{0, 0}, {1, 1}}, false);
+  EXPECT_EQ(b.At(0, 0), c);
+  EXPECT_EQ(b.At(1, 1), a);
+  EXPECT_EQ(b.View(0, 0), viewC);
+  EXPECT_EQ(b.View(1, 1), viewA);
+  EXPECT_EQ(b.World().Get<TilePosition>(a), (TilePosition{1, 1}));
+  EXPECT_EQ(b.World().Get<TilePosition>(c), (TilePosition{0, 0}));
+  EXPECT_EQ(b.World().Get<Translation>(a).x, worldC.x);
+  EXPECT_EQ(b.World().Get<Translation>(c).y, worldA.y);
+  EXPECT_NE(viewA->transform.position.x, posC.x) << "still sliding";
+  EXPECT_EQ(viewA->GetComponent<fw::scene::SpriteRenderer>()->sortingOrder, SwapPowerupResolutionSystem::SlidingOrder);
+
+  b.Seconds(SwapPowerupResolutionSystem::SlideTime + 0.1);
+  EXPECT_FLOAT_EQ(viewA->transform.position.x, posC.x);
+  EXPECT_FLOAT_EQ(viewA->transform.position.y, posC.y);
+  EXPECT_FLOAT_EQ(viewC->transform.position.x, posA.x);
+  EXPECT_EQ(viewA->GetComponent<fw::scene::SpriteRenderer>()->sortingOrder, order);
+  // Booster and cage travel with their tiles.
+  EXPECT_EQ(b.Token(1, 1), "Rv");
+  EXPECT_EQ(b.Token(0, 0), "cB");
+  b.Release();
+}
+
+// A press off the tiles keeps the tile chosen earlier; a new press never
+// reuses the second tile of an earlier drag.
+TEST(SwapPowerup, EarlierDragLeavesNothingBehind) {
+  PowerupBoard b({"R G Y", "O B Y", "R R R"});
+  b.Arm(PowerupType::Swap);
+  b.Drag({{0, 0}, {2, 0}});  // tile B is (2, 0), too far
+  b.Drag({{1, 1}});          // new tile A, a neighbour of (2, 0), no drag
+  b.Seconds(0.5);
+  EXPECT_EQ(b.Rows(), (Rows{"R G Y", "O B Y", "R R R"}));
+  EXPECT_EQ(b.controller->GetPowerUpSelected(), PowerupType::Swap);
+}
+
+}  // namespace
+}  // namespace game::test
