@@ -13,6 +13,7 @@
 #include "game/level/GameSession.h"
 #include "game/level/HeadlessGameScreen.h"
 #include "game/level/ScriptRunner.h"
+#include "game/powerups/PowerupController.h"
 
 namespace app {
 
@@ -47,6 +48,19 @@ int RunHeadless(const HeadlessOptions& opt) {
     return 1;
   }
   game::ScriptRunner runner(session, screen, std::cout);
+  // A replay starts with three of each powerup, as a player who has some.
+  for (auto t : {game::PowerupType::Crusher, game::PowerupType::Bomb, game::PowerupType::Swap,
+                 game::PowerupType::ColorBomb})
+    game::PowerupController::SetStock(t, 3);
+  runner.armPowerup = [&session](const std::string& name) {
+    game::PowerupType t = name == "crusher" ? game::PowerupType::Crusher
+                          : name == "bomb"  ? game::PowerupType::Bomb
+                          : name == "swap"  ? game::PowerupType::Swap
+                                            : game::PowerupType::ColorBomb;
+    game::PowerupController& p = session.Powerups();
+    p.OnButtonPressed(t);
+    return p.GetPowerUpSelected() == t;
+  };
   runner.WaitForBoard();
   runner.PrintState("level " + std::to_string(opt.level) + " (seed " + std::to_string(opt.seed) + ") built");
   if (!commands.empty()) runner.Run(commands);

@@ -132,6 +132,9 @@ BoardTemplates::BoardTemplates() {
   for (CollectibleType c : {CollectibleType::Cake, CollectibleType::Cupcake, CollectibleType::Donut}) {
     auto t = Sprite("Collectible" + std::to_string(static_cast<int>(c)), CollectibleSprite(c), kFruit, Layer::Tile);
     t->AddComponent<EntityBridge>()->With(CollectibleData{c}).With(TilePosition{});
+    // On the tile layer so the crusher can pick it; it has no Tile behaviour,
+    // so chains never start on it.
+    t->AddComponent<Collider2D>("Tile", Vec2{kCell * 0.5f, kCell * 0.5f});
     t->AddComponent<Animator>();
     t->AddComponent<Collectible>();
     Add(std::move(t));
@@ -145,6 +148,7 @@ BoardTemplates::BoardTemplates() {
     auto t = Sprite("Slot" + std::to_string(s), SlotSprite(type), kCell, over ? Layer::SlotOver : Layer::SlotUnder);
     if (over) t->GetComponent<SpriteRenderer>()->color = {1, 1, 1, 0.85f};
     t->AddComponent<Slot>(type);
+    t->AddComponent<Collider2D>("Slot", Vec2{kCell * 0.5f, kCell * 0.5f});
     Add(std::move(t));
   }
   auto vines = Sprite("VinesUI", "vines", kCell, Layer::Covering);

@@ -127,9 +127,17 @@ bool ScriptRunner::Powerup(const std::string& kind, const std::vector<std::pair<
     out_ << "  powerup " << kind << " is not available here\n";
     return false;
   }
-  for (auto [x, y] : cells) {
-    session_.PushPointer(PointerKind::Down, session_.CellCenterScreen(x, y));
-    session_.PushPointer(PointerKind::Up, session_.CellCenterScreen(x, y));
+  if (cells.size() == 2) {
+    // A swap is a drag from one tile onto its neighbour.
+    session_.PushPointer(PointerKind::Down, session_.CellCenterScreen(cells[0].first, cells[0].second));
+    for (int k = 0; k < 3; ++k)
+      session_.PushPointer(PointerKind::Move, session_.CellCenterScreen(cells[1].first, cells[1].second));
+    session_.PushPointer(PointerKind::Up, session_.CellCenterScreen(cells[1].first, cells[1].second));
+  } else {
+    for (auto [x, y] : cells) {
+      session_.PushPointer(PointerKind::Down, session_.CellCenterScreen(x, y));
+      session_.PushPointer(PointerKind::Up, session_.CellCenterScreen(x, y));
+    }
   }
   Settle();
   return true;

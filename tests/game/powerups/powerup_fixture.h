@@ -78,7 +78,15 @@ class EventProbe : public fw::ecs::System {
   std::vector<BlockerType> blockers;
   std::vector<CollectibleType> collectibles;
   int moves = 0;
-  void Clear() { *this = EventProbe(); }
+  // Only the records: assigning a fresh probe would also drop the world the
+  // scheduler attached.
+  void Clear() {
+    tiles.clear();
+    slots.clear();
+    blockers.clear();
+    collectibles.clear();
+    moves = 0;
+  }
 
  protected:
   void OnUpdate() override {
