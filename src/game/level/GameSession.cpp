@@ -31,9 +31,15 @@
 #include "game/goals/GameProgressionSystem.h"
 #include "game/goals/UpdateRemainingMovesUiSystem.h"
 #include "game/goals/UpdateScoreSystem.h"
+#include "game/level/FastForward.h"
 #include "game/meta/JoinGameHelper.h"
 #include "game/meta/PrefKeys.h"
 #include "game/model/Events.h"
+#include "game/powerups/BombPowerupResolutionSystem.h"
+#include "game/powerups/ColorBombPowerupResolutionSystem.h"
+#include "game/powerups/CrusherPowerupResolutionSystem.h"
+#include "game/powerups/PowerupController.h"
+#include "game/powerups/SwapPowerupResolutionSystem.h"
 #include "game/model/FileUtils.h"
 #include "game/model/Requests.h"
 #include "game/services/Invoker.h"
@@ -72,6 +78,8 @@ GameSession::GameSession(SessionOptions options) : options_(std::move(options)) 
   ctx_.goals = &goals_;
   ctx_.score = &score_;
   ctx_.gameState = &gameState_;
+  powerups_ = std::make_unique<PowerupController>(&ctx_);
+  ctx_.powerups = powerups_.get();
   SetCtx(&ctx_);
   AddSystems();
 }
@@ -106,6 +114,10 @@ void GameSession::AddSystems() {
   systems_.Add<UpdateScoreSystem>(&ctx_);
   systems_.Add<CheckWinConditionSystem>(&ctx_);
   systems_.Add<UpdateRemainingMovesUiSystem>(&ctx_);
+  systems_.Add<CrusherPowerupResolutionSystem>(&ctx_);
+  systems_.Add<BombPowerupResolutionSystem>(&ctx_);
+  systems_.Add<SwapPowerupResolutionSystem>(&ctx_);
+  systems_.Add<ColorBombPowerupResolutionSystem>(&ctx_);
 #ifdef FW_HAS_MATCHEND
   systems_.Add<MatchEndSystem>(&ctx_);
 #endif
@@ -137,6 +149,10 @@ void GameSession::InitializeSystems() {
   systems_.Get<PlayerInputSystem>()->Initialize();
   systems_.Get<UpdateScoreSystem>()->Initialize();
   systems_.Get<CheckWinConditionSystem>()->Initialize();
+  systems_.Get<CrusherPowerupResolutionSystem>()->Initialize();
+  systems_.Get<BombPowerupResolutionSystem>()->Initialize();
+  systems_.Get<SwapPowerupResolutionSystem>()->Initialize();
+  systems_.Get<ColorBombPowerupResolutionSystem>()->Initialize();
 }
 
 bool GameSession::Start(int levelNum) {
@@ -153,6 +169,8 @@ bool GameSession::Start(std::shared_ptr<LevelData> level) {
   try {
     if (!level) return false;
     level_ = std::move(level);
+    // Playing a level is choosing it, as the start popup does.
+    if (JoinGameHelper::level != level_->Number()) JoinGameHelper::StartLevel(level_->Number());
     EnableBoardSystems(true);
     GameState::Reset();
     JoinGameHelper::OnClear();
@@ -165,6 +183,7 @@ bool GameSession::Start(std::shared_ptr<LevelData> level) {
     world_.CreateFrom(CreateLevelEvent{level_->Number()});
     goals_.Initialize(*level_, tilePools_->ShuffledColors());
     score_.Initialize(*level_);
+    powerups_->Initialize(*level_);
     gameState_ = GameState{};
     InitializeSystems();
     return true;
@@ -196,6 +215,7 @@ void GameSession::ApplyPointer() {
 }
 
 void GameSession::Step(float dt) {
+  ++frames_;
   SetCtx(&ctx_);
   fw::scene::EntityBridge::TargetWorld() = &world_;
   fw::Clock().Advance(dt);
@@ -212,10 +232,16 @@ void GameSession::Step(float dt) {
 
 bool GameSession::RunUntilSettled(int maxFrames) {
   for (int i = 0; i < maxFrames; ++i) {
-    Step();
+    Advance();
     if (Settled()) return true;
   }
   return false;
+}
+
+double GameSession::Advance() {
+  const double dt = fastForward_ ? FastForward::NextStep(*this) : FixedStep;
+  Step(static_cast<float>(dt));
+  return dt;
 }
 
 fw::Vec2 GameSession::CellCenterScreen(int x, int y) const {
@@ -229,8 +255,10 @@ fw::Vec2 GameSession::CellCenterScreen(int x, int y) const {
 
 bool GameSession::Settled() const {
   auto& w = const_cast<fw::ecs::World&>(world_);
+  // A booster request with no booster due is left waiting by design (after a
+  // knife strike that met none); it does not keep the board busy.
   if (w.CountWith<ApplyGravityData>() || w.CountWith<FillEmptySlotsData>() || w.CountWith<CheckGravityTag>() ||
-      w.CountWith<ResolveBoostersData>() || w.CountWith<GravityTag>() || w.CountWith<PendingBoosterData>())
+      w.CountWith<GravityTag>() || w.CountWith<PendingBoosterData>())
     return false;
   if (GameState::IsBoosting || GameState::IsKnifeCutting || GameState::IsSwapping) return false;
   if (fw::tween::Tweens().AnyAnimating()) return false;

@@ -27,6 +27,7 @@ namespace game {
 class LevelCreationSystem;
 class PlayerInputSystem;
 class UpdateRemainingMovesUiSystem;
+class PowerupController;
 
 enum class PointerKind { Down, Move, Up };
 
@@ -60,7 +61,20 @@ class GameSession {
     for (int i = 0; i < frames; ++i) Step();
   }
   // Steps until the board is settled or maxFrames pass; false on timeout.
+  // Fast-forwarding, the frames are those of Advance().
   bool RunUntilSettled(int maxFrames = 60 * 30);
+
+  // Fast-forward (see FastForward.h): frames with nothing to do for the
+  // systems jump straight to the next due timer.
+  void SetFastForward(bool on) { fastForward_ = on; }
+  bool FastForwarding() const { return fastForward_; }
+  // One frame: a fixed step, or in fast-forward the step FastForward picks.
+  // Returns the frame's length.
+  double Advance();
+  // Frames stepped since the session was made.
+  int64_t FrameCount() const { return frames_; }
+  bool PointerPending() const { return !pointerQueue_.empty(); }
+  bool DrivesInvoker() const { return options_.driveInvoker; }
 
   void PushPointer(PointerKind kind, fw::Vec2 screenPos);
   fw::Vec2 CellCenterScreen(int x, int y) const;
@@ -74,6 +88,7 @@ class GameSession {
   GameContext& Context() { return ctx_; }
   GoalsModel& Goals() { return goals_; }
   ScoreModel& ScoreBar() { return score_; }
+  PowerupController& Powerups() { return *powerups_; }
   GameState& State() { return gameState_; }
   LevelData* Level() const { return level_.get(); }
   const GameConfiguration& Config() const { return *config_; }
@@ -103,11 +118,14 @@ class GameSession {
   GameContext ctx_;
   GoalsModel goals_;
   ScoreModel score_;
+  std::unique_ptr<PowerupController> powerups_;
   GameState gameState_;
   std::shared_ptr<LevelData> level_;
   std::deque<std::pair<PointerKind, fw::Vec2>> pointerQueue_;
   GameContext* previousCtx_ = nullptr;
   fw::ecs::World* previousWorld_ = nullptr;
+  bool fastForward_ = false;
+  int64_t frames_ = 0;
 };
 
 }  // namespace game

@@ -1,0 +1,81 @@
+#include "game/level/FastForward.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/tween/tween.h"
+#include "game/board/BoosterResolutionSystem.h"
+#include "game/board/PlayerInputSystem.h"
+#include "game/level/GameSession.h"
+#include "game/model/Components.h"
+#include "game/model/Events.h"
+#include "game/model/GameState.h"
+#include "game/model/GameplayConstants.h"
+#include "game/model/Requests.h"
+#include "game/services/Invoker.h"
+
+namespace game {
+
+namespace {
+template <class... Ts>
+bool AnyOf(fw::ecs::World& w) {
+  return ((w.CountWith<Ts>() > 0) || ...);
+}
+}  // namespace
+
+bool FastForward::WorkPending(GameSession& s) {
+  if (s.PointerPending()) return true;
+  fw::ecs::World& w = s.World();
+  if (AnyOf<CreateLevelEvent, ApplyGravityData, FillEmptySlotsData, CheckGravityTag, GravityTag, AddBoosterData,
+            MatchHappenedEvent, GravityFinishedEvent, MatchEndEvent, SwapTileEvent, TileDestroyedEvent,
+            SlotDestroyedEvent, BlockerDestroyedEvent, CollectibleCollectedEvent, SlotInstantiatedEvent,
+            ResolveCrusherPowerupEvent, ResolveBombPowerupEvent, ResolveSwapPowerupEvent,
+            ResolveColorBombPowerupEvent>(w))
+    return true;
+  // A request that waits for a due booster, or for a reshuffle to finish,
+  // waits on a timer, not on a frame.
+  if (w.CountWith<ResolveBoostersData>() && w.CountWith<PendingBoosterData>()) return true;
+  if (w.CountWith<CheckPossibleMoveTag>() && !GameState::IsSwapping) return true;
+  if (PlayerInputSystem* input = s.Input(); input && input->isDraggingInput) return true;
+  if (auto* res = s.Systems().Get<BoosterResolutionSystem>(); res && res->Enabled && res->chainingBoosters) return true;
+  return false;
+}
+
+double FastForward::NextDueIn(GameSession& s) {
+  double due = fw::tween::Tweens().NextDueIn();
+  if (s.DrivesInvoker()) due = std::min(due, Invoker::Instance().NextDueIn());
+  // The booster wave counts frame time towards its gravity request.
+  if (auto* res = s.Systems().Get<BoosterResolutionSystem>(); res && res->Enabled && GameState::IsBoosting)
+    due = std::min(due, std::max(0.0, static_cast<double>(GameplayConstants::GravityAfterBoosterDelay) -
+                                          static_cast<double>(res->gravityAccTime)));
+  return due;
+}
+
+double FastForward::NextStep(GameSession& s) {
+  if (WorkPending(s)) return GameSession::FixedStep;
+  double due = NextDueIn(s);
+  // Nothing due: the session is idle (or stuck); a normal frame either way.
+  if (!std::isfinite(due)) return GameSession::FixedStep;
+  return std::max(due, 0.0) + Overshoot;
+}
+
+bool FastForward::Quiet(GameSession& s) {
+  if (WorkPending(s)) return false;
+  fw::ecs::World& w = s.World();
+  // A due booster waits for its request; a check waits for the reshuffle.
+  // A booster request with nothing due is not counted: after a knife strike
+  // that met no booster it waits for the next booster, however long.
+  if (w.CountWith<PendingBoosterData>() || w.CountWith<CheckPossibleMoveTag>()) return false;
+  if (GameState::IsBoosting || GameState::IsKnifeCutting || GameState::IsSwapping) return false;
+  // No timer may be pending but the idle hint's: a knife strike opens the
+  // input before its last fall has ended the move.
+  fw::tween::TweenManager& tweens = fw::tween::Tweens();
+  const size_t idleTimers = (tweens.IsActive(GameState::SuggestSequence) ? 1 : 0) +
+                            (tweens.IsActive(GameState::TutorialSequence) ? 1 : 0);
+  if (tweens.ActiveCount() > idleTimers) return false;
+  PlayerInputSystem* input = s.Input();
+  return input && !input->IsInputLocked() && input->PendingBoosterTiles.empty();
+}
+
+}  // namespace game
