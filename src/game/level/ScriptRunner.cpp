@@ -6,6 +6,9 @@
 #include "game/level/BoardPrinter.h"
 #include "game/level/GameSession.h"
 #include "game/level/HeadlessGameScreen.h"
+#include "game/board/LevelCreationSystem.h"
+#include "game/model/Components.h"
+#include "game/model/GameState.h"
 
 namespace game {
 
@@ -99,9 +102,37 @@ ScriptRunner::ScriptRunner(GameSession& session, HeadlessGameScreen& screen, std
 bool ScriptRunner::Finished() const { return screen_.outcome != Outcome::Running; }
 
 void ScriptRunner::Settle() {
-  // Let the queued pointer events through first, then wait for rest.
-  session_.RunUntilSettled();
-  for (; printedEvents_ < screen_.events.size(); ++printedEvents_) out_ << "  >> " << screen_.events[printedEvents_] << "\n";
+  // Frame by frame until the board rests, telling what happens on the way:
+  // what the screen was asked, each booster that goes off, each new hint.
+  for (int frame = 0; frame < 60 * 60; ++frame) {
+    bool wasBoosting = GameState::IsBoosting;
+    session_.Advance();
+    for (; printedEvents_ < screen_.events.size(); ++printedEvents_)
+      out_ << "  >> " << screen_.events[printedEvents_] << "\n";
+    if (GameState::IsBoosting && !wasBoosting) ReportBooster();
+    if (GameState::SuggestIndexes != lastHint_) {
+      lastHint_ = GameState::SuggestIndexes;
+      if (!lastHint_.empty()) ReportHint();
+    }
+    if (session_.Settled()) return;
+  }
+  out_ << "  >> the board did not come to rest within a minute\n";
+}
+
+void ScriptRunner::ReportBooster() {
+  fw::ecs::World& w = session_.World();
+  w.ForEach(fw::ecs::With<BoosterData, PendingBoosterData, TilePosition>{},
+            [&](fw::ecs::Entity, BoosterData& b, PendingBoosterData&, TilePosition& p) {
+              out_ << "  >> booster wave: " << ToString(b.Type) << " at " << p.X << "," << p.Y << "\n";
+            });
+}
+
+void ScriptRunner::ReportHint() {
+  LevelCreationSystem* board = session_.Board();
+  if (!board || board->Width <= 0) return;
+  out_ << "  >> hint:";
+  for (int i : lastHint_) out_ << " " << i % board->Width << "," << i / board->Width;
+  out_ << "\n";
 }
 
 bool ScriptRunner::WaitForBoard() {

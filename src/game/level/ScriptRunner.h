@@ -52,7 +52,10 @@ class ScriptRunner {
 
  private:
   void Settle();
+  void ReportBooster();
+  void ReportHint();
   GameSession& session_;
+  std::vector<int> lastHint_;
   HeadlessGameScreen& screen_;
   std::ostream& out_;
   size_t printedEvents_ = 0;
