@@ -1,0 +1,18 @@
+// Draws any legal chain, uniformly among the candidates.
+#pragma once
+#include "engine/base/random.h"
+#include "game/level/BotPolicy.h"
+
+namespace game {
+
+class BotPolicyRandom : public BotPolicy {
+ public:
+  std::string Name() const override { return "random"; }
+  void Reset(uint64_t seed) override { rng_.Seed(seed, 0x5eedb07ULL); }
+  Chain Choose(GameSession& session) override;
+
+ private:
+  fw::Rng rng_;
+};
+
+}  // namespace game
