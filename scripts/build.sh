@@ -5,5 +5,5 @@ ROOT=$(cd "$(dirname "$0")/.." && pwd)
 DIR=$1
 shift
 JOBS=$(nproc 2>/dev/null || echo 2)
-cmake -S "$ROOT" -B "$DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+cmake -S "$ROOT" -B "$DIR" "$@" >/dev/null
 cmake --build "$DIR" -j"$JOBS"
