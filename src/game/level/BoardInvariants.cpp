@@ -138,6 +138,9 @@ void BoardInvariants::CheckViews(GameSession& s, std::vector<std::string>& out) 
         out.push_back(at + " has no view for its entity");
       else if (TileUtils::EntityOf(view) != e)
         out.push_back(at + " shows the view of another entity");
+      else if (const fw::Vec3 p = view->WorldPosition(), c = board->TilePositions[static_cast<size_t>(i)];
+               std::abs(p.x - c.x) > 1e-3f || std::abs(p.y - c.y) > 1e-3f)
+        out.push_back(at + " has its view elsewhere, at " + std::to_string(p.x) + "," + std::to_string(p.y));
     }
   }
 }

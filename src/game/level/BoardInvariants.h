@@ -26,8 +26,8 @@ class BoardInvariants {
   // The board array and each entity's TilePosition and world position
   // agree; no entity is in two cells; no dead entity remains.
   static void CheckCells(GameSession& session, std::vector<std::string>& out);
-  // The view list follows the board: each cell's view is its entity's and
-  // an empty cell keeps none. Not part of Check(): the board code leaves a
+  // The view list follows the board: each cell's view is its entity's, at
+  // the cell, and an empty cell keeps none. Not part of Check(): the board code leaves a
   // stale view in a cell that a tile fell out of and nothing refilled, which
   // is harmless to play; callers report it separately.
   static void CheckViews(GameSession& session, std::vector<std::string>& out);
