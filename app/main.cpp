@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/headless.h"
+#include "app/window_app.h"
 #include "engine/base/assets.h"
 #include "engine/base/log.h"
 #include "game/model/LevelChecker.h"
@@ -16,9 +17,13 @@ void Usage() {
   std::puts(
       "usage: fruitweave [options]\n"
       "  --level N             level to play (default 1)\n"
-      "  --seed S              seed of the random generator (default 1)\n"
+      "  --seed S              seed of the random generator (default 1; a window game picks one)\n"
       "  --headless            no window: print the board after each move\n"
-      "  --script FILE         with --headless: replay drags, powerups and waits from FILE\n"
+      "  --script FILE         replay drags, powerups and waits from FILE (headless or before --screenshot)\n"
+      "  --screenshot FILE     render --frames frames (after --script) and write them as a PNG\n"
+      "  --frames N            frames to render before the screenshot (default 1)\n"
+      "  --bench-frames N      time N frames of a bot playing the level; print simulation and drawing\n"
+      "  --size WxH            window size (default 540x960)\n"
       "  --demo                with --headless: let a simple player finish the level\n"
       "  --legend              print the board legend of the headless output\n"
       "  --check-levels [DIR]  check every level file; non-zero exit on a problem\n");
@@ -39,6 +44,7 @@ int CheckLevels(const std::string& dir) {
 
 int main(int argc, char** argv) {
   app::HeadlessOptions opt;
+  app::WindowRunOptions win;
   bool headless = false, checkLevels = false;
   std::string levelDir = fw::AssetRoot() + "/levels";
   for (int i = 1; i < argc; ++i) {
@@ -68,6 +74,22 @@ int main(int argc, char** argv) {
       opt.level = static_cast<int>(number("a level number"));
     } else if (a == "--seed") {
       opt.seed = static_cast<uint64_t>(number("a seed"));
+      win.seedGiven = true;
+    } else if (a == "--screenshot") {
+      win.screenshot = next("a file");
+    } else if (a == "--frames") {
+      win.frames = static_cast<int>(number("a frame count"));
+    } else if (a == "--bench-frames") {
+      win.benchFrames = static_cast<int>(number("a frame count"));
+    } else if (a == "--size") {
+      std::string v = next("a size such as 540x960");
+      int w = 0, h = 0;
+      if (std::sscanf(v.c_str(), "%dx%d", &w, &h) != 2 || w < 64 || h < 64 || w > 8192 || h > 8192) {
+        std::fprintf(stderr, "--size: not a size such as 540x960: %s\n", v.c_str());
+        return 2;
+      }
+      win.width = w;
+      win.height = h;
     } else if (a == "--headless") {
       headless = true;
     } else if (a == "--script") {
@@ -88,8 +110,15 @@ int main(int argc, char** argv) {
   }
   if (checkLevels) return CheckLevels(levelDir);
   if (headless) return app::RunHeadless(opt);
-  // The window comes with the platform layer; until a display is there the
-  // headless demo shows the game.
+  if (!opt.script.empty() && win.screenshot.empty())
+    std::fprintf(stderr, "--script is replayed only with --headless or before --screenshot\n");
+  win.level = opt.level;
+  win.seed = opt.seed;
+  win.script = opt.script;
+  const int rc = app::RunWindow(win);
+  if (rc != app::kNoDisplay) return rc;
+  // Nothing can show a window here: the headless demo shows the game instead.
+  std::printf("no display: playing the headless demo instead\n");
   opt.demo = opt.script.empty();
   return app::RunHeadless(opt);
 }

@@ -6,7 +6,7 @@ PKGS="build-essential cmake pkg-config
 libsdl2-dev libsdl2-mixer-dev libgles-dev libegl-dev
 libstb-dev libtweeny-dev nlohmann-json3-dev libsqlite3-dev libcurl4-openssl-dev
 libgtest-dev libgmock-dev libbenchmark-dev
-xvfb xauth fonts-comfortaa"
+xvfb xauth xdotool fonts-comfortaa"
 missing=""
 for p in $PKGS; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"

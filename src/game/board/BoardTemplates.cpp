@@ -21,8 +21,10 @@ using fw::scene::ParticleEffect;
 using fw::scene::SpriteRenderer;
 
 namespace {
-constexpr float kCell = 1.0f;    // cell pitch in world units (100 px at 1x)
-constexpr float kFruit = 0.96f;  // fruit sprite inside its cell
+// Cell pitch in world units: the camera fit gives 2.5 units per cell of the
+// board's larger side, so cells of 2.2 leave room for the frame.
+constexpr float kCell = 2.2f;
+constexpr float kFruit = 0.96f * kCell;  // blockers and marks inside their cell
 
 std::unique_ptr<GameObject> Sprite(const std::string& name, const std::string& sprite, float size, int order) {
   auto g = std::make_unique<GameObject>(name);
@@ -177,8 +179,9 @@ BoardTemplates::BoardTemplates() {
   Add(Burst("JamBurst", {0.85f, 0.15f, 0.35f, 1}, "burst", 12, 0.7f));
   Add(Burst("CollectBurst", {1, 0.9f, 0.4f, 1}, "sparkle", 16, 0.8f));
   {
-    auto line = Sprite("SelectionLine", "line", 0.18f, Layer::Selection);
-    line->GetComponent<SpriteRenderer>()->size = {0.18f, 1.5f};
+    // 1.5 long: the chain scales it by distance / 1.5 (and its width by 2).
+    auto line = Sprite("SelectionLine", "select_line", 0.12f * kCell, Layer::Selection);
+    line->GetComponent<SpriteRenderer>()->size = {0.12f * kCell, 1.5f};
     line->AddComponent<SelectionLine>();
     Add(std::move(line));
   }
@@ -191,13 +194,16 @@ BoardTemplates::BoardTemplates() {
     Add(std::move(marker));
   }
   {
-    auto beam = Sprite("BoosterEffect", "beam", kCell, Layer::Effect);
-    beam->GetComponent<SpriteRenderer>()->size = {0.9f, 24.f};
+    // A soft white streak along the booster's line.
+    auto beam = Sprite("BoosterEffect", "particle", kCell, Layer::Effect);
+    beam->GetComponent<SpriteRenderer>()->size = {0.9f * kCell, 24.f * kCell};
     Add(std::move(beam));
   }
   for (auto [name, sprite] : {std::pair{"Knife1", "knife"}, std::pair{"Knife2", "knife"},
                               std::pair{"CrusherFx", "crusher"}, std::pair{"BombFx", "bomb"}}) {
     auto fx = Sprite(name, sprite, kCell * 1.2f, Layer::Effect);
+    // The knife picture is 200 x 68: keep its shape.
+    if (std::string(sprite) == "knife") fx->GetComponent<SpriteRenderer>()->size = {kCell * 1.6f, kCell * 0.544f};
     fx->AddComponent<Animator>();
     Add(std::move(fx));
   }

@@ -1,0 +1,403 @@
+#include "app/window_app.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <memory>
+#include <sstream>
+#include <vector>
+
+#include <GLES2/gl2.h>
+
+#include "engine/audio/audio.h"
+#include "engine/base/assets.h"
+#include "engine/base/log.h"
+#include "engine/base/random.h"
+#include "engine/render/gl_renderer.h"
+#include "engine/render/window.h"
+#include "engine/store/kv_store.h"
+#include "engine/store/prefs.h"
+#include "game/board/ChainFinder.h"
+#include "game/board/LevelCreationSystem.h"
+#include "game/level/GameSession.h"
+#include "game/level/HeadlessGameScreen.h"
+#include "game/level/ScriptRunner.h"
+#include "game/model/FileUtils.h"
+#include "game/powerups/PowerupController.h"
+#include "game/screens/BoardView.h"
+#include "game/screens/GameHud.h"
+#include "game/screens/PointerFeed.h"
+#include "game/services/SoundManager.h"
+
+namespace app {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr float kStep = game::GameSession::FixedStep;
+const fw::Color kClear{0.55f, 0.72f, 0.95f, 1};
+
+double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+const char* PowerupName(game::PowerupType t) {
+  switch (t) {
+    case game::PowerupType::Crusher: return "crushers";
+    case game::PowerupType::Bomb: return "bombs";
+    case game::PowerupType::Swap: return "swaps";
+    default: return "colour bombs";
+  }
+}
+
+// The screen of a windowed level: the headless verdicts, plus a word on
+// the interface where a popup would open.
+class WindowGameScreen : public game::HeadlessGameScreen {
+ public:
+  void OpenPowerupShop(game::PowerupType type) override {
+    if (hud) hud->ShowNotice(std::string("No ") + PowerupName(type) + " left");
+  }
+  void OpenNoMoreMoves() override {
+    HeadlessGameScreen::OpenNoMoreMoves();
+    if (hud) hud->ShowNotice("No moves left: shuffling");
+  }
+  game::GameHud* hud = nullptr;
+};
+
+// One level on screen: its session, the board view and the interface.
+struct Level {
+  std::unique_ptr<WindowGameScreen> screen;
+  std::unique_ptr<game::GameSession> session;
+  std::unique_ptr<game::BoardView> view;
+  std::unique_ptr<game::GameHud> hud;
+  double endTimer = 0;  // seconds since the level was decided
+
+  ~Level() {
+    // The interface and the view read the session: they go first.
+    hud.reset();
+    view.reset();
+    session.reset();
+  }
+};
+
+class WindowGame {
+ public:
+  explicit WindowGame(const WindowRunOptions& o) : opt_(o) {}
+  ~WindowGame() {
+    StopLevel();
+    game::SoundManager::Instance().SetDevice(nullptr);
+    audio_.reset();
+    renderer_.reset();  // before the window's context goes
+    fw::SetThreadPrefs(nullptr);
+  }
+
+  int Run();
+
+ private:
+  bool OpenWindow(bool vsync);
+  bool StartLevel(int number);
+  void StopLevel();
+  void Resize();
+  void DrawFrame(float dt);
+  void CheckOutcome(float dt);
+  int Play();
+  int Screenshot();
+  int Bench();
+  void DriveBot();
+
+  WindowRunOptions opt_;
+  fw::Window window_;
+  std::unique_ptr<fw::render::Renderer> renderer_;
+  fw::render::FontId font_ = fw::render::kNoFont;
+  std::unique_ptr<fw::audio::Device> audio_;
+  std::unique_ptr<fw::KvStore> memoryPrefs_;
+  std::unique_ptr<Level> level_;
+  game::PointerFeed feed_;
+  int levelNumber_ = 1;
+  int pendingLevel_ = 0;
+  int pixelW_ = 0, pixelH_ = 0;
+};
+
+bool WindowGame::OpenWindow(bool vsync) {
+  fw::WindowOptions wo;
+  wo.width = opt_.width;
+  wo.height = opt_.height;
+  wo.vsync = vsync;
+  if (!window_.Open(wo)) return false;
+  renderer_ = fw::render::CreateGlRenderer();
+  if (!renderer_) return false;
+  // A large window wants the sharper art as much as a high-density one.
+  const float density = std::max(window_.PixelDensity(), static_cast<float>(window_.PixelHeight()) / 960.f);
+  const std::string art = fw::AssetRoot() + "/art";
+  if (!renderer_->LoadAtlasForDensity(art, density)) return false;
+  float scale = 1;
+  std::string bg = fw::render::ImagePathForDensity(art + "/bg_game", density, scale);
+  renderer_->LoadSpriteImage("bg_game", bg, scale);
+  font_ = renderer_->LoadFont(fw::AssetRoot() + "/fonts/Comfortaa-Bold.ttf");
+  return true;
+}
+
+bool WindowGame::StartLevel(int number) {
+  StopLevel();
+  auto lv = std::make_unique<Level>();
+  lv->screen = std::make_unique<WindowGameScreen>();
+  game::SessionOptions so;
+  so.screen = lv->screen.get();
+  so.screenWidth = std::max(1, window_.PixelWidth());
+  so.screenHeight = std::max(1, window_.PixelHeight());
+  lv->session = std::make_unique<game::GameSession>(so);
+  lv->screen->Attach(lv->session.get());
+  if (!lv->session->Start(number)) {
+    if (number == 1) return false;
+    fw::log::Warning("Window: level " + std::to_string(number) + " cannot be played; back to level 1");
+    lv.reset();
+    return StartLevel(1);
+  }
+  levelNumber_ = number;
+  // Build the board now so the view and the interface see it from frame one.
+  lv->session->StepFrames(1);
+  lv->view = std::make_unique<game::BoardView>(*lv->session);
+  lv->hud = std::make_unique<game::GameHud>(*lv->session, *renderer_, font_);
+  lv->screen->hud = lv->hud.get();
+  level_ = std::move(lv);
+  feed_.Clear();
+  pixelW_ = pixelH_ = 0;
+  Resize();
+  game::SoundManager::Instance().PlayMusic("GameBGM");
+  return true;
+}
+
+void WindowGame::StopLevel() {
+  if (!level_) return;
+  game::SoundManager::Instance().StopMusic("GameBGM");
+  level_.reset();
+}
+
+void WindowGame::Resize() {
+  const int w = std::max(1, window_.PixelWidth()), h = std::max(1, window_.PixelHeight());
+  if (w == pixelW_ && h == pixelH_) return;
+  pixelW_ = w;
+  pixelH_ = h;
+  fw::scene::Camera& cam = level_->session->Camera();
+  cam.screenWidth = w;
+  cam.screenHeight = h;
+  // The fit depends on the screen's shape: fit again.
+  if (auto* board = level_->session->Board(); board && board->Width > 0) board->ZoomMainCamera();
+  level_->hud->Resize(w, h);
+}
+
+void WindowGame::DrawFrame(float dt) {
+  Level& lv = *level_;
+  lv.view->Update(dt);
+  lv.hud->Update(dt);
+  renderer_->BeginFrame(kClear, pixelW_, pixelH_);
+  lv.view->Draw(*renderer_);
+  lv.hud->Draw(*renderer_);
+  renderer_->EndFrame();
+}
+
+void WindowGame::CheckOutcome(float dt) {
+  Level& lv = *level_;
+  if (lv.screen->outcome == game::Outcome::Running || lv.hud->OutcomeShown()) return;
+  // Let the last move and the win sequence play out before the banner.
+  lv.endTimer += dt;
+  if (lv.endTimer < 1.2 || (!lv.session->Settled() && lv.endTimer < 8)) return;
+  const bool won = lv.screen->outcome == game::Outcome::Won;
+  const int next = won ? levelNumber_ + 1 : levelNumber_;
+  const char* title = won ? "Level complete!"
+                      : lv.screen->outcome == game::Outcome::Stuck ? "No moves left" : "Out of moves";
+  lv.hud->ShowOutcome(title, won ? lv.session->ScoreBar().Stars() : 0, won ? "Next level" : "Try again",
+                      [this, next] { pendingLevel_ = next; });
+}
+
+int WindowGame::Play() {
+  // Sound before the level, whose start plays its music.
+  audio_ = fw::audio::CreateSdlDevice();
+  game::SoundManager::Instance().SetDevice(audio_.get());
+  if (!StartLevel(opt_.level)) return 1;
+  auto last = Clock::now();
+  double acc = 0;
+  while (!window_.ShouldQuit()) {
+    fw::input::PointerInput& input = fw::input::Pointer();
+    window_.PollEvents(input);
+    if (window_.BackPressed()) window_.RequestQuit();
+    if (pendingLevel_ > 0) {
+      int n = pendingLevel_;
+      pendingLevel_ = 0;
+      if (!StartLevel(n)) return 1;
+    }
+    Resize();
+    input.BeginFrame();
+    level_->hud->HandlePointer(input);
+    feed_.Take(input);
+
+    auto now = Clock::now();
+    double dt = std::min(0.25, std::chrono::duration<double>(now - last).count());
+    last = now;
+    if (window_.InBackground()) dt = 0;
+    acc += dt;
+    const float maxStep = level_->session->Board()
+                              ? level_->session->Board()->GetSpriteWidth() *
+                                    pixelH_ / (2 * level_->session->Camera().orthographicSize) * 0.45f
+                              : 0.f;
+    // Fixed steps, however fast or slow the frames come.
+    for (int steps = 0; acc >= kStep && steps < 8; ++steps) {
+      feed_.Feed(*level_->session, maxStep);
+      level_->session->Step(kStep);
+      acc -= kStep;
+    }
+    if (acc > kStep) acc = 0;  // far behind: drop the backlog rather than spiral
+    CheckOutcome(static_cast<float>(dt));
+    DrawFrame(static_cast<float>(dt));
+    window_.SwapBuffers();
+  }
+  std::printf("level %d: %d moves left, score %d, %s\n", levelNumber_, std::max(0, level_->session->MovesLeft()),
+              level_->session->Score(), game::OutcomeName(level_->screen->outcome));
+  return 0;
+}
+
+int WindowGame::Screenshot() {
+  if (!StartLevel(opt_.level)) return 1;
+  std::vector<game::ScriptCommand> commands;
+  if (!opt_.script.empty()) {
+    std::string text, error;
+    if (!fw::ReadTextFile(opt_.script, text)) {
+      std::cerr << "cannot read script " << opt_.script << "\n";
+      return 2;
+    }
+    if (!game::ParseScript(text, opt_.script, commands, error)) {
+      std::cerr << error << "\n";
+      return 2;
+    }
+  }
+  std::ostringstream quiet;
+  game::GameSession& s = *level_->session;
+  game::ScriptRunner runner(s, *level_->screen, quiet);
+  runner.armPowerup = [&s](const std::string& name) {
+    game::PowerupType t = name == "crusher" ? game::PowerupType::Crusher
+                          : name == "bomb"  ? game::PowerupType::Bomb
+                          : name == "swap"  ? game::PowerupType::Swap
+                                            : game::PowerupType::ColorBomb;
+    s.Powerups().OnButtonPressed(t);
+    return s.Powerups().GetPowerUpSelected() == t;
+  };
+  runner.WaitForBoard();
+  if (!commands.empty()) runner.Run(commands);
+  const int frames = std::max(1, opt_.frames);
+  for (int i = 0; i < frames; ++i) {
+    window_.PollEvents(fw::input::Pointer());
+    Resize();
+    s.Step(kStep);
+    DrawFrame(kStep);
+    if (i + 1 == frames) {
+      if (!renderer_->SaveScreenshot(opt_.screenshot)) return 1;
+      std::printf("screenshot %s (%dx%d, level %d)\n", opt_.screenshot.c_str(), pixelW_, pixelH_, levelNumber_);
+    }
+    window_.SwapBuffers();
+  }
+  return 0;
+}
+
+void WindowGame::DriveBot() {
+  game::GameSession& s = *level_->session;
+  if (s.PointerPending() || !s.Settled() || level_->screen->outcome != game::Outcome::Running) return;
+  game::LevelCreationSystem* board = s.Board();
+  if (!board) return;
+  std::vector<int> chain = game::ChainFinder::Longest(s.World(), board->TileEntities, board->Width, board->Height);
+  if (chain.size() < 3) return;
+  for (size_t i = 0; i < chain.size(); ++i) {
+    const int c = chain[i];
+    s.PushPointer(i == 0 ? game::PointerKind::Down : game::PointerKind::Move,
+                  s.CellCenterScreen(c % board->Width, c / board->Width));
+  }
+  const int c = chain.back();
+  s.PushPointer(game::PointerKind::Up, s.CellCenterScreen(c % board->Width, c / board->Width));
+}
+
+double Percentile(std::vector<double> v, double q) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  size_t i = static_cast<size_t>(q * static_cast<double>(v.size() - 1) + 0.5);
+  return v[std::min(i, v.size() - 1)];
+}
+
+int WindowGame::Bench() {
+  if (!StartLevel(opt_.level)) return 1;
+  level_->session->RunUntilSettled();
+  std::vector<double> sim, draw, frame;
+  int restarts = 0, moves = 0;
+  for (int i = 0; i < opt_.benchFrames; ++i) {
+    window_.PollEvents(fw::input::Pointer());
+    Resize();
+    const bool idle = !level_->session->PointerPending();
+    auto t0 = Clock::now();
+    DriveBot();
+    if (idle && level_->session->PointerPending()) ++moves;
+    level_->session->Step(kStep);
+    auto t1 = Clock::now();
+    DrawFrame(kStep);
+    window_.SwapBuffers();
+    glFinish();  // count the rasteriser's work too, not just the submission
+    auto t2 = Clock::now();
+    sim.push_back(Ms(t1 - t0));
+    draw.push_back(Ms(t2 - t1));
+    frame.push_back(Ms(t2 - t0));
+    if (level_->screen->outcome != game::Outcome::Running) {
+      // Keep the board busy: a decided level starts again (not timed).
+      ++restarts;
+      if (!StartLevel(levelNumber_)) return 1;
+      level_->session->RunUntilSettled();
+    }
+  }
+  std::printf("bench: %d frames of level %d at %dx%d on '%s' (%d chains drawn, %d restarts)\n", opt_.benchFrames,
+              levelNumber_, pixelW_, pixelH_, window_.VideoDriver().c_str(), moves, restarts);
+  std::printf("  simulation  median %.3f ms  p99 %.3f ms\n", Percentile(sim, 0.5), Percentile(sim, 0.99));
+  std::printf("  drawing     median %.3f ms  p99 %.3f ms\n", Percentile(draw, 0.5), Percentile(draw, 0.99));
+  std::printf("  frame       median %.3f ms  p99 %.3f ms\n", Percentile(frame, 0.5), Percentile(frame, 0.99));
+  return 0;
+}
+
+int WindowGame::Run() {
+  const bool play = opt_.screenshot.empty() && opt_.benchFrames <= 0;
+  if (play) {
+    if (!opt_.seedGiven) {
+      // A new board every launch; the seed is logged so a game can be replayed.
+      opt_.seed = static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()) % 1000000007ull;
+      std::printf("seed %llu (replay with --seed %llu)\n", static_cast<unsigned long long>(opt_.seed),
+                  static_cast<unsigned long long>(opt_.seed));
+    }
+  } else {
+    // Screenshots and timings must not depend on (or change) saved progress.
+    memoryPrefs_ = fw::KvStore::OpenInMemory();
+    fw::SetThreadPrefs(memoryPrefs_.get());
+    for (auto t : {game::PowerupType::Crusher, game::PowerupType::Bomb, game::PowerupType::Swap,
+                   game::PowerupType::ColorBomb})
+      game::PowerupController::SetStock(t, 3);
+  }
+  fw::Random().Seed(opt_.seed);
+  if (!OpenWindow(play)) {
+    std::cerr << "no window could be opened (see the errors above)\n";
+    return play ? kNoDisplay : 1;
+  }
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  if (play && window_.VideoDriver() == "offscreen" && !(asked && *asked)) {
+    std::cerr << "no display: the window would be invisible\n";
+    return kNoDisplay;
+  }
+  if (opt_.benchFrames > 0) return Bench();
+  if (!opt_.screenshot.empty()) return Screenshot();
+  return Play();
+}
+
+}  // namespace
+
+int RunWindow(const WindowRunOptions& options) {
+  try {
+    WindowGame game(options);
+    return game.Run();
+  } catch (const std::exception& e) {
+    fw::log::Error(std::string("Window game: ") + e.what());
+    return 1;
+  }
+}
+
+}  // namespace app

@@ -1,0 +1,26 @@
+// The game in a window: one level at a time, drawn every frame while its
+// simulation runs in fixed steps of 1/60 s. Also takes screenshots and
+// times frames for the benchmark.
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace app {
+
+struct WindowRunOptions {
+  int level = 1;
+  uint64_t seed = 1;
+  bool seedGiven = false;  // false: play mode picks a fresh seed and logs it
+  int width = 540, height = 960;
+  std::string script;      // replayed before a screenshot
+  std::string screenshot;  // PNG to write after `frames` frames, then exit
+  int frames = 1;
+  int benchFrames = 0;     // > 0: time this many frames and print the figures
+};
+
+// Opens the window and runs the chosen mode. Play mode returns 3 when no
+// display can show a window (the caller then runs the headless demo).
+int RunWindow(const WindowRunOptions& options);
+constexpr int kNoDisplay = 3;
+
+}  // namespace app

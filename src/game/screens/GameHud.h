@@ -1,0 +1,121 @@
+// The in-level interface on a 540 x 960 canvas that grows with the screen:
+// the top panel (level title, moves badge, goals with their pictures and
+// remaining counts or a tick when done, the score bar with its fill and
+// three star markers), the powerup bar at the bottom, the dark overlay that
+// names the armed powerup's action, a short notice line, and the banner at
+// the end of a level. It reads the session every Update and draws on the
+// renderer's screen layer.
+//
+//   game::GameHud hud(session, renderer, font);
+//   hud.Resize(w, h);
+//   hud.HandlePointer(input);   // before the board: taps on buttons stay here
+//   hud.Update(dt);
+//   hud.Draw(renderer);         // after the board, inside the frame
+#pragma once
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/input/pointer.h"
+#include "engine/render/renderer.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/particle_view.h"
+#include "game/screens/HudWidgets.h"
+#include "game/screens/PowerupBarView.h"
+
+namespace game {
+
+class GameSession;
+
+class GameHud {
+ public:
+  // `r` resolves the sprites; the session must have started its level.
+  GameHud(GameSession& session, const fw::render::Renderer& r, fw::render::FontId font);
+  ~GameHud();
+  GameHud(const GameHud&) = delete;
+  GameHud& operator=(const GameHud&) = delete;
+
+  void Resize(int pixelW, int pixelH) { canvas_.Resize(pixelW, pixelH); }
+  // Marks the events a widget takes, so the board never sees them.
+  void HandlePointer(fw::input::PointerInput& input) { canvas_.HandlePointer(input); }
+  void Update(float dt);
+  void Draw(fw::render::Renderer& r) { canvas_.Draw(r); }
+
+  // End of the level: a banner with a title, the stars earned and one button.
+  void ShowOutcome(const std::string& title, int stars, const std::string& buttonText, std::function<void()> onButton);
+  bool OutcomeShown() const;
+  // A line of text shown for a moment above the powerup bar.
+  void ShowNotice(const std::string& text);
+
+  fw::ui::Canvas& Canvas() { return canvas_; }
+  PowerupBarView& Powerups() { return *powerups_; }
+
+  // What the widgets show now.
+  struct GoalView {
+    fw::ui::Image* slot = nullptr;
+    fw::ui::Image* picture = nullptr;
+    fw::ui::Image* tick = nullptr;
+    fw::ui::ParticleView* sparkle = nullptr;
+    hud::Label count;
+    int changesSeen = 0;
+    bool tickShown = false;
+  };
+  const std::vector<GoalView>& Goals() const { return goals_; }
+  std::string MovesText() const;
+  std::string ScoreText() const;
+  std::string TitleText() const;
+  float BarFill() const;
+  // Canvas rectangle of the bar's track and the centre x of star n (1..3).
+  fw::Rect BarRect() const;
+  float StarX(int n) const;
+  bool StarLit(int n) const;
+  float OverlayAlpha() const;
+  std::string OverlayText() const;
+
+ private:
+  void BuildTop(const fw::render::Renderer& r);
+  void BuildGoals(const fw::render::Renderer& r, fw::ui::Widget& top);
+  void BuildScore(const fw::render::Renderer& r, fw::ui::Widget& top);
+  void BuildOverlay();
+  void BuildOutcome(const fw::render::Renderer& r);
+  void SyncGoals();
+  void SyncScore();
+  void SyncOverlay(float dt);
+
+  GameSession& session_;
+  fw::render::FontId font_;
+  fw::ui::Canvas canvas_;
+  fw::render::SpriteId starOn_, starOff_;
+
+  fw::ui::Widget* top_ = nullptr;
+  fw::ui::Widget* bottom_ = nullptr;
+  hud::Label title_, moves_, movesCaption_, score_;
+  std::vector<GoalView> goals_;
+  fw::ui::Image* barTrack_ = nullptr;
+  fw::ui::Image* barFill_ = nullptr;
+  std::array<fw::ui::Image*, 3> stars_{};
+  std::array<fw::ui::ParticleView*, 3> starSparkles_{};
+  std::array<bool, 3> starLit_{};
+  int shownMoves_ = -1;
+  std::unique_ptr<PowerupBarView> powerups_;
+
+  fw::ui::Image* dim_ = nullptr;
+  fw::ui::Image* dimPlate_ = nullptr;
+  hud::Label overlayText_;
+  hud::Label notice_;
+  float noticeTime_ = 0;
+
+  fw::ui::CanvasGroup* outcome_ = nullptr;
+  hud::Label outcomeTitle_;
+  std::array<fw::ui::Image*, 3> outcomeStars_{};
+  fw::ui::Button* outcomeButton_ = nullptr;
+  hud::Label outcomeButtonText_;
+  float outcomeFade_ = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,171 @@
+// The board as the renderer receives it: what is drawn, in which layer
+// order and in which colours, for boards built from inline rows.
+#include "game/screens/BoardView.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "game/board/BoardFixture.h"
+#include "game/board/BoardTemplates.h"
+#include "game/board/LevelCreationSystem.h"
+#include "game/powerups/PowerupController.h"
+#include "screen_fixture.h"
+
+namespace game::test {
+namespace {
+
+using fw::render::DrawKind;
+
+struct Drawn {
+  ScreenRenderer r;
+  void Frame(BoardView& view) {
+    r.BeginFrame({0, 0, 0, 1}, 540, 960);
+    view.Draw(r);
+    r.EndFrame();
+  }
+  // Colour bytes of every quad drawn with `sprite`.
+  std::vector<int> Reds(const std::string& sprite) const {
+    std::vector<int> out;
+    for (const auto& d : r.DrawsOf(sprite)) out.push_back(r.LastQuads()[d.firstQuad].color[0]);
+    return out;
+  }
+};
+
+TEST(BoardView, DrawsEachPieceOnceOverItsCellsAndFrame) {
+  auto f = BoardFixture::FromRows({"R G B #", "G R R B", "B B G G"});
+  BoardView view(*f->session);
+  Drawn d;
+  d.Frame(view);
+  // Exactly the board: the pools' idle views stay hidden.
+  EXPECT_EQ(d.r.Count("fruit_0"), 3);
+  EXPECT_EQ(d.r.Count("fruit_3"), 4);
+  EXPECT_EQ(d.r.Count("fruit_4"), 4);
+  EXPECT_EQ(d.r.Count("cell_light") + d.r.Count("cell_dark"), 11) << "no cell under the hole";
+  EXPECT_TRUE(view.LastCounts().frame);
+  EXPECT_TRUE(view.LastCounts().backdrop);
+  // Back to front: backdrop, frame, checkerboard, fruit.
+  EXPECT_EQ(d.r.FirstIndex("bg_game"), 0);
+  const int lastCell = std::max(d.r.LastIndex("cell_light"), d.r.LastIndex("cell_dark"));
+  int firstFruit = 1 << 30;
+  for (int c = 0; c < 6; ++c) {
+    int i = d.r.FirstIndex("fruit_" + std::to_string(c));
+    if (i >= 0) firstFruit = std::min(firstFruit, i);
+  }
+  EXPECT_GT(lastCell, 1) << "the frame is drawn between the backdrop and the cells";
+  EXPECT_LT(lastCell, firstFruit);
+}
+
+TEST(BoardView, PathHighlightShowsInTheFruitColours) {
+  auto f = BoardFixture::FromRows({"R R G", "G R B", "B G R"});
+  BoardView view(*f->session);
+  Drawn d;
+  f->session->PushPointer(PointerKind::Down, f->session->CellCenterScreen(0, 0));
+  f->Frames(2);
+  d.Frame(view);
+  // Every red is reachable from the pressed one (the last through a
+  // diagonal); the others are dimmed to half.
+  for (int red : d.Reds("fruit_0")) EXPECT_EQ(red, 255);
+  for (const char* other : {"fruit_3", "fruit_4"})
+    for (int red : d.Reds(other)) EXPECT_NEAR(red, 128, 1) << other;
+  EXPECT_EQ(d.r.Count("select_ring"), 1);
+
+  f->session->PushPointer(PointerKind::Up, f->session->CellCenterScreen(0, 0));
+  f->Frames(2);
+  d.Frame(view);
+  for (const char* any : {"fruit_0", "fruit_3", "fruit_4"})
+    for (int red : d.Reds(any)) EXPECT_EQ(red, 255) << any << " after the release";
+  EXPECT_EQ(d.r.Count("select_ring"), 0);
+}
+
+TEST(BoardView, ADestroyedChainBurstsAndNewFruitFadeInFromAbove) {
+  // A goal out of reach keeps the level running after the move.
+  FixtureOptions opt;
+  LevelGoalData endless;
+  endless.Type = GoalType::CollectTiles;
+  endless.ColorTileType = ColorTileType::Color6;
+  endless.Amount = 99;
+  opt.goals = {endless};
+  auto f = BoardFixture::FromRows({"G B G B", "R R R B", "B G B G"}, opt);
+  BoardView view(*f->session);
+  Drawn d;
+  f->Drag({{0, 1}, {1, 1}, {2, 1}}, false);
+  int maxBursts = 0, maxFaded = 0, maxCircles = 0;
+  for (int i = 0; i < 60; ++i) {
+    f->Frames(1);
+    view.Update(1 / 60.f);
+    d.Frame(view);
+    maxBursts = std::max(maxBursts, view.LastCounts().bursts);
+    maxFaded = std::max(maxFaded, view.LastCounts().faded);
+    maxCircles = std::max(maxCircles, d.r.Draws(DrawKind::Circle));
+  }
+  EXPECT_GE(view.BurstsStarted(), 3) << "one burst per destroyed fruit";
+  EXPECT_GT(maxBursts, 0);
+  EXPECT_GT(maxCircles, 0) << "bursts draw as soft dots";
+  EXPECT_GT(maxFaded, 0) << "refills enter faded above the board";
+
+  ASSERT_TRUE(f->Settle());
+  view.Update(2);
+  d.Frame(view);
+  EXPECT_EQ(view.LastCounts().bursts, 0);
+  EXPECT_EQ(view.LastCounts().faded, 0);
+  int fruit = 0;
+  for (int c = 0; c < 6; ++c) fruit += d.r.Count("fruit_" + std::to_string(c));
+  EXPECT_EQ(fruit, 12) << "the board is full again";
+}
+
+TEST(BoardView, FrameIsBakedFromTheOutline) {
+  auto f = BoardFixture::FromRows({"R R #", "R R R"});
+  BoardView view(*f->session);
+  Drawn d;
+  d.Frame(view);
+  const BakedFrame& frame = view.Frame();
+  ASSERT_FALSE(frame.image.Empty());
+  const LevelCreationSystem& b = *f->session->Board();
+  const float pitch = b.GetSpriteWidth();
+  auto at = [&](fw::Vec3 p) {
+    int x = static_cast<int>((p.x - (frame.center.x - frame.size.x / 2)) / frame.size.x * frame.image.width);
+    int y = static_cast<int>(((frame.center.y + frame.size.y / 2) - p.y) / frame.size.y * frame.image.height);
+    return frame.image.Pixel(std::clamp(x, 0, frame.image.width - 1), std::clamp(y, 0, frame.image.height - 1));
+  };
+  const BoardFrameStyle style;
+  const uint8_t* inside = at(b.TilePositions[0]);
+  EXPECT_EQ(inside[3], 255);
+  EXPECT_NEAR(inside[0], style.base.r * 255, 2) << "the dark base under the cells";
+  // Half way across the band left of the bottom-left cell.
+  const uint8_t* band = at(b.TilePositions[3] - fw::Vec3{pitch * (0.5f + style.band * 0.5f), 0, 0});
+  EXPECT_EQ(band[3], 255);
+  EXPECT_GT(band[0], inside[0] + 40) << "the band is lighter than the base";
+  // The hole's cell lies outside the outline: at most the soft shadow.
+  EXPECT_LT(at(b.TilePositions[2])[3], 128);
+}
+
+TEST(BoardView, ArmedPowerupDarkensTheBoardUnderThePieces) {
+  auto level = LevelFromRows({"R G B", "G R B", "B G R"});
+  level->IsBombAvailable = true;
+  BoardFixture f(level);
+  PowerupController::SetStock(PowerupType::Bomb, 1);
+  PowerupController& pc = f.session->Powerups();
+  pc.Initialize(*level);
+  BoardView view(*f.session);
+  Drawn d;
+  pc.OnButtonPressed(PowerupType::Bomb);
+  f.Frames(30);
+  d.Frame(view);
+  int dim = -1;
+  const auto& draws = d.r.LastDraws();
+  for (int i = 0; i < static_cast<int>(draws.size()); ++i)
+    if (draws[i].kind == DrawKind::RoundedRect && draws[i].sortingOrder == BoardOrder::PowerupDim) dim = i;
+  ASSERT_GE(dim, 0);
+  EXPECT_GT(dim, d.r.LastIndex("cell_dark"));
+  EXPECT_LT(dim, d.r.FirstIndex("fruit_0"));
+  EXPECT_NEAR(d.r.LastQuads()[draws[dim].firstQuad].color[3], PowerupOverlay::ImageAlpha * 255, 2);
+
+  pc.OnButtonPressed(PowerupType::Bomb);  // disarmed: the shade fades away
+  f.Frames(30);
+  d.Frame(view);
+  for (const auto& r : d.r.LastDraws()) EXPECT_FALSE(r.kind == DrawKind::RoundedRect && r.sortingOrder == BoardOrder::PowerupDim);
+}
+
+}  // namespace
+}  // namespace game::test
