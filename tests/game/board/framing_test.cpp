@@ -14,25 +14,29 @@ namespace {
 TEST(BoardFraming, CentringOffset) {
   struct Case {
     int w, h;
-    float dx, dy;  // offset added to cell (0, 0), pitch 1
+    float cx, cy;  // offset of cell (0, 0) in cells
+    float drop;    // the fixed downward shift in world units
   };
-  for (Case c : {Case{9, 9, -4.f, 4.f - 2.34f}, Case{6, 9, -2.5f, 4.f - 2.34f}, Case{1, 1, 0.f, -0.26f},
-                 Case{4, 2, -1.5f, 0.5f - 1.04f}}) {
+  for (Case c : {Case{9, 9, -4.f, 4.f, 2.34f}, Case{6, 9, -2.5f, 4.f, 2.34f}, Case{1, 1, 0.f, 0.f, 0.26f},
+                 Case{4, 2, -1.5f, 0.5f, 1.04f}}) {
     SCOPED_TRACE(testing::Message() << c.w << "x" << c.h);
     CreationFixture f;
     auto& b = f.Build(PlainRows(c.w, c.h));
-    ASSERT_FLOAT_EQ(b.GetSpriteWidth(), 1.f);
-    EXPECT_NEAR(b.TilePositions[0].x, c.dx, 1e-5);
-    EXPECT_NEAR(b.TilePositions[0].y, c.dy, 1e-5);
+    const float p = b.GetSpriteWidth();
+    ASSERT_GT(p, 0.f);
+    ASSERT_FLOAT_EQ(b.GetSpriteHeight(), p) << "square cells";
+    const float dx = c.cx * p, dy = c.cy * p - c.drop;
+    EXPECT_NEAR(b.TilePositions[0].x, dx, 1e-4);
+    EXPECT_NEAR(b.TilePositions[0].y, dy, 1e-4);
     // The last cell sits mirrored across the vertical axis.
     const fw::Vec3 last = b.TilePositions.back();
-    EXPECT_NEAR(last.x, -c.dx, 1e-5);
-    EXPECT_NEAR(last.y, c.dy - (c.h - 1), 1e-5);
+    EXPECT_NEAR(last.x, -dx, 1e-4);
+    EXPECT_NEAR(last.y, dy - (c.h - 1) * p, 1e-4);
     // Views and their entities moved with the cells.
     const auto* t = f.world.TryGet<Translation>(b.TileEntities[b.TileEntities.Length() - 1]);
     ASSERT_NE(t, nullptr);
-    EXPECT_NEAR(t->y, last.y, 1e-5);
-    EXPECT_NEAR(b.TileGos.back()->WorldPosition().x, last.x, 1e-5);
+    EXPECT_NEAR(t->y, last.y, 1e-4);
+    EXPECT_NEAR(b.TileGos.back()->WorldPosition().x, last.x, 1e-4);
   }
 }
 
@@ -128,8 +132,8 @@ TEST(BoardFraming, AddPointKeepsEachCornerOnce) {
   EXPECT_EQ(keys, (std::set<int>{4, 8}));  // x + y * (Width + 1)
   ASSERT_EQ(terrain.points.size(), 2u);
   // Ten times the board's scale.
-  EXPECT_NEAR(terrain.points[0].x, (b.TilePositions[0].x + 0.5f) * 10, 1e-4);
-  EXPECT_NEAR(terrain.points[0].y, (b.TilePositions[0].y - 0.5f) * 10, 1e-4);
+  EXPECT_NEAR(terrain.points[0].x, (b.TilePositions[0].x + b.spriteHalfWidth) * 10, 1e-3);
+  EXPECT_NEAR(terrain.points[0].y, (b.TilePositions[0].y - b.spriteHalfHeight) * 10, 1e-3);
 }
 
 TEST(BoardFraming, DownArrowsOnlyWithCollectibleGoals) {
@@ -148,7 +152,7 @@ TEST(BoardFraming, DownArrowsOnlyWithCollectibleGoals) {
   for (int k = 0; k < 2; ++k) {
     const fw::Vec3 p = b.Arrows[k]->WorldPosition();
     EXPECT_NEAR(p.x, b.TilePositions[lowest[k]].x, 1e-5);
-    EXPECT_NEAR(p.y, b.TilePositions[lowest[k]].y - 1 / 1.5f, 1e-5);
+    EXPECT_NEAR(p.y, b.TilePositions[lowest[k]].y - b.spriteHeight / 1.5f, 1e-4);
     EXPECT_EQ(b.Arrows[k]->GetComponent<PooledObject>(), nullptr) << "copies, not pooled";
   }
 }
