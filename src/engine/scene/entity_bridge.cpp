@@ -2,6 +2,19 @@
 
 namespace fw::scene {
 
+namespace {
+std::unordered_map<ecs::Entity, GameObject*>& Views() {
+  thread_local std::unordered_map<ecs::Entity, GameObject*> views;
+  return views;
+}
+}  // namespace
+
+GameObject* EntityBridge::ViewOf(ecs::Entity e) {
+  auto& v = Views();
+  auto it = v.find(e);
+  return it == v.end() ? nullptr : it->second;
+}
+
 ecs::World*& EntityBridge::TargetWorld() {
   thread_local ecs::World* world = nullptr;
   return world;
@@ -10,13 +23,18 @@ ecs::World*& EntityBridge::TargetWorld() {
 void EntityBridge::OnEnable() {
   ecs::World* w = TargetWorld();
   if (!w) return;
-  if (w->Exists(entity)) w->Destroy(entity);
+  if (w->Exists(entity)) {
+    Views().erase(entity);
+    w->Destroy(entity);
+  }
   entity = w->Create();
+  Views()[entity] = gameObject;
   for (auto& init : initialisers) init(*w, entity);
 }
 
 void EntityBridge::OnDisable() {
   ecs::World* w = TargetWorld();
+  if (!entity.IsNull()) Views().erase(entity);
   if (w && w->Exists(entity)) w->Destroy(entity);
   entity = ecs::Entity::Null();
 }

@@ -2,6 +2,7 @@
 // the template's component initialisers, destroyed on deactivation.
 #pragma once
 #include <functional>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/ecs/world.h"
@@ -15,6 +16,9 @@ class EntityBridge : public ComponentT<EntityBridge> {
 
   // The world bridges create their entities in (one per thread).
   static ecs::World*& TargetWorld();
+  // The active object whose bridge owns `e`, or null: the way back from an
+  // entity to its view without searching the scene.
+  static GameObject* ViewOf(ecs::Entity e);
 
   template <class T>
   EntityBridge& With(T value) {

@@ -186,15 +186,9 @@ void GameObject::Tick(float dt) {
     // A component may deactivate its own object (a pooled effect returning itself).
     if (!activeSelf_) return;
   }
-  // Index loop: an update may add children; copies of raw pointers keep it safe
-  // against reordering within this frame.
-  std::vector<GameObject*> kids;
-  kids.reserve(children_.size());
-  for (auto& ch : children_) kids.push_back(ch.get());
-  for (GameObject* ch : kids) {
-    bool stillChild = std::any_of(children_.begin(), children_.end(), [&](auto& p) { return p.get() == ch; });
-    if (stillChild) ch->Tick(dt);
-  }
+  // By index: an update may add children (the vector may grow); a child
+  // removed during the loop makes the loop skip one sibling for a frame.
+  for (size_t i = 0; i < children_.size(); ++i) children_[i]->Tick(dt);
 }
 
 }  // namespace fw::scene

@@ -72,8 +72,15 @@ void AnimateGravitySystem::OnUpdate() {
       fw::tween::Tweens().OnComplete(h, [view] { OnViewLanded(view); });
       if (const TilePosition* p = world.TryGet<TilePosition>(e); p && level) {
         int idx = level->Width * p->Y + p->X;
-        if (p->X >= 0 && p->X < level->Width && idx >= 0 && idx < static_cast<int>(level->TileGos.size()))
+        if (p->X >= 0 && p->X < level->Width && idx >= 0 && idx < static_cast<int>(level->TileGos.size())) {
+          // The cell the tile left keeps no view of it: a cell nothing refills
+          // would otherwise list the view twice.
+          for (size_t k = 0; k < level->TileGos.size(); ++k)
+            if (static_cast<int>(k) != idx && level->TileGos[k] == view &&
+                !(level->TileEntities.InRange(static_cast<int>(k)) && level->TileEntities[static_cast<int>(k)] == e))
+              level->TileGos[k] = nullptr;
           level->TileGos[static_cast<size_t>(idx)] = view;
+        }
       }
       ++animated;
     }

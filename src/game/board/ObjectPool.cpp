@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/tween/tween.h"
+
 namespace game {
 
 using fw::scene::GameObject;
@@ -30,6 +32,9 @@ GameObject* ObjectPool::GetObject() {
 
 void ObjectPool::ReturnObject(GameObject* view) {
   if (!view || !view->GetComponent<PooledObject>()) return;
+  // A tween still moving the view would move it again once it is taken anew.
+  fw::tween::Tweens().KillTarget(view);
+  fw::tween::Tweens().KillTarget(&view->transform);
   view->SetActive(false);
   if (std::find(instances.begin(), instances.end(), view) == instances.end()) instances.push_back(view);
 }

@@ -212,7 +212,12 @@ Entity TileUtils::ReplaceTile(World& entityMgr, Entity tileEntity, GameObject* t
     if (auto* t = entityMgr.TryGet<Translation>(tileEntity)) entityMgr.Set(n, *t);
     entityMgr.Set(n, LocalToWorld{});
     if (tile) {
-      go->SetWorldPosition(tile->WorldPosition());
+      // The cell's own position, not the old view's: that one may still be
+      // on its way down, and the new view would be left stranded there.
+      if (auto* t = entityMgr.TryGet<Translation>(n))
+        go->SetWorldPosition({t->x, t->y, t->z});
+      else
+        go->SetWorldPosition(tile->WorldPosition());
       ReturnToPool(tile);
     }
   }

@@ -26,6 +26,7 @@ GameObject* TileUtils::FindView(Entity e) {
   GameContext* ctx = Ctx();
   if (!ctx || !ctx->world || !ctx->world->Exists(e)) return nullptr;
   auto matches = [e](GameObject* v) { return v && v->ActiveSelf() && EntityOf(v) == e; };
+  if (GameObject* v = fw::scene::EntityBridge::ViewOf(e); matches(v)) return v;
   if (auto* lcs = ctx->System<LevelCreationSystem>()) {
     if (auto* p = ctx->world->TryGet<TilePosition>(e)) {
       int idx = p->Y * lcs->Width + p->X;

@@ -221,11 +221,9 @@ TEST(BoardInvariants, ViewListMustFollowTheBoard) {
   EXPECT_TRUE(Has(found, "cell 0,0 shows the view of another entity"));
 }
 
-// Fault in the fall animation: it stores a moved view at its new cell but
-// never clears the cell the tile fell out of, so a cell under a stone that
-// nothing refills keeps the view of the tile now below it. Enable when the
-// board code clears the old cell.
-TEST(BoardInvariants, DISABLED_GravityLeavesNoViewInTheCellATileFellOutOf) {
+// A tile that falls out of a cell nothing refills (under a stone) must not
+// leave its view listed there too.
+TEST(BoardInvariants, GravityLeavesNoViewInTheCellATileFellOutOf) {
   FixtureOptions opt;
   LevelGoalData purple;
   purple.Type = GoalType::CollectTiles;
