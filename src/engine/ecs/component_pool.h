@@ -1,6 +1,7 @@
 // Sparse-set storage of one component type: dense values for fast
 // iteration, a sparse index per entity slot for O(1) lookup.
 #pragma once
+#include <atomic>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -14,7 +15,7 @@ using ComponentId = uint32_t;
 
 namespace detail {
 inline ComponentId NextComponentId() {
-  static ComponentId next = 0;
+  static std::atomic<ComponentId> next{0};  // games on several threads register types at once
   return next++;
 }
 }  // namespace detail

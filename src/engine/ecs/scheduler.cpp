@@ -7,6 +7,7 @@ namespace fw::ecs {
 void Scheduler::AddSystem(std::unique_ptr<System> sys) {
   sys->Attach(&world_);
   systems_.push_back(std::move(sys));
+  cache_.clear();
   resolved_ = false;
 }
 

@@ -1,6 +1,7 @@
 // Owns the systems and runs them in two groups, simulation then
 // presentation, in an order resolved once from their constraints.
 #pragma once
+#include <atomic>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -35,19 +36,38 @@ class Scheduler {
   void UpdateGroup(SystemGroup g);
 
   System* Find(const std::string& name) const;
+  // Looked up once per type and remembered: systems ask for each other
+  // every frame.
   template <class T>
   T* Get() const {
+    static const size_t slot = NextSlot();
+    if (slot < cache_.size() && cache_[slot].known) return static_cast<T*>(cache_[slot].system);
+    T* found = nullptr;
     for (auto& s : systems_)
-      if (auto* t = dynamic_cast<T*>(s.get())) return t;
-    return nullptr;
+      if (auto* t = dynamic_cast<T*>(s.get())) {
+        found = t;
+        break;
+      }
+    if (slot >= cache_.size()) cache_.resize(slot + 1);
+    cache_[slot] = {true, found};
+    return found;
   }
   std::vector<std::string> Order(SystemGroup g) const;
   World& GetWorld() { return world_; }
   const std::vector<std::unique_ptr<System>>& Systems() const { return systems_; }
 
  private:
+  struct Cached {
+    bool known = false;
+    System* system = nullptr;
+  };
+  static size_t NextSlot() {
+    static std::atomic<size_t> next{0};
+    return next++;
+  }
   World& world_;
   std::vector<std::unique_ptr<System>> systems_;
+  mutable std::vector<Cached> cache_;
   std::vector<System*> order_[2];
   bool resolved_ = false;
 };

@@ -2,9 +2,26 @@
 #pragma once
 #include <memory>
 
+#include <atomic>
+#include <cstdint>
+
 namespace fw::scene {
 
 class GameObject;
+
+namespace detail {
+inline uint32_t NextComponentType() {
+  static std::atomic<uint32_t> next{1};  // bot threads meet new classes at once
+  return next++;
+}
+}  // namespace detail
+// A small id per component class, so finding a component by its exact
+// class needs no dynamic cast.
+template <class T>
+uint32_t ComponentTypeOf() {
+  static const uint32_t id = detail::NextComponentType();
+  return id;
+}
 
 class Component {
  public:
@@ -23,6 +40,10 @@ class Component {
   GameObject* gameObject = nullptr;
   bool started = false;
   bool enabled = true;
+  // False for components with no Start or Update of their own (set when
+  // added), so the frame skips the many that only hold data.
+  bool ticks = true;
+  uint32_t typeId = 0;  // ComponentTypeOf of the concrete class
 };
 
 // Gives a component a copying Clone; derive as `struct Tile : ComponentT<Tile>`.

@@ -173,7 +173,7 @@ void GameObject::Tick(float dt) {
   if (!activeSelf_) return;
   for (size_t i = 0; i < components_.size(); ++i) {
     Component* c = components_[i].get();
-    if (!c->enabled) continue;
+    if (!c->enabled || !c->ticks) continue;
     try {
       if (!c->started) {
         c->started = true;
@@ -188,7 +188,8 @@ void GameObject::Tick(float dt) {
   }
   // By index: an update may add children (the vector may grow); a child
   // removed during the loop makes the loop skip one sibling for a frame.
-  for (size_t i = 0; i < children_.size(); ++i) children_[i]->Tick(dt);
+  for (size_t i = 0; i < children_.size(); ++i)
+    if (children_[i]->activeSelf_) children_[i]->Tick(dt);
 }
 
 }  // namespace fw::scene

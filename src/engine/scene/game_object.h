@@ -3,6 +3,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/base/math.h"
@@ -33,12 +34,22 @@ class GameObject {
   template <class T, class... Args>
   T* AddComponent(Args&&... args) {
     auto c = std::make_unique<T>(std::forward<Args>(args)...);
+    c->typeId = ComponentTypeOf<T>();
+    c->ticks = !std::is_same_v<decltype(&T::Update), void (Component::*)(float)> ||
+               !std::is_same_v<decltype(&T::Start), void (Component::*)()>;
     T* raw = c.get();
     Attach(std::move(c));
     return raw;
   }
   template <class T>
   T* GetComponent() const {
+    // The exact class first (the common case, and cheap); then anything
+    // derived from T, such as an interface.
+    if constexpr (std::is_base_of_v<Component, T>) {
+      const uint32_t id = ComponentTypeOf<T>();
+      for (auto& c : components_)
+        if (c->typeId == id) return static_cast<T*>(c.get());
+    }
     for (auto& c : components_)
       if (auto* t = dynamic_cast<T*>(c.get())) return t;
     return nullptr;
