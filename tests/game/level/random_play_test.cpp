@@ -94,7 +94,9 @@ class RandomPlay : public ::testing::TestWithParam<int> {};
 TEST_P(RandomPlay, KeepsEveryBoardInvariant) {
   const int level = GetParam();
   Tally tally;
-  for (uint64_t seed : {1u, 2u}) {
+  // Twenty games a level: some three thousand chains and powerups over the
+  // twelve levels.
+  for (uint64_t seed = 1; seed <= 20; ++seed) {
     auto prefs = fw::KvStore::OpenInMemory();
     fw::SetThreadPrefs(prefs.get());
     fw::Clock().Reset();
