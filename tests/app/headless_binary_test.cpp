@@ -7,14 +7,14 @@
 #include <string>
 
 namespace {
-struct RunResult {
+struct BinaryRun {
   int code = -1;
   std::string out;
 };
 
-RunResult Exec(const std::string& args) {
+BinaryRun Exec(const std::string& args) {
   std::string cmd = std::string(FW_GAME_BINARY) + " " + args + " 2>&1";
-  RunResult r;
+  BinaryRun r;
   FILE* p = popen(cmd.c_str(), "r");
   if (!p) return r;
   std::array<char, 4096> buf;
@@ -27,31 +27,31 @@ RunResult Exec(const std::string& args) {
 }  // namespace
 
 TEST(HeadlessBinary, TheDemoFinishesALevelTheSameWayForTheSameSeed) {
-  RunResult a = Exec("--headless --level 1 --seed 3 --demo");
-  RunResult b = Exec("--headless --level 1 --seed 3 --demo");
+  BinaryRun a = Exec("--headless --level 1 --seed 3 --demo");
+  BinaryRun b = Exec("--headless --level 1 --seed 3 --demo");
   ASSERT_EQ(a.code, 0) << a.out;
   EXPECT_NE(a.out.find("== level 1 (seed 3) built"), std::string::npos) << a.out;
   EXPECT_NE(a.out.find("== outcome: won"), std::string::npos) << a.out;
   EXPECT_EQ(a.out, b.out);
-  RunResult c = Exec("--headless --level 1 --seed 4 --demo");
+  BinaryRun c = Exec("--headless --level 1 --seed 4 --demo");
   EXPECT_NE(a.out, c.out) << "the seed decides the board";
 }
 
 TEST(HeadlessBinary, AnUnreadableScriptLineStopsTheRunNamingTheLine) {
   std::string path = testing::TempDir() + "/bad_script.txt";
   std::ofstream(path) << "drag 0,0 1,0 2,0\nwait\n";
-  RunResult r = Exec("--headless --level 1 --script " + path);
+  BinaryRun r = Exec("--headless --level 1 --script " + path);
   EXPECT_EQ(r.code, 2);
   EXPECT_NE(r.out.find("bad_script.txt:2: wait needs one number of seconds"), std::string::npos) << r.out;
 }
 
 TEST(HeadlessBinary, CheckLevelsPassesOnTheShippedLevelsAndFailsOnABrokenOne) {
-  RunResult good = Exec("--check-levels");
+  BinaryRun good = Exec("--check-levels");
   EXPECT_EQ(good.code, 0) << good.out;
   std::string dir = testing::TempDir() + "/levels_broken";
   std::system(("mkdir -p " + dir).c_str());
   std::ofstream(dir + "/1.json") << "{ \"Width\": 2, \"Height\": 1, \"Tiles\": [ {} ] }";
-  RunResult bad = Exec("--check-levels " + dir);
+  BinaryRun bad = Exec("--check-levels " + dir);
   EXPECT_NE(bad.code, 0);
   EXPECT_NE(bad.out.find("1.json"), std::string::npos) << bad.out;
 }

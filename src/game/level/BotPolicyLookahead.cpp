@@ -12,22 +12,12 @@
 #include "game/level/BotPolicyRunner.h"
 #include "game/level/GameSession.h"
 #include "game/level/HeadlessGameScreen.h"
+#include "game/services/SilentSound.h"
 #include "game/services/SoundManager.h"
 
 namespace game {
 
 namespace {
-// Sounds go to a silent device of the caller's own while it lives: the
-// shared silent device keeps a record of every sound played, which would
-// grow with a long run.
-struct OwnSilence {
-  fw::audio::NullDevice device;
-  OwnSilence() { SoundManager::Instance().SetDevice(&device); }
-  ~OwnSilence() { SoundManager::Instance().SetDevice(nullptr); }
-  OwnSilence(const OwnSilence&) = delete;
-  OwnSilence& operator=(const OwnSilence&) = delete;
-};
-
 constexpr int kTrialFrames = 60 * 120;
 
 // Chains that clear the same cells and end on the same cell play the same.
@@ -54,7 +44,7 @@ TrialResult BotPolicyLookahead::Trial(const BoardSnapshot& snapshot, const Level
                                       uint64_t seed, int assetNumber) {
   TrialResult r;
   fw::Clock().Reset();
-  OwnSilence silence;
+  SilentSound silence;
   HeadlessGameScreen screen;
   SessionOptions so;
   so.screen = &screen;

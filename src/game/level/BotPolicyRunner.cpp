@@ -17,22 +17,12 @@
 #include "game/level/BoardInvariants.h"
 #include "game/level/FastForward.h"
 #include "game/level/GameSession.h"
+#include "game/services/SilentSound.h"
 #include "game/services/SoundManager.h"
 
 namespace game {
 
 namespace {
-// Sounds go to a silent device of the caller's own while it lives: the
-// shared silent device keeps a record of every sound played, which would
-// grow with a long run.
-struct OwnSilence {
-  fw::audio::NullDevice device;
-  OwnSilence() { SoundManager::Instance().SetDevice(&device); }
-  ~OwnSilence() { SoundManager::Instance().SetDevice(nullptr); }
-  OwnSilence(const OwnSilence&) = delete;
-  OwnSilence& operator=(const OwnSilence&) = delete;
-};
-
 using WallClock = std::chrono::steady_clock;
 double Since(WallClock::time_point t0) { return std::chrono::duration<double>(WallClock::now() - t0).count(); }
 
@@ -81,7 +71,7 @@ BotGameResult BotPolicyRunner::Play(const BotGameOptions& opt, BotPolicy& policy
   fw::SetThreadPrefs(prefs.get());
   fw::Clock().Reset();
   fw::Random().Seed(opt.seed);
-  OwnSilence silence;
+  SilentSound silence;
   policy.Reset(opt.seed * 1000003ULL + static_cast<uint64_t>(opt.level));
   {
     HeadlessGameScreen screen;

@@ -139,7 +139,7 @@ TEST(Physics, PointQueryHitsOnlyActiveCollidersOfTheLayer) {
 #include "engine/scene/camera.h"
 
 TEST(Camera, ScreenAndWorldRoundTripWithOrthographicSize) {
-  Camera cam;
+  fw::scene::Camera cam;
   cam.center = {1, -2};
   cam.orthographicSize = 10;  // 20 world units over 960 px
   cam.screenWidth = 540;
