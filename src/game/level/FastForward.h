@@ -24,10 +24,10 @@ class FastForward {
   // The length the next frame should have.
   static double NextStep(GameSession& session);
   // Nothing is left to happen without the player: the board is settled,
-  // the end-of-move bookkeeping is done, input is open and nothing moves.
-  // Unlike GameSession::Settled(), a booster request with no booster due
-  // does not count: it is left by a knife strike that met no booster and
-  // waits for the next booster of a later move.
+  // the end-of-move bookkeeping is done, input is open and nothing moves
+  // (what GameSession::Settled() answers). A booster request with no
+  // booster due does not count: it is left by a knife strike that met no
+  // booster and waits for the next booster of a later move.
   static bool Quiet(GameSession& session);
 };
 

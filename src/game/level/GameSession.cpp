@@ -253,19 +253,8 @@ fw::Vec2 GameSession::CellCenterScreen(int x, int y) const {
   return camera_->WorldToScreen({p.x, p.y});
 }
 
-bool GameSession::Settled() const {
-  auto& w = const_cast<fw::ecs::World&>(world_);
-  // A booster request with no booster due is left waiting by design (after a
-  // knife strike that met none); it does not keep the board busy.
-  if (w.CountWith<ApplyGravityData>() || w.CountWith<FillEmptySlotsData>() || w.CountWith<CheckGravityTag>() ||
-      w.CountWith<GravityTag>() || w.CountWith<PendingBoosterData>())
-    return false;
-  if (GameState::IsBoosting || GameState::IsKnifeCutting || GameState::IsSwapping) return false;
-  if (fw::tween::Tweens().AnyAnimating()) return false;
-  PlayerInputSystem* input = Input();
-  if (input && (input->IsInputLocked() || !input->PendingBoosterTiles.empty())) return false;
-  return !pointerQueue_.empty() ? false : true;
-}
+// One meaning of "at rest" for scripts, tests, bots and fast-forward.
+bool GameSession::Settled() const { return FastForward::Quiet(const_cast<GameSession&>(*this)); }
 
 LevelCreationSystem* GameSession::Board() const { return systems_.Get<LevelCreationSystem>(); }
 PlayerInputSystem* GameSession::Input() const { return systems_.Get<PlayerInputSystem>(); }

@@ -101,7 +101,7 @@ BoardFixture::BoardFixture(std::shared_ptr<LevelData> lvl, FixtureOptions opt) :
   screen.Attach(session.get());
   if (!session->Start(level)) throw std::runtime_error("fixture level did not start");
   session->StepFrames(2);
-  session->RunUntilSettled();
+  if (opt.settleOnStart) session->RunUntilSettled();
 }
 
 BoardFixture::~BoardFixture() {

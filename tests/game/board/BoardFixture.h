@@ -31,6 +31,7 @@ struct FixtureOptions {
   uint64_t seed = 1;
   std::vector<SlotType> blockSlotTypes;
   int star1 = 100, star2 = 200, star3 = 300;
+  bool settleOnStart = true;  // false: only build the board, leave its first timers pending
 };
 
 // Parses rows of tokens into a level description (throws on a bad token).

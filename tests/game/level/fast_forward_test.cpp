@@ -103,7 +103,9 @@ TEST_P(FastForwardSameGame, GivesTheSameBoardsScoreAndOutcomeAsRealTime) {
 INSTANTIATE_TEST_SUITE_P(Levels, FastForwardSameGame, ::testing::Values(3, 7, 10, 12));
 
 TEST(FastForward, StepsNormalFramesWhileSystemsHaveWorkAndJumpsOtherwise) {
-  auto f = test::BoardFixture::FromRows({"R R R G", "G B O G", "B O G B"}, Unwinnable());
+  test::FixtureOptions opt = Unwinnable();
+  opt.settleOnStart = false;
+  auto f = test::BoardFixture::FromRows({"R R R G", "G B O G", "B O G B"}, opt);
   GameSession& s = *f->session;
   // Once the first possible-move check has run, the board is at rest and
   // the next timer is the hint's.
