@@ -304,13 +304,7 @@ void WindowGame::DriveBot() {
   if (!board) return;
   std::vector<int> chain = game::ChainFinder::Longest(s.World(), board->TileEntities, board->Width, board->Height);
   if (chain.size() < 3) return;
-  for (size_t i = 0; i < chain.size(); ++i) {
-    const int c = chain[i];
-    s.PushPointer(i == 0 ? game::PointerKind::Down : game::PointerKind::Move,
-                  s.CellCenterScreen(c % board->Width, c / board->Width));
-  }
-  const int c = chain.back();
-  s.PushPointer(game::PointerKind::Up, s.CellCenterScreen(c % board->Width, c / board->Width));
+  s.PushDrag(chain);
 }
 
 double Percentile(std::vector<double> v, double q) {

@@ -44,11 +44,7 @@ bool Done(GameSession& s) {
 
 void BotPolicyRunner::Draw(GameSession& session, const Chain& chain) {
   if (chain.empty()) return;
-  const int w = session.Board() ? session.Board()->Width : 1;
-  auto at = [&](int i) { return session.CellCenterScreen(i % w, i / w); };
-  session.PushPointer(PointerKind::Down, at(chain.front()));
-  for (size_t k = 1; k < chain.size(); ++k) session.PushPointer(PointerKind::Move, at(chain[k]));
-  session.PushPointer(PointerKind::Up, at(chain.back()));
+  session.PushDrag(chain);
 }
 
 bool BotPolicyRunner::StepUntilQuiet(GameSession& s, const HeadlessGameScreen& screen, int maxFrames,

@@ -195,6 +195,22 @@ bool GameSession::Start(std::shared_ptr<LevelData> level) {
 
 void GameSession::PushPointer(PointerKind kind, fw::Vec2 screenPos) { pointerQueue_.emplace_back(kind, screenPos); }
 
+void GameSession::PushDrag(const std::vector<std::pair<int, int>>& cells, int movesPerCell) {
+  if (cells.empty()) return;
+  PushPointer(PointerKind::Down, CellCenterScreen(cells.front().first, cells.front().second));
+  for (size_t i = 1; i < cells.size(); ++i)
+    for (int k = 0; k < movesPerCell; ++k) PushPointer(PointerKind::Move, CellCenterScreen(cells[i].first, cells[i].second));
+  PushPointer(PointerKind::Up, CellCenterScreen(cells.back().first, cells.back().second));
+}
+
+void GameSession::PushDrag(const std::vector<int>& cells, int movesPerCell) {
+  const int w = Board() && Board()->Width > 0 ? Board()->Width : 1;
+  std::vector<std::pair<int, int>> xy;
+  xy.reserve(cells.size());
+  for (int i : cells) xy.push_back({i % w, i / w});
+  PushDrag(xy, movesPerCell);
+}
+
 void GameSession::ApplyPointer() {
   PointerState& p = Pointer();
   p.pressedThisFrame = false;

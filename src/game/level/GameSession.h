@@ -77,6 +77,11 @@ class GameSession {
   bool DrivesInvoker() const { return options_.driveInvoker; }
 
   void PushPointer(PointerKind kind, fw::Vec2 screenPos);
+  // A finger drawing a path: press on the first cell (X, Y), `movesPerCell`
+  // moves onto each further cell, release on the last.
+  void PushDrag(const std::vector<std::pair<int, int>>& cells, int movesPerCell = 1);
+  // The same with flat cell indices (Y * Width + X), as chain searches give them.
+  void PushDrag(const std::vector<int>& cells, int movesPerCell = 1);
   fw::Vec2 CellCenterScreen(int x, int y) const;
   // The board is at rest: nothing falls or waits to fire and input is open.
   bool Settled() const;

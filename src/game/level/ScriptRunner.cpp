@@ -143,13 +143,8 @@ bool ScriptRunner::WaitForBoard() {
 }
 
 void ScriptRunner::Drag(const std::vector<std::pair<int, int>>& cells) {
-  if (cells.empty()) return;
-  session_.PushPointer(PointerKind::Down, session_.CellCenterScreen(cells[0].first, cells[0].second));
-  for (size_t i = 1; i < cells.size(); ++i)
-    for (int k = 0; k < 3; ++k)
-      session_.PushPointer(PointerKind::Move, session_.CellCenterScreen(cells[i].first, cells[i].second));
-  auto [lx, ly] = cells.back();
-  session_.PushPointer(PointerKind::Up, session_.CellCenterScreen(lx, ly));
+  // Three frames on each cell, as a finger lingers over it.
+  session_.PushDrag(cells, 3);
   Settle();
 }
 
@@ -159,11 +154,7 @@ bool ScriptRunner::Powerup(const std::string& kind, const std::vector<std::pair<
     return false;
   }
   if (cells.size() == 2) {
-    // A swap is a drag from one tile onto its neighbour.
-    session_.PushPointer(PointerKind::Down, session_.CellCenterScreen(cells[0].first, cells[0].second));
-    for (int k = 0; k < 3; ++k)
-      session_.PushPointer(PointerKind::Move, session_.CellCenterScreen(cells[1].first, cells[1].second));
-    session_.PushPointer(PointerKind::Up, session_.CellCenterScreen(cells[1].first, cells[1].second));
+    session_.PushDrag(cells, 3);  // a swap is a drag from one tile onto its neighbour
   } else {
     for (auto [x, y] : cells) {
       session_.PushPointer(PointerKind::Down, session_.CellCenterScreen(x, y));

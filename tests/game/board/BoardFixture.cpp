@@ -111,11 +111,7 @@ BoardFixture::~BoardFixture() {
 
 void BoardFixture::Drag(const std::vector<std::pair<int, int>>& cells, bool settle) {
   if (cells.empty()) return;
-  session->PushPointer(PointerKind::Down, session->CellCenterScreen(cells[0].first, cells[0].second));
-  for (size_t i = 1; i < cells.size(); ++i)
-    for (int k = 0; k < 3; ++k)
-      session->PushPointer(PointerKind::Move, session->CellCenterScreen(cells[i].first, cells[i].second));
-  session->PushPointer(PointerKind::Up, session->CellCenterScreen(cells.back().first, cells.back().second));
+  session->PushDrag(cells, 3);
   if (settle)
     Settle();
   else
