@@ -6,17 +6,14 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/audio/null_device.h"
-#include "engine/audio/wav.h"
 #include "engine/base/clock.h"
 #include "engine/scene/animator.h"
-#include "engine/store/temp_dir.h"
 #include "game/board/AnimateGravitySystem.h"
 #include "game/board/BoosterCreationSystem.h"
 #include "game/board/BoosterResolutionSystem.h"
@@ -31,47 +28,11 @@
 #include "game/services/SoundConfigs.h"
 #include "game/services/SoundManager.h"
 #include "game/board/creation_fixture.h"
+#include "game/services/SoundRecorder.h"
 
 namespace game::test {
 
 using Cell = std::pair<int, int>;
-
-// Every sound the game plays while it lives, by name, in order.
-class SoundRecorder {
- public:
-  SoundRecorder() {
-    std::string error;
-    EXPECT_TRUE(fw::audio::WriteWav16(dir.File("pop.wav"), 8000, std::vector<float>(80, 0.1f), error)) << error;
-    std::string table = R"({"sounds": {)";
-    std::vector<std::string> names = {"TileMatch", "Ice", "Jelly", "Stone", "Wood", "Booster"};
-    for (int n = 1; n <= 12; ++n) names.push_back("FruitSelect_" + std::to_string(n));
-    for (size_t i = 0; i < names.size(); ++i) table += (i ? ", \"" : "\"") + names[i] + R"(": "pop.wav")";
-    std::ofstream(dir.File("SoundConfigs.json")) << table << "}}";
-    SoundConfigs::Instance().Load(dir.File("SoundConfigs.json"));
-    SoundManager::Instance().SetDevice(&device);
-    SoundManager::Instance().isSound = true;
-  }
-  ~SoundRecorder() {
-    SoundManager::Instance().SetDevice(nullptr);
-    std::ofstream(dir.File("Empty.json")) << R"({"sounds": {}})";
-    SoundConfigs::Instance().Load(dir.File("Empty.json"));
-  }
-  std::vector<std::string> Played() const {
-    std::vector<std::string> out;
-    for (const auto& shot : device.OneShots()) out.push_back(shot.Clip);
-    return out;
-  }
-  int Count(const std::string& name) const {
-    int n = 0;
-    for (const auto& s : Played()) n += s == name;
-    return n;
-  }
-  void Clear() { device.ClearOneShots(); }
-
- private:
-  fw::test::TempDir dir;
-  fw::audio::NullDevice device;
-};
 
 class ChainFixture : public CreationFixture {
  public:

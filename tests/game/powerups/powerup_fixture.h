@@ -27,36 +27,11 @@
 #include "game/powerups/SwapPowerupResolutionSystem.h"
 #include "game/services/SoundConfigs.h"
 #include "game/services/SoundManager.h"
+#include "game/services/SoundRecorder.h"
 
 namespace game::test {
 
-// Every effect sound played while it lives, by name, in order.
-class PowerupSounds {
- public:
-  PowerupSounds() {
-    SoundConfigs::Instance().Load(std::string(FW_ASSET_DIR) + "/sounds/SoundConfigs.json");
-    SoundManager::Instance().SetDevice(&device);
-    SoundManager::Instance().isSound = true;
-  }
-  ~PowerupSounds() {
-    SoundManager::Instance().SetDevice(nullptr);
-    SoundConfigs::Instance().Load(std::string(FW_ASSET_DIR) + "/sounds/SoundConfigs.json");
-  }
-  std::vector<std::string> Played() const {
-    std::vector<std::string> out;
-    for (const auto& shot : device.OneShots()) out.push_back(shot.Clip);
-    return out;
-  }
-  int Count(const std::string& name) const {
-    int n = 0;
-    for (const auto& s : Played()) n += s == name;
-    return n;
-  }
-  void Clear() { device.ClearOneShots(); }
-
- private:
-  fw::audio::NullDevice device;
-};
+using PowerupSounds = SoundRecorder;
 
 // Sees the destruction and move events before their consumers dispose of
 // them (each entity counted once).
