@@ -34,6 +34,19 @@ struct FixtureOptions {
   bool settleOnStart = true;  // false: only build the board, leave its first timers pending
 };
 
+// Options whose only goal (99 purple fruit) boards without purple never
+// meet, so moves do not end the level (a level without goals is won by its
+// first move).
+inline FixtureOptions Unwinnable() {
+  FixtureOptions o;
+  LevelGoalData purple;
+  purple.Type = GoalType::CollectTiles;
+  purple.ColorTileType = ColorTileType::Color6;
+  purple.Amount = 99;
+  o.goals = {purple};
+  return o;
+}
+
 // Parses rows of tokens into a level description (throws on a bad token).
 std::shared_ptr<LevelData> LevelFromRows(const std::vector<std::string>& rows, const FixtureOptions& opt = {});
 

@@ -23,17 +23,7 @@
 namespace game {
 namespace {
 
-// A goal the fixture boards never meet (they have no purple), so a move
-// does not end the level.
-test::FixtureOptions Unwinnable() {
-  test::FixtureOptions o;
-  LevelGoalData purple;
-  purple.Type = GoalType::CollectTiles;
-  purple.ColorTileType = ColorTileType::Color6;
-  purple.Amount = 99;
-  o.goals = {purple};
-  return o;
-}
+using test::Unwinnable;
 
 struct Played {
   std::vector<BoardSnapshot> boards;  // after every move

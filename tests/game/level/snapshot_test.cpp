@@ -49,17 +49,7 @@ BoardSnapshot OnCopy(BotPolicySandbox& sandbox, const BoardSnapshot& snap, const
   return out;
 }
 
-// A goal these boards never meet (they have no purple): a level without
-// goals is won by its first move.
-test::FixtureOptions Unwinnable() {
-  test::FixtureOptions o;
-  LevelGoalData purple;
-  purple.Type = GoalType::CollectTiles;
-  purple.ColorTileType = ColorTileType::Color6;
-  purple.Amount = 99;
-  o.goals = {purple};
-  return o;
-}
+using test::Unwinnable;
 
 TEST(BoardSnapshot, RoundTripsWhatADescriptionCannotSay) {
   // A booster, a cage that has been cut (slot kept, fruit free), vines,
