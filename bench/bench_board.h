@@ -13,7 +13,6 @@
 #include "game/level/GameSession.h"
 #include "game/level/HeadlessGameScreen.h"
 #include "game/model/LevelData.h"
-#include "game/screens/LoaderUtility.h"
 
 namespace bench {
 
@@ -47,7 +46,6 @@ inline std::shared_ptr<game::LevelData> LevelFromRows(const std::vector<std::str
       }
       level->Tiles.push_back(t);
     }
-  game::LoaderUtility::Put<game::LevelData>("Levels/" + level->Name, level);
   return level;
 }
 

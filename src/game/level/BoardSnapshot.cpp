@@ -20,7 +20,6 @@
 #include "game/model/FileUtils.h"
 #include "game/model/GameState.h"
 #include "game/model/Requests.h"
-#include "game/screens/LoaderUtility.h"
 
 namespace game {
 
@@ -158,8 +157,6 @@ bool BoardSnapshot::Restore(GameSession& fresh, const LevelData& original, int n
   prefs.SetInt(NumAvailableColorsKey, static_cast<int>(colorOrder.size()));
   for (size_t i = 0; i < colorOrder.size(); ++i)
     prefs.SetInt(AvailableColorKey(static_cast<int>(i)), static_cast<int>(colorOrder[i]));
-  // Level creation loads its board by number through the asset cache.
-  LoaderUtility::Put<LevelData>(FileUtils::LevelPath(number), level);
   if (!fresh.Start(level)) return false;
   fresh.Step();  // builds the board
   LevelCreationSystem* board = fresh.Board();

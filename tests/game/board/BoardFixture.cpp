@@ -7,7 +7,6 @@
 #include "engine/store/prefs.h"
 #include "game/board/LevelCreationSystem.h"
 #include "game/level/BoardPrinter.h"
-#include "game/screens/LoaderUtility.h"
 
 namespace game::test {
 
@@ -95,8 +94,6 @@ BoardFixture::BoardFixture(std::shared_ptr<LevelData> lvl, FixtureOptions opt) :
   SessionOptions so;
   so.screen = &screen;
   so.blockSlotTypes = opt.blockSlotTypes;
-  // Level creation loads its board by number through the asset cache.
-  LoaderUtility::Put<LevelData>("Levels/" + level->Name, level);
   session = std::make_unique<GameSession>(so);
   screen.Attach(session.get());
   if (!session->Start(level)) throw std::runtime_error("fixture level did not start");
