@@ -1,15 +1,18 @@
 #include "engine/scene/camera.h"
 
+#include "engine/render/camera.h"
+
 namespace fw::scene {
 
-Vec2 Camera::ScreenToWorld(Vec2 p) const {
-  float unitsPerPixel = screenHeight > 0 ? 2.f * orthographicSize / float(screenHeight) : 0.f;
-  return {center.x + (p.x - screenWidth * 0.5f) * unitsPerPixel, center.y - (p.y - screenHeight * 0.5f) * unitsPerPixel};
-}
+namespace {
+// The renderer's camera maths, so picking and drawing agree exactly.
+render::Camera Maths(const Camera& c) { return {c.center, c.orthographicSize, c.screenWidth, c.screenHeight}; }
+}  // namespace
 
-Vec2 Camera::WorldToScreen(Vec2 w) const {
-  float pixelsPerUnit = orthographicSize > 0 ? float(screenHeight) / (2.f * orthographicSize) : 0.f;
-  return {screenWidth * 0.5f + (w.x - center.x) * pixelsPerUnit, screenHeight * 0.5f - (w.y - center.y) * pixelsPerUnit};
-}
+Vec2 Camera::ScreenToWorld(Vec2 p) const { return Maths(*this).ScreenToWorld(p); }
+
+Vec2 Camera::WorldToScreen(Vec2 w) const { return Maths(*this).WorldToScreen(w); }
+
+float Camera::Aspect() const { return Maths(*this).Aspect(); }
 
 }  // namespace fw::scene

@@ -10,7 +10,7 @@ class Camera : public ComponentT<Camera> {
  public:
   Vec2 ScreenToWorld(Vec2 pixel) const;
   Vec2 WorldToScreen(Vec2 world) const;
-  float Aspect() const { return screenHeight > 0 ? float(screenWidth) / float(screenHeight) : 1.f; }
+  float Aspect() const;
 
   Vec2 center;  // world point at the screen centre
   float orthographicSize = 5.f;
