@@ -185,7 +185,9 @@ TEST(PowerupBar, BubbleFitsTheCount) {
     const PowerupButtonState& button = *b.controller->Bar().Button(P::Swap);
     EXPECT_EQ(button.moreShown, c.more);
     EXPECT_EQ(button.amountShown, !c.more);
-    if (!c.more) EXPECT_EQ(button.amountText, c.text);
+    if (!c.more) {
+      EXPECT_EQ(button.amountText, c.text);
+    }
     EXPECT_FLOAT_EQ(button.bubbleSize.x, c.width);
     EXPECT_FLOAT_EQ(button.bubbleSize.y, 85);
   }
