@@ -1,8 +1,10 @@
-// fw_artbake: draws every game sprite, packs them into assets/art/atlas@1x
-// and atlas@2x (PNG + JSON), writes the backgrounds, the art README and a
-// contact sheet for review.
+// fw_artbake: draws every game sprite, packs them into atlas@1x and atlas@2x
+// (PNG + JSON) and writes the backgrounds. The build runs it into its own
+// asset folder, so no baked picture is kept in the source tree. On request it
+// also writes the art README and a contact sheet for review.
 //
-//   fw_artbake [--root DIR]       bake into DIR/assets/art (default: source tree)
+//   fw_artbake --out DIR          bake the atlases and backgrounds into DIR (the build does this)
+//   fw_artbake --docs ROOT        write ROOT/assets/art/README.md and the contact sheets in ROOT/docs
 //   fw_artbake --selftest         check the rasteriser and packer
 //   fw_artbake --look OUT.png a,b,c [SCALE]   render the named sprites (default @2x), for review
 #include <algorithm>
@@ -87,11 +89,9 @@ std::string Readme(const std::vector<SpriteDef>& sprites, const std::vector<Spri
   return o.str();
 }
 
-int Bake(const std::string& root) {
+int Bake(const std::string& dir, const std::string& docsRoot) {
   namespace fs = std::filesystem;
-  const std::string dir = root + "/assets/art";
   fs::create_directories(dir);
-  fs::create_directories(root + "/docs/screenshots");
   std::vector<SpriteDef> sprites = AllSprites();
   std::set<std::string> names;
   for (const auto& s : sprites)
@@ -125,10 +125,14 @@ int Bake(const std::string& root) {
         return 1;
       }
     }
-  WriteText(dir + "/README.md", Readme(sprites, backgrounds, layout));
-  WritePng(root + "/docs/screenshots/art_sheet.png", sheet);
-  WritePng(root + "/docs/screenshots/art_board.png", BoardPreview(sprites, 1));
-  std::printf("wrote backgrounds, README and docs/screenshots/art_sheet.png, art_board.png\n");
+  std::printf("wrote backgrounds into %s\n", dir.c_str());
+  if (docsRoot.empty()) return 0;
+  fs::create_directories(docsRoot + "/docs/screenshots");
+  fs::create_directories(docsRoot + "/assets/art");
+  WriteText(docsRoot + "/assets/art/README.md", Readme(sprites, backgrounds, layout));
+  WritePng(docsRoot + "/docs/screenshots/art_sheet.png", sheet);
+  WritePng(docsRoot + "/docs/screenshots/art_board.png", BoardPreview(sprites, 1));
+  std::printf("wrote the art README and docs/screenshots/art_sheet.png, art_board.png under %s\n", docsRoot.c_str());
   return 0;
 }
 
@@ -163,19 +167,25 @@ int Look(const std::string& out, const std::string& list, int scale) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string root = FW_ART_ROOT;
+  std::string out, docs;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     if (a == "--selftest") return art::RunSelfTest();
-    if (a == "--root" && i + 1 < argc) {
-      root = argv[++i];
+    if (a == "--out" && i + 1 < argc) {
+      out = argv[++i];
+    } else if (a == "--docs" && i + 1 < argc) {
+      docs = argv[++i];
     } else if (a == "--look" && i + 2 < argc) {
       int scale = i + 3 < argc ? std::atoi(argv[i + 3]) : 2;
       return Look(argv[i + 1], argv[i + 2], std::clamp(scale, 1, 4));
     } else {
-      std::fprintf(stderr, "usage: fw_artbake [--root DIR] | --selftest | --look OUT.png name,name [SCALE]\n");
+      std::fprintf(stderr, "usage: fw_artbake --out DIR [--docs ROOT] | --selftest | --look OUT.png name,name [SCALE]\n");
       return 2;
     }
   }
-  return Bake(root);
+  if (out.empty()) {
+    std::fprintf(stderr, "usage: fw_artbake --out DIR [--docs ROOT] | --selftest | --look OUT.png name,name [SCALE]\n");
+    return 2;
+  }
+  return Bake(out, docs);
 }

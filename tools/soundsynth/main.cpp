@@ -1,6 +1,6 @@
 // fw_soundsynth [output folder]: renders every sound of the game as a
 // 16-bit mono WAV plus the sound table SoundConfigs.json. Output is the
-// same on every run; the results are committed under assets/sounds.
+// same on every run; the build runs it into its asset folder.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
