@@ -48,8 +48,17 @@ bool Canvas::HandleEvent(input::PointerEvent& e) {
       captured_ = nullptr;
       w->OnPointerUp(p, w->CanvasRect().Contains(p));  // may destroy w: last use
     } else if (e.kind == input::PointerEvent::Move) {
+      for (Widget* up = w->Parent(); up; up = up->Parent()) {
+        if (!up->WantsDrag(pressPoint_, p)) continue;
+        w->OnPointerUp(p, false);
+        captured_ = up;
+        up->OnPointerDown(pressPoint_);
+        w = up;
+        break;
+      }
       w->OnPointerMove(p);
     } else {
+      pressPoint_ = p;
       w->OnPointerDown(p);  // a second Down without Up: start over on the same widget
     }
     return true;
@@ -59,6 +68,7 @@ bool Canvas::HandleEvent(input::PointerEvent& e) {
   if (!hit) return false;
   e.consumed = true;
   captured_ = hit;
+  pressPoint_ = p;
   hit->OnPointerDown(p);
   return true;
 }

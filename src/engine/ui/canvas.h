@@ -55,6 +55,7 @@ class Canvas {
   float scale_ = 1;
   Vec2 offset_;
   Widget* captured_ = nullptr;
+  Vec2 pressPoint_;  // canvas point of the captured press
 };
 
 }  // namespace fw::ui

@@ -86,6 +86,7 @@ void Widget::Layout(Vec2 origin, Vec2 parentScale, Vec2 parentSize) {
   Vec2 o{origin.x + corner.x * parentScale.x, origin.y + corner.y * parentScale.y};
   canvasScale_ = {s.x * parentScale.x, s.y * parentScale.y};
   canvasRect_ = {o.x, o.y, localSize_.x * canvasScale_.x, localSize_.y * canvasScale_.y};
+  BeforeChildLayout(localSize_);
   for (auto& c : children_) c->Layout(o, canvasScale_, localSize_);
 }
 

@@ -67,6 +67,8 @@ class Widget {
 
   // Canvas rectangle and scale from the last layout.
   Rect CanvasRect() const { return canvasRect_; }
+  // Own size in local units (before any scale) from the last layout.
+  Vec2 LocalSize() const { return localSize_; }
   Vec2 CanvasScale() const { return canvasScale_; }
 
   virtual void Update(float dt);
@@ -76,6 +78,11 @@ class Widget {
   virtual void OnPointerDown(Vec2 p) { (void)p; }
   virtual void OnPointerMove(Vec2 p) { (void)p; }
   virtual void OnPointerUp(Vec2 p, bool inside) { (void)p, (void)inside; }
+  // Asked of the widgets above a held one on every move of its press: true
+  // takes the press over (a scrolling parent under a button dragged
+  // sideways). The held widget gets an Up outside; the taker a Down at
+  // `pressPoint`, then the move.
+  virtual bool WantsDrag(Vec2 pressPoint, Vec2 p) const { (void)pressPoint, (void)p; return false; }
 
   // Lays out this subtree inside a parent of `parentSize` whose local
   // point (0, 0) maps to `origin` on the canvas at `parentScale`.
@@ -86,6 +93,9 @@ class Widget {
 
  protected:
   virtual void DrawSelf(render::Renderer& r, const DrawContext& ctx) { (void)r, (void)ctx; }
+  // Runs in Layout once this widget's size is known, before its children
+  // are placed: the place to move children that follow the widget's size.
+  virtual void BeforeChildLayout(Vec2 localSize) { (void)localSize; }
   virtual float GroupAlpha() const { return 1; }
   virtual bool GroupBlocksRaycasts() const { return true; }
   virtual bool GroupInteractable() const { return true; }
