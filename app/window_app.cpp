@@ -237,7 +237,7 @@ int WindowGame::Play() {
     acc += dt;
     const float maxStep = level_->session->Board()
                               ? level_->session->Board()->GetSpriteWidth() *
-                                    pixelH_ / (2 * level_->session->Camera().orthographicSize) * 0.45f
+                                    pixelH_ / (2 * level_->session->Camera().orthographicSize) * 0.25f
                               : 0.f;
     // Fixed steps, however fast or slow the frames come.
     for (int steps = 0; acc >= kStep && steps < 8; ++steps) {

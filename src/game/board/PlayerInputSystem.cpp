@@ -6,9 +6,9 @@
 
 #include "engine/base/log.h"
 #include "engine/scene/animator.h"
-#include "engine/scene/collider.h"
 #include "engine/scene/entity_bridge.h"
 #include "engine/tween/tween.h"
+#include "game/board/BoardHitTest.h"
 #include "game/board/LevelCreationSystem.h"
 #include "game/board/TilePools.h"
 #include "game/board/TileUtils.h"
@@ -74,15 +74,22 @@ void PlayerInputSystem::OnUpdate() {
   else if (pointer.releasedThisFrame) Release();
 }
 
-GameObject* PlayerInputSystem::TileUnderPointer() const {
+GameObject* PlayerInputSystem::TileUnderPointer(bool press) const {
   if (!ctx || !ctx->camera) return nullptr;
+  auto* board = ctx->System<LevelCreationSystem>();
+  if (!board) return nullptr;
   fw::Vec2 world = ctx->camera->ScreenToWorld(Pointer().screenPos);
-  GameObject* hit = fw::scene::physics::OverlapPoint(world, "Tile");
-  return hit && hit->GetComponent<Tile>() ? hit : nullptr;
+  // A press may land anywhere in a cell; a drag must reach a cell's inner
+  // circle, so a diagonal step takes a deliberate move and a finger passing
+  // a corner picks up none of the cells around it.
+  const int idx = press ? BoardHitTest::CellAt(*board, world) : BoardHitTest::InnerCellAt(*board, world);
+  if (idx < 0 || idx >= static_cast<int>(board->TileGos.size())) return nullptr;
+  GameObject* view = board->TileGos[static_cast<size_t>(idx)];
+  return view && view->ActiveInHierarchy() && view->GetComponent<Tile>() ? view : nullptr;
 }
 
 void PlayerInputSystem::Press() {
-  GameObject* view = TileUnderPointer();
+  GameObject* view = TileUnderPointer(true);
   if (!view) return;
 
   // Any touch on a fruit ends the tutorial, even one that starts no chain.
@@ -112,7 +119,7 @@ void PlayerInputSystem::Press() {
 }
 
 void PlayerInputSystem::Drag() {
-  GameObject* view = TileUnderPointer();
+  GameObject* view = TileUnderPointer(false);
   if (!view) return;
   Entity e = TileUtils::EntityOf(view);
   const TileData* data = GetWorld().TryGet<TileData>(e);

@@ -106,7 +106,8 @@ class PlayerInputSystem : public BoardSystem, public IRestartable {
   void OnUpdate() override;
 
  private:
-  fw::scene::GameObject* TileUnderPointer() const;
+  // The tile view in the cell under the pointer (see BoardHitTest).
+  fw::scene::GameObject* TileUnderPointer(bool press) const;
   void Press();
   void Drag();
   void Release();

@@ -3,8 +3,10 @@
 #include <cstdlib>
 #include <utility>
 
+#include "engine/scene/animator.h"
 #include "engine/scene/sprite_renderer.h"
 #include "engine/tween/tween.h"
+#include "game/board/BoardHitTest.h"
 #include "game/board/LevelCreationSystem.h"
 #include "game/board/PlayerInputSystem.h"
 #include "game/board/TileUtils.h"
@@ -23,6 +25,13 @@ using fw::scene::SpriteRenderer;
 SwapPowerupResolutionSystem::SwapPowerupResolutionSystem(GameContext* ctx)
     : PowerupResolutionSystem(ctx, fw::ecs::MakeQuery(fw::ecs::With<ResolveSwapPowerupEvent>{})) {}
 
+namespace {
+void SetTrigger(GameObject* view, const char* trigger) {
+  if (!view) return;
+  if (auto* anim = view->GetComponent<fw::scene::Animator>()) anim->SetTrigger(trigger);
+}
+}  // namespace
+
 int SwapPowerupResolutionSystem::BoardCell(GameObject* view) const {
   // A remembered view may since have gone back to its pool or moved on.
   if (!view || !view->ActiveInHierarchy()) return -1;
@@ -35,27 +44,64 @@ int SwapPowerupResolutionSystem::BoardCell(GameObject* view) const {
   return b.TileEntities.InRange(idx) && b.TileEntities[idx] == e ? idx : -1;
 }
 
+GameObject* SwapPowerupResolutionSystem::TileAtPointer(bool press) const {
+  if (!mainCamera || !levelCreationSystem) return nullptr;
+  const LevelCreationSystem& board = *levelCreationSystem;
+  const fw::Vec2 world = mainCamera->ScreenToWorld(Pointer().screenPos);
+  // The same geometry as chains: a press takes the whole cell, a drag must
+  // reach the inner circle of the other tile.
+  const int idx = press ? BoardHitTest::CellAt(board, world) : BoardHitTest::InnerCellAt(board, world);
+  if (idx < 0 || idx >= static_cast<int>(board.TileGos.size())) return nullptr;
+  GameObject* view = board.TileGos[static_cast<size_t>(idx)];
+  return view && view->ActiveInHierarchy() && view->GetComponent<Tile>() ? view : nullptr;
+}
+
+void SwapPowerupResolutionSystem::Choose(GameObject* view) {
+  if (view == tileA) return;
+  SetTrigger(tileA, "Idle");
+  tileA = view;
+  // The chosen tile swells like a chain tile until the swap or a new choice.
+  SetTrigger(tileA, "Pressed");
+}
+
+bool SwapPowerupResolutionSystem::TrySwap() {
+  const int cellA = BoardCell(tileA), cellB = BoardCell(tileB);
+  if (cellA < 0 || cellB < 0 || cellA == cellB) return false;
+  const int width = levelCreationSystem->Width;
+  if (std::abs(cellA % width - cellB % width) >= 2 || std::abs(cellA / width - cellB / width) >= 2) return false;
+  Swap(cellA, cellB);
+  return true;
+}
+
 void SwapPowerupResolutionSystem::ResolvePowerup() {
-  if (!IsSelected() || !levelCreationSystem) return;
+  if (!IsSelected() || !levelCreationSystem) {
+    // Disarmed from the bar: the chosen tile goes back to rest.
+    if (tileA) Choose(nullptr);
+    isDragging = false;
+    return;
+  }
   const PointerState& pointer = Pointer();
   if (pointer.pressedThisFrame) {
     isDragging = true;
-    // A second tile only counts when this drag reaches it.
+    // A second tile only counts when this press or its drag reaches it.
     tileB = nullptr;
-    GameObject* hit = HitAtPointer(tileLayer);
-    if (hit && hit->GetComponent<Tile>()) tileA = hit;
+    GameObject* hit = TileAtPointer(true);
+    if (hit && tileA && hit != tileA && BoardCell(tileA) >= 0) {
+      // Two taps: the tile chosen by the first, a neighbour by the second.
+      tileB = hit;
+      if (TrySwap()) return;
+      tileB = nullptr;
+    }
+    if (hit) Choose(hit);
   }
   if (pointer.releasedThisFrame) {
     isDragging = false;
     return;
   }
   if (!isDragging || !tileA) return;
-  GameObject* hit = HitAtPointer(tileLayer);
-  if (hit && hit != tileA && hit->GetComponent<Tile>()) tileB = hit;
-  int cellA = BoardCell(tileA), cellB = BoardCell(tileB);
-  if (cellA < 0 || cellB < 0) return;
-  int width = levelCreationSystem->Width;
-  if (std::abs(cellA % width - cellB % width) < 2 && std::abs(cellA / width - cellB / width) < 2) Swap(cellA, cellB);
+  GameObject* hit = TileAtPointer(false);
+  if (hit && hit != tileA) tileB = hit;
+  TrySwap();
 }
 
 void SwapPowerupResolutionSystem::Swap(int cellA, int cellB) {
@@ -95,6 +141,7 @@ void SwapPowerupResolutionSystem::Swap(int cellA, int cellB) {
 
   OnResolvedPowerup();
   isDragging = false;
+  SetTrigger(a, "Idle");
   tileA = nullptr;
   tileB = nullptr;
 }

@@ -13,7 +13,7 @@ namespace {
 float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
 float Dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
 
-float Smooth(float e0, float e1, float x) {
+float SmoothEdge(float e0, float e1, float x) {
   if (e1 <= e0) return x < e0 ? 0.f : 1.f;
   float t = std::clamp((x - e0) / (e1 - e0), 0.f, 1.f);
   return t * t * (3 - 2 * t);
@@ -120,15 +120,15 @@ bool BoardFrame::Bake(const std::vector<Vec2>& outline, float pitch, float ppu, 
       const float d = SignedDistance(poly, p);
       // The frame itself: base inside, rim, band, dark outer edge.
       Color c = s.base;
-      c = Mix(c, s.rimColor, Smooth(-aa, aa, d));
-      c = Mix(c, bandColor, Smooth(rim - aa, rim + aa, d));
-      c = Mix(c, s.edgeColor, Smooth(band - edge - aa, band - edge + aa, d));
-      c.a *= 1 - Smooth(band - aa, band + aa, d);
+      c = Mix(c, s.rimColor, SmoothEdge(-aa, aa, d));
+      c = Mix(c, bandColor, SmoothEdge(rim - aa, rim + aa, d));
+      c = Mix(c, s.edgeColor, SmoothEdge(band - edge - aa, band - edge + aa, d));
+      c.a *= 1 - SmoothEdge(band - aa, band + aa, d);
       if (c.a < 1) {
         // Only what the frame does not cover needs the shadow.
         const float ds = SignedDistance(poly, p - shadowOffset);
         Color sh = s.shadow;
-        sh.a *= 1 - Smooth(band - blur * 0.35f, band + blur, ds);
+        sh.a *= 1 - SmoothEdge(band - blur * 0.35f, band + blur, ds);
         c = Over(c, sh);
       }
       uint8_t* o = out.image.Pixel(px, py);

@@ -1,6 +1,7 @@
 // The swap exchanges a pressed tile with the neighbour it is dragged onto.
 #include <gtest/gtest.h>
 
+#include "engine/scene/animator.h"
 #include "engine/scene/sprite_renderer.h"
 #include "game/model/WorldTransform.h"
 #include "powerup_fixture.h"
@@ -83,16 +84,60 @@ TEST(SwapPowerup, BoardAtOnceViewsSlide) {
   b.Release();
 }
 
-// A press off the tiles keeps the tile chosen earlier; a new press never
-// reuses the second tile of an earlier drag.
+// A new press never reuses the second tile of an earlier drag: the tile
+// pressed next (not a neighbour of the first) is chosen instead.
 TEST(SwapPowerup, EarlierDragLeavesNothingBehind) {
   PowerupBoard b({"R G Y", "O B Y", "R R R"});
   b.Arm(PowerupType::Swap);
   b.Drag({{0, 0}, {2, 0}});  // tile B is (2, 0), too far
-  b.Drag({{1, 1}});          // new tile A, a neighbour of (2, 0), no drag
+  b.Drag({{2, 1}});          // new tile A, a neighbour of (2, 0), no drag
   b.Seconds(0.5);
   EXPECT_EQ(b.Rows(), (Rows{"R G Y", "O B Y", "R R R"}));
   EXPECT_EQ(b.controller->GetPowerUpSelected(), PowerupType::Swap);
+  EXPECT_EQ(b.swap->tileA, b.View(2, 1));
+}
+
+// "Swap two tiles" by tapping them one after the other: the first tap
+// chooses (the tile swells), a tap on a neighbour swaps, a tap further away
+// chooses again; disarming from the bar lets the chosen tile go.
+TEST(SwapPowerup, TwoTapsSwapNeighbours) {
+  const Rows before = {"R G Y", "O B Y", "R R R"};
+  struct Case {
+    const char* name;
+    Cells taps;
+    Rows after;
+    bool swapped;
+  } cases[] = {
+      {"then the right neighbour", {{0, 0}, {1, 0}}, {"G R Y", "O B Y", "R R R"}, true},
+      {"then a diagonal neighbour", {{2, 2}, {1, 1}}, {"R G Y", "O R Y", "R R B"}, true},
+      {"then a tile two away: chosen instead, then its neighbour", {{0, 0}, {2, 0}, {2, 1}},
+       {"R G Y", "O B Y", "R R R"}, true},
+      {"the same tile twice: still armed", {{0, 0}, {0, 0}}, before, false},
+      {"one tap only: still armed", {{1, 1}}, before, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PowerupSounds sounds;
+    PowerupBoard b(before);
+    b.Arm(PowerupType::Swap);
+    for (auto [x, y] : c.taps) b.Tap(x, y);
+    b.Seconds(0.5);
+    EXPECT_EQ(b.Rows(), c.after);
+    EXPECT_EQ(sounds.Count("SwapUse"), c.swapped ? 1 : 0);
+    EXPECT_EQ(b.controller->GetPowerUpSelected(), c.swapped ? PowerupType::NONE : PowerupType::Swap);
+    if (!c.swapped) {
+      fw::scene::GameObject* chosen = b.swap->tileA;
+      ASSERT_NE(chosen, nullptr);
+      auto* anim = chosen->GetComponent<fw::scene::Animator>();
+      ASSERT_NE(anim, nullptr);
+      EXPECT_EQ(anim->state, "Pressed") << "the chosen tile shows";
+      b.controller->OnButtonPressed(PowerupType::Swap);  // disarm
+      b.Seconds(0.2);
+      EXPECT_EQ(b.swap->tileA, nullptr);
+      EXPECT_EQ(anim->state, "Idle");
+      EXPECT_FLOAT_EQ(chosen->transform.scale.x, 1.f) << "back to its size";
+    }
+  }
 }
 
 }  // namespace
