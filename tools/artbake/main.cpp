@@ -4,6 +4,7 @@
 // also writes the art README and a contact sheet for review.
 //
 //   fw_artbake --out DIR          bake the atlases and backgrounds into DIR (the build does this)
+//   fw_artbake --icons DIR        write the browser game's app icons into DIR
 //   fw_artbake --docs ROOT        write ROOT/assets/art/README.md and the contact sheets in ROOT/docs
 //   fw_artbake --selftest         check the rasteriser and packer
 //   fw_artbake --look OUT.png a,b,c [SCALE]   render the named sprites (default @2x), for review
@@ -17,6 +18,7 @@
 #include <string>
 
 #include "atlas_packer.h"
+#include "icons.h"
 #include "sprites.h"
 
 namespace art {
@@ -173,6 +175,8 @@ int main(int argc, char** argv) {
     if (a == "--selftest") return art::RunSelfTest();
     if (a == "--out" && i + 1 < argc) {
       out = argv[++i];
+    } else if (a == "--icons" && i + 1 < argc) {
+      return art::BakeIcons(argv[i + 1]);
     } else if (a == "--docs" && i + 1 < argc) {
       docs = argv[++i];
     } else if (a == "--look" && i + 2 < argc) {

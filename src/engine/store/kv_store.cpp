@@ -1,4 +1,5 @@
 #include "engine/store/kv_store.h"
+#include "engine/store/persist.h"
 
 #include <sqlite3.h>
 
@@ -120,9 +121,10 @@ Checked OpenChecked(const std::string& file) {
   if (c.verdict != Verdict::Ok) return c;
 
   std::string mode;
-  rc = QueryText(db, "PRAGMA journal_mode=WAL", mode);
+  rc = QueryText(db, (std::string("PRAGMA journal_mode=") + store::kJournalMode).c_str(), mode);
   if (rc != SQLITE_OK) return RejectSql(db, rc);
-  if (mode != "wal") return Reject(db, Verdict::Unavailable, "cannot switch to write-ahead logging (mode " + mode + ")");
+  if (mode != store::kJournalMode)
+    return Reject(db, Verdict::Unavailable, std::string("cannot switch to journal mode ") + store::kJournalMode + " (mode " + mode + ")");
   rc = sqlite3_exec(db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
   if (rc != SQLITE_OK) return RejectSql(db, rc);
   return c;
@@ -223,6 +225,12 @@ struct KvStore::Impl {
     BindKey(set, key);
     bindValue(set);
     if (sqlite3_step(set) != SQLITE_DONE) Fail("write", key);
+    else Written();
+  }
+
+  // A change reached the file (outside a batch, or a batch committed).
+  void Written() {
+    if (batchDepth == 0 && !file.empty()) store::Persisted(file);
   }
 
   // Looks the key up and hands the value to `read` when it has `type`.
@@ -339,12 +347,14 @@ void KvStore::DeleteKey(const std::string& key) {
   StmtUse use(impl_->del);
   BindKey(impl_->del, key);
   if (sqlite3_step(impl_->del) != SQLITE_DONE) impl_->Fail("delete", key);
+  else impl_->Written();
 }
 
 void KvStore::DeleteAll() {
   std::lock_guard<std::recursive_mutex> lock(impl_->mutex);
   if (!impl_->db) return;
   if (!impl_->Run(impl_->delAll)) impl_->Fail("delete", "*");
+  else impl_->Written();
 }
 
 void KvStore::Batch(const std::function<void()>& writes) {
@@ -379,6 +389,8 @@ void KvStore::Batch(const std::function<void()>& writes) {
   if (!m.Run(m.commit)) {
     log::Error("store " + m.Name() + ": cannot commit a batch, its writes are lost: " + sqlite3_errmsg(m.db));
     m.Run(m.rollback);
+  } else {
+    m.Written();
   }
 }
 

@@ -1,4 +1,5 @@
 #include "engine/store/prefs.h"
+#include "engine/store/persist.h"
 
 #include <pwd.h>
 #include <unistd.h>
@@ -30,6 +31,7 @@ std::string HomeDir() {
 }  // namespace
 
 std::string DefaultPrefsFile() {
+  if (std::string file = store::PlatformPrefsFile(); !file.empty()) return file;
   if (std::string dir = Env("FRUITWEAVE_DATA_DIR"); !dir.empty()) return dir + "/settings.db";
   // Relative data homes are to be ignored, so a game started from another
   // folder still finds its progress.

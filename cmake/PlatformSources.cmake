@@ -1,0 +1,17 @@
+# A file foo_web.cpp is the browser's version of foo.cpp, foo_sdl.cpp and
+# foo_curl.cpp: the browser build takes it instead of them, the desktop never.
+function(fw_pick_platform_sources var)
+  set(kept)
+  foreach(f ${${var}})
+    if(EMSCRIPTEN)
+      string(REGEX REPLACE "(_sdl|_curl|_web)?\\.cpp$" "" stem "${f}")
+      if(NOT f MATCHES "_web\\.cpp$" AND EXISTS "${stem}_web.cpp")
+        continue()
+      endif()
+    elseif(f MATCHES "_web\\.cpp$")
+      continue()
+    endif()
+    list(APPEND kept ${f})
+  endforeach()
+  set(${var} ${kept} PARENT_SCOPE)
+endfunction()

@@ -1,0 +1,65 @@
+#!/bin/bash
+# Installs what the browser build needs and builds its libraries once per machine:
+# Debian's emscripten, and SDL2, SDL2_mixer and an SQLite amalgamation compiled
+# from Debian's own source packages (emscripten's ports would download).
+# The result is cached in ~/.cache/fruitweave-web/emscripten-<version>.
+# Exit 3: this machine cannot build the browser target.
+set -eu
+SUDO=""
+[ "$(id -u)" -ne 0 ] && SUDO="sudo"
+export DEBIAN_FRONTEND=noninteractive
+PKGS="emscripten node-acorn tcl dpkg-dev pngquant vorbis-tools chromium"
+missing=""
+for p in $PKGS; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
+done
+if [ -n "$missing" ]; then
+  echo "web-deps: installing$missing"
+  $SUDO apt-get update -q >/dev/null || true
+  $SUDO apt-get install -y -q --no-install-recommends $missing >/dev/null || { echo "web-deps: cannot install$missing"; exit 3; }
+fi
+command -v emcc >/dev/null || { echo "web-deps: no emcc"; exit 3; }
+export NODE_PATH=/usr/share/nodejs
+EMVER=$(emcc --version 2>/dev/null | head -1 | sed -E 's/.* ([0-9]+\.[0-9]+\.[0-9]+).*/\1/')
+CACHE="${FW_WEB_CACHE:-$HOME/.cache/fruitweave-web}/emscripten-$EMVER"
+if [ -f "$CACHE/.done" ]; then echo "$CACHE"; exit 0; fi
+mkdir -p "$CACHE/src" "$CACHE/prefix"
+
+# Source packages need a deb-src entry: made from this machine's own deb entries.
+if ! apt-get source --print-uris -q libsdl2 >/dev/null 2>&1; then
+  SRCLIST=/etc/apt/sources.list.d/fruitweave-deb-src.sources
+  tmp=$(mktemp)
+  for f in /etc/apt/sources.list.d/*.sources; do
+    [ -f "$f" ] && [ "$f" != "$SRCLIST" ] && sed -n '/^Types:/!p;/^Types:/s/.*/Types: deb-src/p' "$f" | grep -v '^#' >> "$tmp" && echo >> "$tmp"
+  done
+  if [ -f /etc/apt/sources.list ]; then
+    grep -E '^deb ' /etc/apt/sources.list | sed 's/^deb /deb-src /' > /etc/apt/sources.list.d/fruitweave-deb-src.list.tmp || true
+    [ -s /etc/apt/sources.list.d/fruitweave-deb-src.list.tmp ] && $SUDO mv /etc/apt/sources.list.d/fruitweave-deb-src.list.tmp /etc/apt/sources.list.d/fruitweave-deb-src.list || rm -f /etc/apt/sources.list.d/fruitweave-deb-src.list.tmp
+  fi
+  # keep only entries whose files are Debian's own lists (no third-party repos)
+  $SUDO cp "$tmp" "$SRCLIST"; rm -f "$tmp"
+  $SUDO apt-get update -q >/dev/null || true
+fi
+cd "$CACHE/src"
+for p in libsdl2 libsdl2-mixer sqlite3; do
+  ls -d */ 2>/dev/null | grep -q "^$( [ $p = libsdl2 ] && echo 'libsdl2-2' || ([ $p = libsdl2-mixer ] && echo 'libsdl2-mixer' || echo 'sqlite3'))" || \
+    apt-get source -q --download-only "$p" >/dev/null 2>&1 && dpkg-source -x --no-check "$(ls -t ${p}_*.dsc | head -1)" >/dev/null 2>&1 || { echo "web-deps: cannot get the source of $p"; exit 3; }
+done
+SDLDIR=$(ls -d libsdl2-2*/ | head -1); MIXDIR=$(ls -d libsdl2-mixer-*/ | head -1); SQLDIR=$(ls -d sqlite3-*/ | head -1)
+JOBS=$(nproc)
+echo "web-deps: building SDL2 ($SDLDIR) for the browser; the first time takes a few minutes"
+emcmake cmake -S "$SDLDIR" -B build-sdl -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$CACHE/prefix" \
+  -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_THREADS=OFF > sdl-configure.log 2>&1 || { tail -20 sdl-configure.log; exit 3; }
+cmake --build build-sdl -j"$JOBS" > sdl-build.log 2>&1 && cmake --install build-sdl > /dev/null || { tail -20 sdl-build.log; exit 3; }
+echo "web-deps: building SDL2_mixer ($MIXDIR)"
+emcmake cmake -S "$MIXDIR" -B build-mix -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$CACHE/prefix" \
+  -DBUILD_SHARED_LIBS=OFF -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_DEPS_SHARED=OFF \
+  -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_MP3=OFF -DSDL2MIXER_WAVPACK=OFF \
+  -DSDL2MIXER_VORBIS=STB -DSDL2MIXER_WAVE=ON -DSDL2MIXER_CMD=OFF \
+  -DSDL2_DIR="$CACHE/prefix/lib/cmake/SDL2" -DCMAKE_FIND_ROOT_PATH="$CACHE/prefix" > mix-configure.log 2>&1 || { tail -30 mix-configure.log; exit 3; }
+cmake --build build-mix -j"$JOBS" > mix-build.log 2>&1 && cmake --install build-mix > /dev/null || { tail -20 mix-build.log; exit 3; }
+echo "web-deps: making the SQLite amalgamation ($SQLDIR)"
+if [ ! -f "$SQLDIR/sqlite3.c" ]; then (cd "$SQLDIR" && ./configure > ../sqlite-configure.log 2>&1 && make sqlite3.c > ../sqlite-make.log 2>&1) || { tail -20 sqlite-make.log; exit 3; }; fi
+mkdir -p "$CACHE/prefix/sqlite"; cp "$SQLDIR/sqlite3.c" "$SQLDIR/sqlite3.h" "$CACHE/prefix/sqlite/"
+touch "$CACHE/.done"
+echo "$CACHE"

@@ -1,0 +1,18 @@
+#include <emscripten.h>
+
+#include "engine/store/persist.h"
+
+namespace fw::store {
+
+const char* const kJournalMode = "delete";
+
+void Persisted(const std::string&) {
+  // The page copies the mounted folder to IndexedDB, one copy at a time.
+  EM_ASM({
+    if (typeof FruitWeaveStore !== 'undefined') FruitWeaveStore.sync();
+  });
+}
+
+std::string PlatformPrefsFile() { return "/data/settings.db"; }
+
+}  // namespace fw::store
