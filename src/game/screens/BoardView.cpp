@@ -33,7 +33,7 @@ namespace {
 constexpr float kOutlineScale = 10.f;
 constexpr float kDegToRad = 3.14159265f / 180.f;
 
-float Smooth(float e0, float e1, float x) {
+float ViewSmooth(float e0, float e1, float x) {
   float t = std::clamp((x - e0) / (e1 - e0), 0.f, 1.f);
   return t * t * (3 - 2 * t);
 }
@@ -239,7 +239,7 @@ void BoardView::DrawEffectSprite(Renderer& r, const GameObject& go, const Walk& 
   const int order = sr->sortingOrder;
   if (StartsWith(go.name, "BoosterEffect")) {
     // The beam shoots out along its line, then fades.
-    float grow = Smooth(0.f, 0.12f, age), fade = 1 - Smooth(0.3f, 0.6f, age);
+    float grow = ViewSmooth(0.f, 0.12f, age), fade = 1 - ViewSmooth(0.3f, 0.6f, age);
     if (fade <= 0) return;
     Vec2 glow{size.x * 1.7f, size.y * grow}, core{size.x * 0.45f, size.y * grow};
     r.DrawSprite(sr->sprite, w.pos, glow, w.rot, {1, 0.8f, 0.35f, 0.85f * fade}, order);
@@ -247,11 +247,11 @@ void BoardView::DrawEffectSprite(Renderer& r, const GameObject& go, const Walk& 
     ++counts_.sprites;
     return;
   }
-  float rot = w.rot, scale = Smooth(0.f, 0.15f, age);
+  float rot = w.rot, scale = ViewSmooth(0.f, 0.15f, age);
   if (StartsWith(go.name, "Knife")) {
-    rot += 900.f * Smooth(0.f, 1.f, age);  // spins up to its strike
+    rot += 900.f * ViewSmooth(0.f, 1.f, age);  // spins up to its strike
   } else if (StartsWith(go.name, "CrusherFx")) {
-    rot += age < 0.3f ? -35.f * Smooth(0.f, 0.3f, age) : -35.f + 50.f * Smooth(0.3f, 0.4f, age);
+    rot += age < 0.3f ? -35.f * ViewSmooth(0.f, 0.3f, age) : -35.f + 50.f * ViewSmooth(0.3f, 0.4f, age);
   } else {
     scale *= 1 + 0.12f * std::sin(age * 18.f);  // the bomb's fuse burns
   }
@@ -346,7 +346,7 @@ float BoardView::FallInAlpha(Vec2 at) const {
   if (std::isnan(top)) return 1;
   // Fully there in the top cell, gone once its centre passes the board's edge.
   float over = at.y - (top - pitch_ * 0.5f);
-  return 1 - Smooth(0.f, pitch_ * 0.5f, over);
+  return 1 - ViewSmooth(0.f, pitch_ * 0.5f, over);
 }
 
 }  // namespace game
