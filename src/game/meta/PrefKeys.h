@@ -34,6 +34,9 @@ inline constexpr const char* NumLivesKey = "num_lives";
 // Decimal text of the encoded local date-time the next life is due.
 // Absent: no countdown pending.
 inline constexpr const char* NextLifeTimeKey = "next_life_time";
+// Encoded wall time the lives clock last read, so a clock set back between
+// runs is noticed. Absent: no countdown has run yet.
+inline constexpr const char* LivesClockSeenKey = "lives_clock_seen";
 // Powerups owned of a kind (powerup type number: 0 crusher, 1 bomb, 2 swap,
 // 3 colour bomb; the first-login grant also writes 4). Absent: 0.
 inline std::string NumBoostersKey(int powerupType) { return "num_boosters_" + std::to_string(powerupType); }
@@ -62,6 +65,22 @@ inline constexpr const char* LastDayLoginKey = "last_day_login";
 inline constexpr const char* DayRewardKey = "day_reward";
 // 1 when today's reward was taken. Absent: 0.
 inline constexpr const char* RewardDailyTodayKey = "reward_daily_today";
+
+// Local day number (days since 1970) of the last daily-reward login or
+// claim; a day counts as new only when it is later. Absent: compare the day
+// of the year alone (a store from before it was kept).
+inline constexpr const char* DailyRewardDayKey = "daily_reward_day";
+
+// Lucky wheel segment paid for and not yet claimed, -1 when none. Absent: none.
+inline constexpr const char* WheelPendingKey = "wheel_pending";
+// Level gift opened and not yet claimed: the reward's powerup type number
+// and amount. Absent: none.
+inline constexpr const char* GiftPendingTypeKey = "gift_pending_type";
+inline constexpr const char* GiftPendingValueKey = "gift_pending_value";
+
+// Seconds of play so far, counted towards a new player's advert-free
+// minutes. Absent: 0.
+inline constexpr const char* PlaySecondsKey = "play_seconds";
 
 // Maps.
 // Highest unlocked map. Absent: 0 (the first map start stores its index).
