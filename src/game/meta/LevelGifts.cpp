@@ -20,6 +20,12 @@ bool LevelGifts::Offer(int level) {
 
 std::optional<PowerupItemConfig> LevelGifts::Open(int level, fw::Rng& rng) {
   if (!Waiting(level)) return std::nullopt;
+  return OpenMarked(level, rng);
+}
+
+std::optional<PowerupItemConfig> LevelGifts::OpenMarked(int level, fw::Rng& rng) {
+  if (!HasGiftSlot(level)) return std::nullopt;
+  if (auto p = Pending()) return p;  // one prize waits at a time
   const auto& list = ledger_.Config().spinRewards;
   if (list.empty()) return std::nullopt;
   PowerupItemConfig prize = list[rng.Range(0, static_cast<int>(list.size()))];

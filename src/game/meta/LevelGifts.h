@@ -24,6 +24,9 @@ class LevelGifts {
   bool Waiting(int level) { return State(level) == 1; }
   // Opens a waiting gift: the drawn prize, or nothing when none waits.
   std::optional<PowerupItemConfig> Open(int level, fw::Rng& rng);
+  // The same for a gift the level map has already marked opened as it was
+  // pressed: draws the prize and keeps it waiting.
+  std::optional<PowerupItemConfig> OpenMarked(int level, fw::Rng& rng);
   std::optional<PowerupItemConfig> Pending();
   // Pays the waiting prize (twice its amount when `x2`).
   std::optional<PowerupItemConfig> Claim(bool x2);
