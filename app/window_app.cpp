@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <limits>
 #include <memory>
 #include <sstream>
 #include <vector>
@@ -15,12 +16,15 @@
 #include "engine/base/assets.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
+#include "engine/loop/frame_pacer.h"
 #include "engine/render/gl_renderer.h"
 #include "engine/render/window.h"
 #include "engine/store/kv_store.h"
 #include "engine/store/prefs.h"
+#include "engine/tween/tween.h"
 #include "game/board/ChainFinder.h"
 #include "game/board/LevelCreationSystem.h"
+#include "game/level/FastForward.h"
 #include "game/level/GameSession.h"
 #include "game/level/HeadlessGameScreen.h"
 #include "game/level/ScriptRunner.h"
@@ -39,6 +43,7 @@ constexpr float kStep = game::GameSession::FixedStep;
 const fw::Color kClear{0.55f, 0.72f, 0.95f, 1};
 
 double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+double Now() { return std::chrono::duration<double>(Clock::now().time_since_epoch()).count(); }
 
 const char* PowerupName(game::PowerupType t) {
   switch (t) {
@@ -97,8 +102,11 @@ class WindowGame {
   bool StartLevel(int number);
   void StopLevel();
   void Resize();
-  void DrawFrame(float dt);
+  bool DrawFrame(float dt);  // false when the frame was the same as the last one drawn
   void CheckOutcome(float dt);
+  bool Busy() const;         // something waits for a frame
+  double NextDueIn() const;  // seconds until something changes by itself
+  void CatchUp(double seconds);
   int Play();
   int Screenshot();
   int Bench();
@@ -185,14 +193,14 @@ void WindowGame::Resize() {
   level_->hud->Resize(w, h);
 }
 
-void WindowGame::DrawFrame(float dt) {
+bool WindowGame::DrawFrame(float dt) {
   Level& lv = *level_;
   lv.view->Update(dt);
   lv.hud->Update(dt);
   renderer_->BeginFrame(kClear, pixelW_, pixelH_);
   lv.view->Draw(*renderer_);
   lv.hud->Draw(*renderer_);
-  renderer_->EndFrame();
+  return renderer_->EndFrame();
 }
 
 void WindowGame::CheckOutcome(float dt) {
@@ -209,36 +217,76 @@ void WindowGame::CheckOutcome(float dt) {
                       [this, next] { pendingLevel_ = next; });
 }
 
+bool WindowGame::Busy() const {
+  Level& lv = *level_;
+  return pendingLevel_ > 0 || feed_.Waiting() > 0 || game::FastForward::WorkPending(*lv.session) ||
+         fw::tween::Tweens().AnyAnimating();
+}
+
+double WindowGame::NextDueIn() const {
+  Level& lv = *level_;
+  double due = std::min(game::FastForward::NextDueIn(*lv.session), lv.hud->NextDueIn());
+  // The banner waits for the last move to play out (see CheckOutcome).
+  if (lv.screen->outcome != game::Outcome::Running && !lv.hud->OutcomeShown())
+    due = std::min(due, std::max(0.0, (lv.endTimer < 1.2 ? 1.2 : 8.0) - lv.endTimer));
+  return due;
+}
+
+void WindowGame::CatchUp(double seconds) {
+  // Nothing waited for a frame while the loop slept, so the time passes in
+  // the steps of the session's own timers, as fast-forward does.
+  game::GameSession& s = *level_->session;
+  while (seconds > 1e-6 && !game::FastForward::WorkPending(s)) {
+    const double step = std::min(seconds, game::FastForward::NextDueIn(s) + game::FastForward::Overshoot);
+    s.Step(static_cast<float>(step));
+    seconds -= step;
+  }
+}
+
 int WindowGame::Play() {
   // Sound before the level, whose start plays its music.
   audio_ = fw::audio::CreateSdlDevice();
   game::SoundManager::Instance().SetDevice(audio_.get());
   if (!StartLevel(opt_.level)) return 1;
-  auto last = Clock::now();
+  // At rest nothing is drawn or swapped and the loop sleeps until input or
+  // the next timer; moving, it runs at the display rate at most.
+  renderer_->SetSkipUnchangedFrames(true);
+  fw::FramePacer pacer(window_.RefreshRate());
+  double last = Now();
   double acc = 0;
   while (!window_.ShouldQuit()) {
     fw::input::PointerInput& input = fw::input::Pointer();
-    window_.PollEvents(input);
+    const bool resting = pacer.Resting();
+    const double dueIn = window_.InBackground() ? std::numeric_limits<double>::infinity() : NextDueIn();
+    window_.WaitEvents(input, pacer.WaitTime(Now(), window_.Damaged(), dueIn));
+    const double passStart = Now();
+    double dt = passStart - last;
+    last = passStart;
     if (window_.BackPressed()) window_.RequestQuit();
     if (pendingLevel_ > 0) {
       int n = pendingLevel_;
       pendingLevel_ = 0;
       if (!StartLevel(n)) return 1;
+      dt = 0;
     }
     Resize();
     input.BeginFrame();
+    const bool hadInput = !input.Events().empty();
     level_->hud->HandlePointer(input);
     feed_.Take(input);
 
-    auto now = Clock::now();
-    double dt = std::min(0.25, std::chrono::duration<double>(now - last).count());
-    last = now;
     if (window_.InBackground()) dt = 0;
-    acc += dt;
     const float maxStep = level_->session->Board()
                               ? level_->session->Board()->GetSpriteWidth() *
                                     pixelH_ / (2 * level_->session->Camera().orthographicSize) * 0.25f
                               : 0.f;
+    if (resting) {
+      CatchUp(dt);
+      acc = hadInput ? kStep : 0;  // the input that woke the loop is taken at once
+    } else {
+      dt = std::min(0.25, dt);
+      acc += dt;
+    }
     // Fixed steps, however fast or slow the frames come.
     for (int steps = 0; acc >= kStep && steps < 8; ++steps) {
       feed_.Feed(*level_->session, maxStep);
@@ -247,8 +295,10 @@ int WindowGame::Play() {
     }
     if (acc > kStep) acc = 0;  // far behind: drop the backlog rather than spiral
     CheckOutcome(static_cast<float>(dt));
-    DrawFrame(static_cast<float>(dt));
-    window_.SwapBuffers();
+    if (window_.Damaged()) renderer_->InvalidateFrame();
+    const bool drew = DrawFrame(static_cast<float>(dt));
+    if (drew) window_.SwapBuffers();
+    pacer.EndPass(passStart, hadInput || Busy(), drew);
   }
   std::printf("level %d: %d moves left, score %d, %s\n", levelNumber_, std::max(0, level_->session->MovesLeft()),
               level_->session->Score(), game::OutcomeName(level_->screen->outcome));

@@ -1,6 +1,7 @@
-// The game in a window: one level at a time, drawn every frame while its
-// simulation runs in fixed steps of 1/60 s. Also takes screenshots and
-// times frames for the benchmark.
+// The game in a window: one level at a time, its simulation in fixed steps
+// of 1/60 s, drawn at the display rate while something moves; at rest
+// nothing is drawn and the loop sleeps until input or the next timer. Also
+// takes screenshots and times frames for the benchmark.
 #pragma once
 #include <cstdint>
 #include <string>

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/base/log.h"
 
@@ -47,13 +48,41 @@ void Renderer::BeginFrame(Color clear, int pixelW, int pixelH) {
   layer_ = Layer::World;
   camera_.pixelWidth = std::max(pixelW, 0);
   camera_.pixelHeight = std::max(pixelH, 0);
-  OnBeginFrame(clear, camera_.pixelWidth, camera_.pixelHeight);
+  clear_ = clear;
 }
 
-void Renderer::EndFrame() {
+namespace {
+// What a frame would put on screen, as one number: equal numbers, equal pictures.
+uint64_t FrameSignature(const std::vector<Quad>& quads, Color clear, int w, int h) {
+  uint64_t hash = 0x9e3779b97f4a7c15ull;
+  auto mix = [&hash](uint64_t v) {
+    hash ^= v + 0x9e3779b97f4a7c15ull + (hash << 6) + (hash >> 2);
+    hash *= 0xff51afd7ed558ccdull;
+  };
+  auto bits = [](float f) {
+    uint32_t u;
+    std::memcpy(&u, &f, sizeof u);
+    return static_cast<uint64_t>(u);
+  };
+  mix(bits(clear.r) | bits(clear.g) << 32);
+  mix(bits(clear.b) | bits(clear.a) << 32);
+  mix(static_cast<uint64_t>(static_cast<uint32_t>(w)) | static_cast<uint64_t>(static_cast<uint32_t>(h)) << 32);
+  mix(quads.size());
+  static_assert(sizeof(Quad) % 4 == 0 && sizeof(Quad) == 23 * 4, "Quad has padding; hash its fields");
+  for (const Quad& q : quads) {
+    uint32_t words[23];
+    std::memcpy(words, &q, sizeof words);
+    for (int i = 0; i + 1 < 23; i += 2) mix(words[i] | static_cast<uint64_t>(words[i + 1]) << 32);
+    mix(words[22]);
+  }
+  return hash == 0 ? 1 : hash;
+}
+}  // namespace
+
+bool Renderer::EndFrame() {
   if (!inFrame_) {
     log::Warning("Renderer: EndFrame without BeginFrame");
-    return;
+    return false;
   }
   inFrame_ = false;
   std::stable_sort(draws_.begin(), draws_.end(), [](const DrawRecord& a, const DrawRecord& b) {
@@ -69,7 +98,16 @@ void Renderer::EndFrame() {
     ++stats_.draws[static_cast<int>(d.kind)];
   }
   stats_.quads = static_cast<int>(sortedQuads_.size());
+  if (skipUnchanged_) {
+    const uint64_t signature = FrameSignature(sortedQuads_, clear_, camera_.pixelWidth, camera_.pixelHeight);
+    if (signature == lastSignature_) return false;
+    lastSignature_ = signature;
+  } else {
+    lastSignature_ = 0;
+  }
+  OnBeginFrame(clear_, camera_.pixelWidth, camera_.pixelHeight);
   Flush(draws_, sortedQuads_);
+  return true;
 }
 
 void Renderer::SetCamera(Vec2 center, float orthoSize) {

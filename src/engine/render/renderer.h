@@ -60,7 +60,15 @@ class Renderer {
   // Starts a frame on a drawable of pixelW x pixelH; resets the layer to
   // World. Draws outside a frame are dropped with a warning.
   void BeginFrame(Color clear, int pixelW, int pixelH);
-  void EndFrame();
+  // Sorts and draws the frame; false when it was not drawn because it is
+  // the same as the last one drawn (only with SetSkipUnchangedFrames).
+  bool EndFrame();
+  // A window at rest keeps what it shows: a frame identical to the last one
+  // drawn is not drawn again and the loop need not swap. Off by default, so
+  // screenshots and timings always draw.
+  void SetSkipUnchangedFrames(bool on) { skipUnchanged_ = on; }
+  // The next frame is drawn even when unchanged (the window lost its picture).
+  void InvalidateFrame() { lastSignature_ = 0; }
   int PixelWidth() const { return camera_.pixelWidth; }
   int PixelHeight() const { return camera_.pixelHeight; }
   // Counts of the last finished frame.
@@ -144,6 +152,7 @@ class Renderer {
   // Back ends that draw return true so atlas and font pages are decoded.
   virtual bool WantsPages() const { return false; }
   virtual void CreateTexture(int texture, const Image& premultipliedPage) { (void)texture, (void)premultipliedPage; }
+  // Called by EndFrame right before Flush, only for frames that are drawn.
   virtual void OnBeginFrame(Color clear, int pixelW, int pixelH) { (void)clear, (void)pixelW, (void)pixelH; }
   // Called by EndFrame with the draws sorted and their quads in draw order.
   virtual void Flush(const std::vector<DrawRecord>& draws, const std::vector<Quad>& quads) = 0;
@@ -174,6 +183,9 @@ class Renderer {
   float screenScale_ = 1;
   float pixelsPerUnit_ = 100;
   bool inFrame_ = false;
+  bool skipUnchanged_ = false;
+  uint64_t lastSignature_ = 0;
+  Color clear_;
   bool warnedOutsideFrame_ = false;
   uint32_t seq_ = 0;
   int nextTexture_ = 0;

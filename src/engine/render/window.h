@@ -48,7 +48,16 @@ class Window {
   // Handles the platform's events: pointer events go to `pointer`, a close
   // request sets ShouldQuit(), resizes update the sizes below.
   void PollEvents(input::PointerInput& pointer);
+  // Sleeps until an event arrives or `timeoutSeconds` pass (0: just polls;
+  // infinity: no timeout), then handles every waiting event as PollEvents
+  // does. True when an event arrived.
+  bool WaitEvents(input::PointerInput& pointer, double timeoutSeconds);
   void SwapBuffers();
+  // The window was shown, exposed, resized or restored since the last
+  // swap: what is on screen must be drawn again.
+  bool Damaged() const;
+  // The display's refresh rate in Hz (60 when the driver does not say).
+  double RefreshRate() const;
 
   bool ShouldQuit() const;
   void RequestQuit();

@@ -1,5 +1,7 @@
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <vector>
 
@@ -14,6 +16,7 @@ struct Window::Impl {
   bool quit = false;
   bool back = false;
   bool background = false;
+  bool damaged = true;
   int w = 0, h = 0, pw = 0, ph = 0;
   bool mouseDown = false;
   bool fingerActive = false;
@@ -74,6 +77,7 @@ bool Window::Impl::TryOpen(const char* driverName, const WindowOptions& o) {
   if (SDL_GL_SetSwapInterval(o.vsync ? 1 : 0) != 0 && o.vsync)
     log::Warning(std::string("Window: no vsync: ") + SDL_GetError());
   UpdateSizes();
+  damaged = true;
   log::Info("Window: " + std::to_string(w) + "x" + std::to_string(h) + " (" + std::to_string(pw) + "x" +
             std::to_string(ph) + " pixels) on video driver '" + driver + "'");
   return true;
@@ -120,6 +124,21 @@ void Window::Close() {
 
 bool Window::IsOpen() const { return impl_->window != nullptr; }
 
+bool Window::WaitEvents(input::PointerInput& pointer, double timeoutSeconds) {
+  bool arrived;
+  if (!(timeoutSeconds > 0)) {
+    arrived = SDL_PollEvent(nullptr) == 1;
+  } else if (timeoutSeconds > 86400) {
+    arrived = SDL_WaitEvent(nullptr) == 1;
+  } else {
+    // Rounded up: waking a little early would only wait again.
+    const int ms = std::max(1, static_cast<int>(std::ceil(timeoutSeconds * 1000)));
+    arrived = SDL_WaitEventTimeout(nullptr, ms) == 1;
+  }
+  PollEvents(pointer);
+  return arrived;
+}
+
 void Window::PollEvents(input::PointerInput& pointer) {
   Impl& m = *impl_;
   m.back = false;
@@ -138,10 +157,14 @@ void Window::PollEvents(input::PointerInput& pointer) {
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED) {
           if (m.window) m.UpdateSizes();
+          m.damaged = true;
         } else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
           m.background = true;
         } else if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN) {
           m.background = false;
+          m.damaged = true;
+        } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED) {
+          m.damaged = true;
         }
         break;
       case SDL_APP_WILLENTERBACKGROUND:
@@ -191,6 +214,16 @@ void Window::PollEvents(input::PointerInput& pointer) {
 
 void Window::SwapBuffers() {
   if (impl_->window) SDL_GL_SwapWindow(impl_->window);
+  impl_->damaged = false;
+}
+
+bool Window::Damaged() const { return impl_->damaged; }
+
+double Window::RefreshRate() const {
+  SDL_DisplayMode mode;
+  const int display = impl_->window ? SDL_GetWindowDisplayIndex(impl_->window) : 0;
+  if (SDL_GetCurrentDisplayMode(std::max(0, display), &mode) == 0 && mode.refresh_rate > 0) return mode.refresh_rate;
+  return 60;
 }
 
 bool Window::ShouldQuit() const { return impl_->quit; }

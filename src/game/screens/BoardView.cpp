@@ -63,6 +63,10 @@ int NextFrameNumber() {
 BoardView::BoardView(GameSession& session, BoardFrameStyle style) : session_(session), style_(style) {}
 BoardView::~BoardView() = default;
 
+namespace {
+constexpr float kHintPulseSeconds = 3 * 2 * 3.14159265f / 5.f;
+}  // namespace
+
 void BoardView::Update(float dt) {
   if (!(dt > 0)) return;
   time_ += dt;
@@ -97,7 +101,9 @@ void BoardView::Draw(Renderer& r) {
 
     // The scene's sprites, with the particle effects noticed on the way.
     PlayerInputSystem* input = session_.Input();
-    hintShowing_ = input && input->isSuggestShowing;
+    const bool hint = input && input->isSuggestShowing;
+    if (hint && !hintShowing_) hintSince_ = time_;
+    hintShowing_ = hint;
     Walk root;
     for (const auto& child : session_.Scene().Root().Children()) DrawObject(r, *child, root);
 
@@ -212,7 +218,10 @@ void BoardView::DrawSprite(Renderer& r, const GameObject& go, const Walk& w) {
   // chaining, pulsing in the fruit's colour for the hint.
   if (const auto* fx = go.GetComponent<ParticleEffect>(); fx && fx->style == "ring") {
     c = {c.r * fx->startColor.r, c.g * fx->startColor.g, c.b * fx->startColor.b, c.a * fx->startColor.a};
-    const float pulse = hintShowing_ ? 0.5f + 0.5f * std::sin(time_ * 5.f) : 1.f;
+    // The hint pulses three times from its brightest and then holds there,
+    // so a board left alone stops drawing.
+    const float hintAge = time_ - hintSince_;
+    const float pulse = hintShowing_ && hintAge < kHintPulseSeconds ? 0.5f + 0.5f * std::cos(hintAge * 5.f) : 1.f;
     Color glow = hintShowing_ ? Color{fx->startColor.r, fx->startColor.g, fx->startColor.b, 0.45f + 0.4f * pulse}
                               : Color{1, 1, 1, 0.8f};
     const float gs = pitch_ * (1.15f + 0.08f * pulse) * w.scale.x;

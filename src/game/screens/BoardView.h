@@ -94,6 +94,7 @@ class BoardView {
   float pitch_ = 1;
   float time_ = 0;
   bool hintShowing_ = false;
+  float hintSince_ = 0;
   uint64_t frameStamp_ = 0;
   Counts counts_;
   int burstsStarted_ = 0;

@@ -1,6 +1,7 @@
 #include "game/screens/GameHud.h"
 
 #include <algorithm>
+#include <limits>
 #include <exception>
 
 #include "engine/base/log.h"
@@ -262,6 +263,13 @@ void GameHud::Update(float dt) {
   } catch (const std::exception& e) {
     fw::log::Error(std::string("GameHud.Update: ") + e.what());
   }
+}
+
+double GameHud::NextDueIn() const {
+  // The notice holds still until its last 0.4 s.
+  if (noticeTime_ > 0.4f) return noticeTime_ - 0.4f;
+  if (noticeTime_ > 0) return 0;
+  return std::numeric_limits<double>::infinity();
 }
 
 void GameHud::SyncGoals() {

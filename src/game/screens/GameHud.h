@@ -45,6 +45,10 @@ class GameHud {
   void HandlePointer(fw::input::PointerInput& input) { canvas_.HandlePointer(input); }
   void Update(float dt);
   void Draw(fw::render::Renderer& r) { canvas_.Draw(r); }
+  // Seconds until the interface changes by itself while nothing else moves
+  // (a notice starts to fade); infinity when nothing is due. A window at
+  // rest sleeps that long.
+  double NextDueIn() const;
 
   // End of the level: a banner with a title, the stars earned and one button.
   void ShowOutcome(const std::string& title, int stars, const std::string& buttonText, std::function<void()> onButton);

@@ -199,3 +199,27 @@ TEST_F(NullRendererTest, RefusesBadCallsWithoutCrashing) {
   EXPECT_FALSE(r.SaveScreenshot("/tmp/never.png"));
   EXPECT_TRUE(log::TailContains("keeps no pixels", log::Level::Error));
 }
+
+TEST_F(NullRendererTest, AWindowAtRestSkipsFramesThatChangeNothing) {
+  r.SetSkipUnchangedFrames(true);
+  auto frame = [&](float x, Color clear = {0, 0, 0, 1}, int w = 540) {
+    r.BeginFrame(clear, w, 960);
+    r.DrawSprite("red", {x, 0, 0}, {1, 1}, 0, {}, 0);
+    r.DrawCircle({0, 0}, 1, {}, 0);
+    return r.EndFrame();
+  };
+  EXPECT_TRUE(frame(0));   // the first frame is always drawn
+  EXPECT_FALSE(frame(0));  // the same picture again
+  EXPECT_EQ(r.FramesFlushed(), 1);
+  EXPECT_TRUE(frame(0.001f));  // a sprite moved by a fraction of a pixel
+  EXPECT_TRUE(frame(0.001f, {0, 0, 0.5f, 1}));  // another background
+  EXPECT_TRUE(frame(0.001f, {0, 0, 0.5f, 1}, 541));  // another drawable
+  EXPECT_FALSE(frame(0.001f, {0, 0, 0.5f, 1}, 541));
+  r.InvalidateFrame();  // the window lost its picture
+  EXPECT_TRUE(frame(0.001f, {0, 0, 0.5f, 1}, 541));
+  EXPECT_EQ(r.FramesFlushed(), 5);
+
+  r.SetSkipUnchangedFrames(false);  // screenshots and timings draw every frame
+  EXPECT_TRUE(frame(0.001f, {0, 0, 0.5f, 1}, 541));
+  EXPECT_TRUE(frame(0.001f, {0, 0, 0.5f, 1}, 541));
+}
