@@ -68,3 +68,48 @@ void BM_GreedyLevel(benchmark::State& state) {
 BENCHMARK(BM_GreedyLevel)->Arg(1)->Arg(7)->Arg(12)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+namespace {
+
+// Frames of one move in real time (fixed 1/60 s frames), from the press of
+// the drag to the board at rest again, with the greedy bot's chain, on a
+// shipped level restarted with the next seed whenever it ends. The frame
+// path a player sees: press, drag, release, falls, refills, end of move.
+void BM_MoveRealTime_DragToSettled(benchmark::State& state) {
+  uint64_t seed = 1;
+  std::unique_ptr<fw::KvStore> prefs = fw::KvStore::OpenInMemory();
+  fw::SetThreadPrefs(prefs.get());
+  game::BotPolicyGreedy greedy;
+  game::HeadlessGameScreen screen;
+  std::unique_ptr<game::GameSession> s;
+  int64_t frames = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    if (!s || screen.outcome != game::Outcome::Running) {
+      s.reset();
+      screen = game::HeadlessGameScreen{};
+      fw::Clock().Reset();
+      fw::Random().Seed(seed++);
+      game::SessionOptions so;
+      so.screen = &screen;
+      so.driveInvoker = false;
+      s = std::make_unique<game::GameSession>(so);
+      screen.Attach(s.get());
+      s->Start(static_cast<int>(state.range(0)));
+      game::BotPolicyRunner::StepUntilQuiet(*s, screen, 60 * 60);
+    }
+    game::Chain c = greedy.Choose(*s);
+    const int64_t f0 = s->FrameCount();
+    state.ResumeTiming();
+    game::BotPolicyRunner::Draw(*s, c);
+    game::BotPolicyRunner::StepUntilQuiet(*s, screen, 60 * 120);
+    frames += s->FrameCount() - f0;
+  }
+  s.reset();
+  fw::SetThreadPrefs(nullptr);
+  state.SetItemsProcessed(state.iterations());
+  state.counters["frames_per_move"] = static_cast<double>(frames) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_MoveRealTime_DragToSettled)->Arg(1)->Arg(2)->Arg(7)->Arg(12)->Iterations(60)->Unit(benchmark::kMillisecond);
+
+}  // namespace
