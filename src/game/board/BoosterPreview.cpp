@@ -29,7 +29,7 @@ BoosterType PlayerInputSystem::GetBoosterType() {
 void PlayerInputSystem::CreateBoosterDirection() {
   try {
     if (selectedTiles.empty()) return;
-    fw::scene::GameObject* last = selectedTiles.back();
+    fw::scene::GameObject* last = ViewOf(selectedTiles.back());
     RemoveBoosterLines();
     BoosterType type = GetBoosterType();
     Tile* tile = last ? last->GetComponent<Tile>() : nullptr;

@@ -32,7 +32,7 @@ void Collectible::OnTileFell() {
       if (!world.Has<HoleSlotData>(level->TileEntities[pos.X + y * width])) return;
 
     PlayerInputSystem* input = ctx->System<PlayerInputSystem>();
-    if (input) input->LockInput();
+    ctx->inputLock.Lock(InputLockReason::ChainReleased);  // the landing settles like a move
     TileUtils::DestroyTile(pos.X + pos.Y * width, level->TileEntities, level->TileGos, level->Slots,
                            ctx->particlePools, true);
     if (!input || !input->isBoosterExploding) world.CreateFrom(ApplyGravityData{0, 0, MoveDirection::Vertical});

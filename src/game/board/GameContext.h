@@ -6,6 +6,7 @@
 #include "engine/ecs/world.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/scene.h"
+#include "game/model/InputLock.h"
 
 namespace game {
 
@@ -33,6 +34,8 @@ struct GameContext {
   ScoreModel* score = nullptr;    // what the score bar shows
   GameState* gameState = nullptr;
   PowerupController* powerups = nullptr;  // the powerup bar's selection and overlay
+  // Whether the board takes touches; every holder names its reason.
+  InputLock inputLock;
 
   template <class T>
   T* System() const {

@@ -80,18 +80,18 @@ void Strike(const std::shared_ptr<KnifeStrike>& k) {
                                 k->height, false);
     }
 
+    // Struck: the board opens as the cut tiles fall (the move's lock goes
+    // with the requests the strike posts below).
+    ctx.inputLock.Unlock(InputLockReason::Knife);
     if (input.IsBoosterExploding()) {
       fw::tween::Tweens().Sequence().AppendInterval(0.3f).AppendCallback([k] {
         if (!StillRunning(*k)) return;
         try {
           k->ctx->world->CreateFrom(ResolveBoostersData{});
-          k->input->UnlockInput();
         } catch (const std::exception& ex) {
           fw::log::Error("Knife booster request: " + std::string(ex.what()));
         }
       });
-    } else {
-      input.UnlockInput();
     }
   } catch (const std::exception& ex) {
     fw::log::Error("Knife strike: " + std::string(ex.what()));
@@ -103,26 +103,19 @@ void Strike(const std::shared_ptr<KnifeStrike>& k) {
 
 }  // namespace
 
-void PlayerInputSystem::CreateKnife1(GameObject* tile, const std::vector<int>& tilesDontDestroy) {
-  StartKnifeStrike(tile, tilesDontDestroy, false);
-}
-
-void PlayerInputSystem::CreateKnife2(GameObject* tile, const std::vector<int>& tilesDontDestroy) {
-  StartKnifeStrike(tile, tilesDontDestroy, true);
-}
-
-bool PlayerInputSystem::StartKnifeStrike(GameObject* tile, const std::vector<int>& tilesDontDestroy, bool large) {
+bool PlayerInputSystem::StartKnifeStrike(const ChainCell& last, const std::vector<int>& tilesDontDestroy, bool large) {
   try {
     // The cell is checked before anything is set: a knife that cannot
     // strike must not leave the cutting flag on and the move uncounted.
-    Entity e = TileUtils::EntityOf(tile);
-    const TilePosition* pos = GetWorld().TryGet<TilePosition>(e);
+    const TilePosition* pos = GetWorld().TryGet<TilePosition>(last.entity);
     auto* level = ctx->System<LevelCreationSystem>();
     if (!pos || !level) return false;
     const int x = pos->X, y = pos->Y;
 
     isBoosterExploding = true;
     GameState::IsKnifeCutting = true;
+    // Nothing may be drawn on the board until the strike has struck.
+    ctx->inputLock.Lock(InputLockReason::Knife);
     fw::log::Info(large ? "create knife 2" : "create knife 1");
 
     auto k = std::make_shared<KnifeStrike>();
@@ -141,7 +134,11 @@ bool PlayerInputSystem::StartKnifeStrike(GameObject* tile, const std::vector<int
                                                  : nullptr;
     if (templ && ctx->scene) {
       k->go = ctx->scene->Instantiate(*templ);
-      k->go->SetWorldPosition(tile->WorldPosition());
+      const GameObject* view = ViewOf(last);
+      const int cell = y * level->Width + x;
+      fw::Vec3 at = view ? view->WorldPosition()
+                         : (cell < static_cast<int>(level->TilePositions.size()) ? level->TilePositions[cell] : fw::Vec3{});
+      k->go->SetWorldPosition(at);
       k->go->transform.scale = large ? fw::Vec3{1.2f, 1.2f, 0} : fw::Vec3{0.9f, 0.9f, 0};
     }
     float delay = large ? GameplayConstants::BoosterKnife2Delay : GameplayConstants::BoosterKnife1Delay;
@@ -168,7 +165,8 @@ void PlayerInputSystem::OnResolvedPowerup() {
     world.CreateFrom(ApplyGravityData{0, 0, MoveDirection::Vertical});
     world.CreateFrom(CheckGravityTag{});
     world.CreateFrom(MatchHappenedEvent{});
-    inputLocked = false;
+    // The strike closes the move its chain began.
+    ctx->inputLock.Unlock(InputLockReason::ChainReleased);
     DestroySuggetion();
   } catch (const std::exception& ex) {
     fw::log::Error("PlayerInputSystem.OnResolvedPowerup: " + std::string(ex.what()));

@@ -13,7 +13,7 @@ namespace game {
 
 void PlayerInputSystem::DisplaySuggetion(const std::vector<int>& indexList) {
   try {
-    if (isDraggingInput || inputLocked) return;
+    if (isDraggingInput || ctx->inputLock.Locked()) return;
     isSuggestShowing = true;
     suggestionAnim.clear();
     auto* level = ctx->System<LevelCreationSystem>();

@@ -31,6 +31,7 @@ void AnimateGravitySystem::OnGravityCompleted() {
     const size_t pending = world.CountWith<PendingBoosterData>();
     const bool exploding = input && input->isBoosterExploding;
     const bool chainResolving = input && input->isBoosterChainResolving;
+    bool firedBooster = pending > 0;
     if (!exploding && pending == 0 && !chainResolving) {
       if (!input || input->PendingBoosterTiles.empty()) {
         world.CreateFrom(GravityFinishedEvent{});
@@ -40,6 +41,7 @@ void AnimateGravitySystem::OnGravityCompleted() {
         if (world.Exists(next)) {
           if (!world.Has<PendingBoosterData>(next)) world.Add(next, PendingBoosterData{});
           world.CreateFrom(ResolveBoostersData{});
+          firedBooster = true;
         }
       }
     }
@@ -77,7 +79,12 @@ void AnimateGravitySystem::OnGravityCompleted() {
         !GameState::IsPlayerWon && !GameState::IsSwapping && !GameState::IsKnifeCutting)
       world.CreateFrom(CheckPossibleMoveTag{});
 
-    if (!GameState::IsPlayerWon && input) input->UnlockInput();
+    if (!GameState::IsPlayerWon) {
+      ctx->inputLock.UnlockMove();
+      // A booster fired here settles in a wave of its own, and its end of
+      // move comes back here.
+      if (firedBooster) ctx->inputLock.Lock(InputLockReason::BoosterWave);
+    }
   } catch (const std::exception& ex) {
     fw::log::Error("OnGravityCompleted: " + std::string(ex.what()));
   }

@@ -24,7 +24,7 @@ void PlayerInputSystem::Release() {
   bool movePosted = false;
   try {
     if (selectedTiles.size() >= static_cast<size_t>(GameplayConstants::NumTilesNeededForMatch)) {
-      inputLocked = true;  // until the end of the move or of its knife strike
+      ctx->inputLock.Lock(InputLockReason::ChainReleased);  // until the end of the move
       if (auto* boosters = ctx->System<BoosterResolutionSystem>()) boosters->ForgetFiredBoosters();
 
       auto* level = ctx->System<LevelCreationSystem>();
@@ -36,8 +36,7 @@ void PlayerInputSystem::Release() {
       Entity firstBooster = Entity::Null();
 
       for (size_t i = 0; i < selectedTiles.size(); ++i) {
-        GameObject* view = selectedTiles[i];
-        Entity e = TileUtils::EntityOf(view);
+        Entity e = selectedTiles[i].entity;
         const TilePosition* pos = world.TryGet<TilePosition>(e);
         if (!pos) continue;
         int idx = width * pos->Y + pos->X;
@@ -65,7 +64,7 @@ void PlayerInputSystem::Release() {
       bool knife = false;
       if (!toDestroy.empty()) {
         const int n = static_cast<int>(allCells.size());
-        GameObject* last = selectedTiles.back();
+        const ChainCell& last = selectedTiles.back();
         if (n >= GameplayConstants::NumTilesCreateKnife2) knife = StartKnifeStrike(last, protectedCells, true);
         else if (n >= GameplayConstants::NumTilesCreateKnife1) knife = StartKnifeStrike(last, protectedCells, false);
         TileUtils::DestroyTiles(toDestroy, level->TileEntities, level->TileGos, level->Slots, ctx->particlePools,
@@ -85,11 +84,11 @@ void PlayerInputSystem::Release() {
   } catch (const std::exception& ex) {
     fw::log::Error("PlayerInputSystem.Release: " + std::string(ex.what()));
     // Nothing will settle this move and unlock the board: do it here.
-    if (!movePosted) inputLocked = false;
+    if (!movePosted) ctx->inputLock.Unlock(InputLockReason::ChainReleased);
   }
   // Clean-up happens whatever the chain did.
-  for (GameObject* view : selectedTiles)
-    if (view)
+  for (const ChainCell& c : selectedTiles)
+    if (GameObject* view = ViewOf(c))
       if (auto* anim = view->GetComponent<fw::scene::Animator>()) anim->SetTrigger(Idle);
   selectedTiles.clear();
   RemoveBoosterLines();

@@ -57,7 +57,7 @@ void PlayerInputSystem::Initialize() {
     }
     GameState::IsPlayerWon = false;
     GameState::IsPlayingEndGameSequence = false;
-    inputLocked = false;
+    ctx->inputLock.Clear();
     isDraggingInput = false;
   } catch (const std::exception& ex) {
     fw::log::Error("PlayerInputSystem.Initialize: " + std::string(ex.what()));
@@ -65,13 +65,77 @@ void PlayerInputSystem::Initialize() {
 }
 
 void PlayerInputSystem::OnUpdate() {
-  if (inputLocked) return;
+  // Before the lock: a strike or a fall while the finger is held must not
+  // leave cells in the chain that hold other tiles now.
+  if (!selectedTiles.empty()) CheckChain();
+  if (ctx->inputLock.Locked()) return;
   if (GameState::IsPlayingEndGameSequence || GameState::IsPopup) return;
   if (auto* moves = ctx->System<UpdateRemainingMovesUiSystem>(); moves && moves->numRemainingMoves <= 0) return;
   if (isDraggingInput) Drag();
   const PointerState& pointer = Pointer();
   if (pointer.pressedThisFrame) Press();
   else if (pointer.releasedThisFrame) Release();
+}
+
+GameObject* PlayerInputSystem::ViewOf(const ChainCell& c) const {
+  auto* level = ctx->System<LevelCreationSystem>();
+  if (!level || c.cell < 0 || c.cell >= static_cast<int>(level->TileGos.size())) return nullptr;
+  GameObject* view = level->TileGos[static_cast<size_t>(c.cell)];
+  return view && TileUtils::EntityOf(view) == c.entity ? view : nullptr;
+}
+
+ChainCell PlayerInputSystem::CellOf(GameObject* view) const {
+  auto* level = ctx->System<LevelCreationSystem>();
+  Entity e = TileUtils::EntityOf(view);
+  const TilePosition* pos = ctx->world ? ctx->world->TryGet<TilePosition>(e) : nullptr;
+  if (!level || !pos) return {-1, e};
+  return {pos->Y * level->Width + pos->X, e};
+}
+
+void PlayerInputSystem::CheckChain() {
+  try {
+    auto* level = ctx->System<LevelCreationSystem>();
+    fw::ecs::World& world = GetWorld();
+    for (size_t i = 0; i < selectedTiles.size(); ++i) {
+      const ChainCell& c = selectedTiles[i];
+      bool same = level && level->TileEntities.InRange(c.cell) && level->TileEntities[c.cell] == c.entity &&
+                  world.Exists(c.entity);
+      const TileData* data = same ? world.TryGet<TileData>(c.entity) : nullptr;
+      if (data && static_cast<int>(data->Type) == selectedType) continue;
+      fw::log::Warning("PlayerInputSystem: chain cell " + std::to_string(c.cell) + " changed under the finger; " +
+                       (i == 0 ? "the chain ends" : "it and the cells after it leave the chain"));
+      DropChainFrom(i);
+      return;
+    }
+  } catch (const std::exception& ex) {
+    fw::log::Error("PlayerInputSystem.CheckChain: " + std::string(ex.what()));
+  }
+}
+
+void PlayerInputSystem::DropChainFrom(size_t first) {
+  if (first == 0) {
+    isDraggingInput = false;
+    RemoveDarkFruits();
+    for (const ChainCell& c : selectedTiles) Trigger(ViewOf(c), Idle);
+    selectedTiles.clear();
+    RemoveBoosterLines();
+    ReturnChainFeedback();
+    return;
+  }
+  while (selectedTiles.size() > first) {
+    Trigger(ViewOf(selectedTiles.back()), Idle);
+    selectedTiles.pop_back();
+    if (!lineSegments.empty()) {
+      if (linePool) linePool->ReturnObject(lineSegments.back());
+      lineSegments.pop_back();
+    }
+    if (selectSegments.size() > selectedTiles.size()) {
+      if (selectPool) selectPool->ReturnObject(selectSegments.back());
+      selectSegments.pop_back();
+    }
+  }
+  if (GameObject* last = ViewOf(selectedTiles.back())) lastSegmentPos = last->transform.position;
+  CreateBoosterDirection();
 }
 
 GameObject* PlayerInputSystem::TileUnderPointer(bool press) const {
@@ -105,7 +169,7 @@ void PlayerInputSystem::Press() {
   if (!data) return;
 
   selectedType = static_cast<int>(data->Type);
-  selectedTiles.push_back(view);
+  selectedTiles.push_back(CellOf(view));
   isDraggingInput = true;
   lastSegmentPos = view->transform.position;
   Trigger(view, Pressed);
@@ -125,11 +189,12 @@ void PlayerInputSystem::Drag() {
   const TileData* data = GetWorld().TryGet<TileData>(e);
   if (!data || static_cast<int>(data->Type) != selectedType || !IsNeighbour(view)) return;
 
-  auto inChain = std::find(selectedTiles.begin(), selectedTiles.end(), view);
+  const ChainCell cell = CellOf(view);
+  auto inChain = std::find(selectedTiles.begin(), selectedTiles.end(), cell);
   if (inChain != selectedTiles.end()) {
     // Only the tile before the last one steps back; the chain never loops.
-    if (selectedTiles.size() >= 2 && view == selectedTiles[selectedTiles.size() - 2]) {
-      Trigger(selectedTiles.back(), Idle);
+    if (selectedTiles.size() >= 2 && cell == selectedTiles[selectedTiles.size() - 2]) {
+      Trigger(ViewOf(selectedTiles.back()), Idle);
       selectedTiles.pop_back();
       if (!lineSegments.empty()) {
         GameObject* seg = lineSegments.back();
@@ -141,7 +206,7 @@ void PlayerInputSystem::Drag() {
         selectSegments.pop_back();
         if (selectPool) selectPool->ReturnObject(marker);
       }
-      lastSegmentPos = selectedTiles.back()->transform.position;
+      lastSegmentPos = view->transform.position;
     }
   } else {
     Trigger(view, Pressed);
@@ -150,8 +215,8 @@ void PlayerInputSystem::Drag() {
     CreateLineSegment(lastSegmentPos, pos, color);
     CreateSelectSegment(pos, color);
     lastSegmentPos = pos;
-    GameObject* previous = selectedTiles.back();
-    selectedTiles.push_back(view);
+    GameObject* previous = ViewOf(selectedTiles.back());
+    selectedTiles.push_back(cell);
     int xp = GetX(previous), yp = GetY(previous), xt = GetX(view), yt = GetY(view);
     if (xp == xt) lastMoveDirection = MoveDirection::Vertical;
     else if (yp == yt) lastMoveDirection = MoveDirection::Horizontal;
@@ -194,9 +259,7 @@ bool PlayerInputSystem::IsNeighbour(GameObject* tile) {
   try {
     Entity e = TileUtils::EntityOf(tile);
     if (e.IsNull() || selectedTiles.empty()) return false;
-    GameObject* last = selectedTiles.back();
-    if (!last || !last->GetComponent<fw::scene::EntityBridge>()) return false;
-    return IsNeighbour(e, TileUtils::EntityOf(last));
+    return IsNeighbour(e, selectedTiles.back().entity);
   } catch (const std::exception& ex) {
     fw::log::Error("PlayerInputSystem.IsNeighbour: " + std::string(ex.what()));
     return false;
@@ -219,9 +282,9 @@ bool PlayerInputSystem::IsNeighbour(Entity a, Entity b) {
 void PlayerInputSystem::OnGameRestarted() {
   try {
     isDraggingInput = false;
-    inputLocked = false;
+    ctx->inputLock.Clear();
     RemoveDarkFruits();
-    for (GameObject* view : selectedTiles) Trigger(view, Idle);
+    for (const ChainCell& c : selectedTiles) Trigger(ViewOf(c), Idle);
     selectedTiles.clear();
     DestroySuggetion();
     ReturnChainFeedback();

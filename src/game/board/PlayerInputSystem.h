@@ -12,6 +12,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/sprite_renderer.h"
 #include "game/board/BoardSystem.h"
+#include "game/board/ChainCell.h"
 #include "game/model/Enums.h"
 #include "game/model/IRestartable.h"
 
@@ -38,9 +39,8 @@ class PlayerInputSystem : public BoardSystem, public IRestartable {
   fw::ecs::SystemGroup Group() const override { return fw::ecs::SystemGroup::Presentation; }
 
   void Initialize();
-  void LockInput() { inputLocked = true; }
-  void UnlockInput() { inputLocked = false; }
-  bool IsInputLocked() const { return inputLocked; }
+  // The board's lock lives in the level's context; this reads it.
+  bool IsInputLocked() const { return ctx && ctx->inputLock.Locked(); }
   bool IsBoosterExploding() const { return isBoosterExploding; }
   void SetBoosterExploding(bool v) { isBoosterExploding = v; }
   bool IsBoosterChainResolving() const { return isBoosterChainResolving; }
@@ -63,11 +63,10 @@ class PlayerInputSystem : public BoardSystem, public IRestartable {
   void CreateBoosterDirection();
   void RemoveBoosterLines();
   std::vector<int> GetIndexResolveBooster(fw::ecs::Entity entity, BoosterType boosterType);
-  void CreateKnife1(fw::scene::GameObject* tile, const std::vector<int>& tilesDontDestroy);
-  void CreateKnife2(fw::scene::GameObject* tile, const std::vector<int>& tilesDontDestroy);
-  // Starts a small or large strike; false (nothing started, no flag set)
-  // when the tile has no cell, so the release can close the move itself.
-  bool StartKnifeStrike(fw::scene::GameObject* tile, const std::vector<int>& tilesDontDestroy, bool large);
+  // Starts a small or large strike around the chain's last cell; false
+  // (nothing started, no flag set) when its tile has no cell, so the
+  // release can close the move itself.
+  bool StartKnifeStrike(const ChainCell& last, const std::vector<int>& tilesDontDestroy, bool large);
   void AddTileToDestroyIfValid(int x, int y, std::vector<int>& tiles, const std::vector<int>& tilesRemove, int width,
                                int height);
   void OnResolvedPowerup();
@@ -77,10 +76,10 @@ class PlayerInputSystem : public BoardSystem, public IRestartable {
   void DestroySuggetion();
 
   std::vector<fw::ecs::Entity> PendingBoosterTiles;
-  std::vector<fw::scene::GameObject*> selectedTiles;
+  // The chain, in selection order, checked against the board every frame.
+  std::vector<ChainCell> selectedTiles;
   int selectedType = 0;
   bool isDraggingInput = false;
-  bool inputLocked = false;
   bool isBoosterExploding = false;
   bool isBoosterChainResolving = false;
   bool isSuggestShowing = false;
@@ -108,6 +107,13 @@ class PlayerInputSystem : public BoardSystem, public IRestartable {
  private:
   // The tile view in the cell under the pointer (see BoardHitTest).
   fw::scene::GameObject* TileUnderPointer(bool press) const;
+  // The view now showing a chain cell's tile, or null once it shows another.
+  fw::scene::GameObject* ViewOf(const ChainCell& c) const;
+  ChainCell CellOf(fw::scene::GameObject* view) const;
+  // Drops the chain from its first cell whose tile has changed (fallen,
+  // cut, replaced) and ends it when that is the first cell.
+  void CheckChain();
+  void DropChainFrom(size_t first);
   void Press();
   void Drag();
   void Release();

@@ -29,7 +29,7 @@ fw::tween::Handle StartSuggestTimer() {
         if (!c || c != owner) return;
         PlayerInputSystem* input = c->System<PlayerInputSystem>();
         if (!input) return;
-        input->UnlockInput();
+        c->inputLock.UnlockMove();
         input->DisplaySuggetion(GameState::SuggestIndexes);
       })
       .GetHandle();

@@ -52,7 +52,7 @@ void SwapAllTileSystem::OnUpdate() {
 
   GameState::IsSwapping = true;
   if (IGameScreen* screen = GameScreen()) screen->OpenNoMoreMoves();
-  if (PlayerInputSystem* input = InputSystem()) input->LockInput();
+  ctx->inputLock.Lock(InputLockReason::Reshuffle);
   GameContext* owner = ctx;
   fw::tween::Tweens().Sequence().AppendInterval(GameplayConstants::NoMoreMoveDelay).AppendCallback([owner] {
     // Never cancelled: the level may have ended during the notice.
@@ -64,7 +64,7 @@ void SwapAllTileSystem::OnUpdate() {
     GameState::SwapCount += 1;
     self->Swap();
     c->world->CreateFrom(CheckPossibleMoveTag{});
-    if (PlayerInputSystem* input = self->InputSystem()) input->UnlockInput();
+    c->inputLock.Unlock(InputLockReason::Reshuffle);
   });
 }
 

@@ -28,7 +28,7 @@ void HeadlessGameScreen::OnPlayerWon() {
   if (session_)
     if (PlayerInputSystem* input = session_->Input()) {
       input->DestroySuggetion();
-      input->LockInput();
+      session_->Context().inputLock.Lock(InputLockReason::LevelOver);
     }
   outcome = Outcome::Won;
 }
@@ -42,7 +42,7 @@ void HeadlessGameScreen::OnPlayerLost() {
   if (session_)
     if (PlayerInputSystem* input = session_->Input()) {
       input->DestroySuggetion();
-      input->LockInput();
+      session_->Context().inputLock.Lock(InputLockReason::LevelOver);
     }
 }
 
@@ -52,7 +52,7 @@ void HeadlessGameScreen::OpenCantFindPossible() {
   GameState::IsPopupNoPossible = true;
   if (outcome == Outcome::Running) outcome = Outcome::Stuck;
   if (session_)
-    if (PlayerInputSystem* input = session_->Input()) input->LockInput();
+    session_->Context().inputLock.Lock(InputLockReason::Popup);
 }
 
 void HeadlessGameScreen::OpenNoMoreMoves() {

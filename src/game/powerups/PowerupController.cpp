@@ -91,7 +91,7 @@ void PowerupController::EnablePowerupOverlay(PowerupType powerupType) {
 }
 
 void PowerupController::DisablePowerupOverlay() {
-  if (auto* input = ctx ? ctx->System<PlayerInputSystem>() : nullptr) input->UnlockInput();
+  if (ctx) ctx->inputLock.Unlock(InputLockReason::Powerup);
   auto& tweens = fw::tween::Tweens();
   tweens.KillTarget(&overlay);
   tweens.Fade(&overlay, &overlay.imageAlpha, 0, PowerupOverlay::FadeOutTime);

@@ -41,13 +41,13 @@ void PowerupResolutionSystem::OnUpdate() {
   for (fw::ecs::Entity e : GetWorld().Entities(query)) {
     Commands().Destroy(e);
     // No chains while a powerup is armed.
-    if (inputSystem) inputSystem->LockInput();
+    ctx->inputLock.Lock(InputLockReason::Powerup);
     isResolvingPowerup = true;
   }
   if (!isResolvingPowerup) return;
   // Whatever opened the input meanwhile (a shop popup closing), no chain
   // may start while this powerup waits for its tap.
-  if (inputSystem && IsSelected()) inputSystem->LockInput();
+  if (IsSelected()) ctx->inputLock.Lock(InputLockReason::Powerup);
   try {
     ResolvePowerup();
   } catch (const std::exception& ex) {
@@ -60,10 +60,8 @@ void PowerupResolutionSystem::OnResolvedPowerup() {
   try {
     ctx->world->CreateFrom(ApplyGravityData{0, 0, MoveDirection::Vertical});
     isResolvingPowerup = false;
-    if (inputSystem) {
-      inputSystem->UnlockInput();
-      inputSystem->DestroySuggetion();
-    }
+    ctx->inputLock.Unlock(InputLockReason::Powerup);
+    if (inputSystem) inputSystem->DestroySuggetion();
     if (gameScreen) gameScreen->DisablePowerupOverlay();
   } catch (const std::exception& ex) {
     fw::log::Error(Name() + ".OnResolvedPowerup: " + ex.what());

@@ -13,7 +13,7 @@ namespace {
 
 // A move that has just destroyed its tiles: the settle and end-of-move requests.
 void ReleaseMove(SettleFixture& f) {
-  f.input->LockInput();
+  f.ctx.inputLock.Lock(InputLockReason::ChainReleased);
   f.world.CreateFrom(ApplyGravityData{3, 0, MoveDirection::Vertical});
   f.world.CreateFrom(CheckGravityTag{});
 }
@@ -150,7 +150,7 @@ TEST(EndOfMove, WithoutAScreenNothingIsJudgedButTheBoardCarriesOn) {
   f.Build(Grid({"C0 C1"}));
   f.ctx.screen = nullptr;
   f.moves->Initialize(0);
-  f.input->LockInput();
+  f.ctx.inputLock.Lock(InputLockReason::ChainReleased);
   f.animate->OnGravityCompleted();
   EXPECT_EQ(f.screen.lost, 0);
   EXPECT_EQ(f.Count<GravityFinishedEvent>(), 1);
@@ -213,7 +213,7 @@ TEST_P(PossibleMoveRequest, IsHeldBackByAnyBusyFlag) {
   const FlagCase& c = GetParam();
   SettleFixture f;
   f.Build(Grid({"C0 C1"}));
-  f.input->LockInput();
+  f.ctx.inputLock.Lock(InputLockReason::ChainReleased);
   if (c.flag) *c.flag = true;
   f.animate->OnGravityCompleted();
   EXPECT_EQ(f.Count<CheckPossibleMoveTag>(), c.requestsCheck ? 1 : 0);

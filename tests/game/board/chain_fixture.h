@@ -142,7 +142,7 @@ class ChainFixture : public CreationFixture {
   }
   std::vector<fw::ecs::Entity> ChainEntities() const {
     std::vector<fw::ecs::Entity> out;
-    for (auto* v : input->selectedTiles) out.push_back(TileUtils::EntityOf(v));
+    for (const ChainCell& c : input->selectedTiles) out.push_back(c.entity);
     return out;
   }
 

@@ -49,7 +49,7 @@ TEST(MoveHint, NothingIsShownWhileDrawingOrLocked) {
     ChainFixture f;
     f.Start(kBoard);
     if (drawing) f.Press({0, 0});
-    else f.input->LockInput();
+    else f.ctx.inputLock.Lock(InputLockReason::ChainReleased);
     size_t before = ActiveMarkers(f).size();
     f.input->DisplaySuggetion({0, 3});
     EXPECT_FALSE(f.input->isSuggestShowing);

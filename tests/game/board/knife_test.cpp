@@ -160,7 +160,8 @@ namespace game::test {
 namespace {
 
 TEST(Knife, InAFullLevelTheStrikeClosesTheMove) {
-  auto f = BoardFixture::FromRows({"R R R R R R", "O O O O O R", "O O O O Y Y", "O O O O Y Y"});
+  // A level that goes on: a won level keeps its board shut.
+  auto f = BoardFixture::FromRows({"R R R R R R", "O O O O O R", "O O O O Y Y", "O O O O Y Y"}, Unwinnable());
   ASSERT_EQ(f->session->MovesLeft(), 20);
   f->Drag({{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {5, 1}}, false);
   EXPECT_TRUE(GameState::IsKnifeCutting);
@@ -168,7 +169,7 @@ TEST(Knife, InAFullLevelTheStrikeClosesTheMove) {
   f->Seconds(3);
   EXPECT_FALSE(GameState::IsKnifeCutting);
   EXPECT_EQ(f->session->MovesLeft(), 19);
-  EXPECT_FALSE(f->session->Input()->IsInputLocked());
+  EXPECT_FALSE(f->session->Input()->IsInputLocked()) << f->session->Context().inputLock.Describe();
   for (const std::string& row : f->Rows()) EXPECT_EQ(row.find('.'), std::string::npos) << "the board refilled";
 }
 

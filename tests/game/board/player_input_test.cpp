@@ -167,7 +167,7 @@ TEST(PlayerInput, NothingHappensWhileTheBoardIsClosed) {
     std::function<void(ChainFixture&)> close;
   };
   const Closed cases[] = {
-      {"input locked", [](ChainFixture& f) { f.input->LockInput(); }},
+      {"input locked", [](ChainFixture& f) { f.ctx.inputLock.Lock(InputLockReason::ChainReleased); }},
       {"a popup is open", [](ChainFixture&) { GameState::IsPopup = true; }},
       {"the end-of-level sequence plays", [](ChainFixture&) { GameState::IsPlayingEndGameSequence = true; }},
       {"no moves left", [](ChainFixture& f) { f.moves->numRemainingMoves = 0; }},
@@ -191,11 +191,11 @@ TEST(PlayerInput, AChainInProgressSurvivesALock) {
   f.Start({"C0 C0 C0 C0"});
   f.Press({0, 0});
   f.DragTo({1, 0});
-  f.input->LockInput();
+  f.ctx.inputLock.Lock(InputLockReason::ChainReleased);
   f.DragTo({2, 0});
   f.Release();  // ignored while locked
   EXPECT_EQ(f.input->selectedTiles.size(), 2u);
-  f.input->UnlockInput();
+  f.ctx.inputLock.Unlock(InputLockReason::ChainReleased);
   f.Step();  // the drag resumes where the pointer is
   EXPECT_EQ(f.input->selectedTiles.size(), 3u);
   f.Release();
@@ -274,7 +274,7 @@ TEST(PlayerInput, ContinuingALostLevelAbandonsTheChain) {
   f.Start({"C0 C0 C0", "C1 C1 C1"});
   f.Press({0, 0});
   f.DragTo({1, 0});
-  f.input->LockInput();
+  f.ctx.inputLock.Lock(InputLockReason::ChainReleased);
   f.input->OnGameRestarted();
   EXPECT_FALSE(f.input->isDraggingInput);
   EXPECT_FALSE(f.input->IsInputLocked());

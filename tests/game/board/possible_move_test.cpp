@@ -54,7 +54,7 @@ TEST(PossibleMove, TheHintIsShownAfterFiveIdleSecondsAndOpensInput) {
   f.Enable({f.possible});
   f.world.CreateFrom(CheckPossibleMoveTag{});
   f.Step();
-  f.input->LockInput();
+  f.ctx.inputLock.Lock(InputLockReason::ChainReleased);
   f.Run(4.8f);
   EXPECT_FALSE(f.input->isSuggestShowing);
   EXPECT_TRUE(f.input->IsInputLocked());

@@ -146,7 +146,7 @@ TEST(PowerupBar, UseUnderWayCannotBeTakenBackOrReplaced) {
 
 TEST(PowerupBar, NothingIsArmedWhileTheBoardIsBusy) {
   PowerupBoard b(kBoard, 1);
-  b.Input().LockInput();  // a move still settling holds the lock
+  b.Input().ctx->inputLock.Lock(InputLockReason::ChainReleased);  // a move still settling holds the lock
   b.Arm(P::Crusher);
   EXPECT_EQ(b.Stock(P::Crusher), 1);
   EXPECT_EQ(b.controller->GetPowerUpSelected(), P::NONE);
@@ -155,7 +155,7 @@ TEST(PowerupBar, NothingIsArmedWhileTheBoardIsBusy) {
 TEST(PowerupBar, ArmedPowerupKeepsChainsOut) {
   PowerupBoard b(kBoard, 1);
   b.Arm(P::Crusher);
-  b.Input().UnlockInput();  // a shop popup closing opens the input
+  b.Input().ctx->inputLock.Clear();  // whatever opens the input (a shop popup closing)
   b.f->Frames(1);
   EXPECT_TRUE(b.Input().IsInputLocked());
 }
