@@ -85,8 +85,8 @@ class FingerPath {
   Cells Chain() {
     Cells out;
     PlayerInputSystem& input = *f_.session->Input();
-    for (fw::scene::GameObject* v : input.selectedTiles) {
-      const TilePosition* p = f_.session->World().TryGet<TilePosition>(TileUtils::EntityOf(v));
+    for (const ChainCell& c : input.selectedTiles) {
+      const TilePosition* p = f_.session->World().TryGet<TilePosition>(c.entity);
       out.push_back(p ? std::make_pair(p->X, p->Y) : std::make_pair(-1, -1));
     }
     return out;
