@@ -4,6 +4,7 @@
 
 #include "engine/base/log.h"
 #include "engine/tween/tween.h"
+#include "game/board/BoardHitTest.h"
 #include "game/board/LevelCreationSystem.h"
 #include "game/board/PlayerInputSystem.h"
 #include "game/board/TilePools.h"
@@ -39,18 +40,24 @@ std::vector<int> BombPowerupResolutionSystem::Area(int x, int y, int width, int 
 
 void BombPowerupResolutionSystem::ResolvePowerup() {
   if (!Pointer().pressedThisFrame || !IsSelected() || isResolving || !levelCreationSystem) return;
-  GameObject* hit = HitAtPointer(tileLayer);
-  if (!hit || !hit->GetComponent<Tile>()) return;
-  const TilePosition* cell = ctx->world->TryGet<TilePosition>(TileUtils::EntityOf(hit));
+  // Any board cell can take the bomb: a jam jar, a stone or a cake too,
+  // not only a fruit. The square around it is cleared by the usual rules,
+  // and the blocker tapped is hit as the neighbour of what goes.
+  LevelCreationSystem& board = *levelCreationSystem;
+  const int idx = mainCamera ? BoardHitTest::CellAt(board, mainCamera->ScreenToWorld(Pointer().screenPos)) : -1;
+  if (idx < 0 || !board.TileEntities.InRange(idx)) return;
+  const Entity target = board.TileEntities[idx];
+  if (!ctx->world->Exists(target) || ctx->world->Has<HoleSlotData>(target)) return;
+  const TilePosition* cell = ctx->world->TryGet<TilePosition>(target);
   if (!cell) {
-    fw::log::Warning(Name() + ": the tapped tile has no cell");
+    fw::log::Warning(Name() + ": the tapped cell's entity has no place on the board");
     return;
   }
   SoundManager::Instance().Play("BombUse");
   isResolving = true;
   BeginUse();
   std::vector<int> area = Area(cell->X, cell->Y, levelCreationSystem->Width, levelCreationSystem->Height);
-  ShowEffect(hit->WorldPosition());
+  ShowEffect(board.TilePositions[static_cast<size_t>(idx)]);
   BombPowerupResolutionSystem* self = this;
   fw::tween::Tweens().Sequence().AppendInterval(GameplayConstants::UseItemBombDelay).AppendCallback([self, area] {
     if (!StillRunning(self)) return;

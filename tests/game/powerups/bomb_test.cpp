@@ -44,6 +44,9 @@ TEST(BombPowerup, ClearsTheSquareAndDamagesBlockersBesideIt) {
       {"a cake in the square stays",
        {"Y O G G", "B Y O G", "R C R G"}, {0, 1},
        {"P P G G", "P P O G", "P C R G"}, 5, {}},
+      {"tapped on a jam jar: the square around it goes, the jar is hit as their neighbour",
+       {"Y O G G", "B J O G", "O B Y G", "R R R Y"}, {1, 1},
+       {"P P P G", "P P P G", "P P P G", "R R R Y"}, 8, {BlockerType::Jam}},
   };
   for (const BlastCase& c : cases) {
     SCOPED_TRACE(c.name);
