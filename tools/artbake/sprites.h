@@ -23,6 +23,7 @@ void AddObstacleSprites(std::vector<SpriteDef>& out);
 void AddItemSprites(std::vector<SpriteDef>& out);
 void AddUiSprites(std::vector<SpriteDef>& out);
 void AddMetaSprites(std::vector<SpriteDef>& out);
+void AddHomeSprites(std::vector<SpriteDef>& out);
 
 // Every atlas sprite, in a fixed order.
 std::vector<SpriteDef> AllSprites();

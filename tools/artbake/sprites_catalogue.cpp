@@ -10,6 +10,7 @@ std::vector<SpriteDef> AllSprites() {
   AddItemSprites(out);
   AddUiSprites(out);
   AddMetaSprites(out);
+  AddHomeSprites(out);
   return out;
 }
 

@@ -1,0 +1,73 @@
+#include "game/screens/Mascot.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/render/null_renderer.h"
+#include "game/screens/IdleAnimatorController.h"
+#include "game/screens/IdleWinkController.h"
+
+namespace {
+bool EyeOpen(game::Mascot& m, int which) {
+  int seen = 0;
+  for (const auto& c : m.Children())
+    if (c->name == "mascot_eye" && seen++ == which) return c->active;
+  return false;
+}
+}  // namespace
+
+TEST(Mascot, NamedAnimationsPlayOnTheirTracks) {
+  fw::render::NullRenderer r;
+  game::Mascot m(r);
+  EXPECT_EQ(m.Playing(1), "idle");
+  EXPECT_TRUE(EyeOpen(m, 0));
+  EXPECT_TRUE(m.Play("wink", 2));
+  m.Update(0.1f);
+  EXPECT_FALSE(EyeOpen(m, 0));  // the left eye winks
+  EXPECT_TRUE(EyeOpen(m, 1));
+  m.Update(0.5f);
+  EXPECT_TRUE(m.Playing(2).empty());  // once, not looping
+  EXPECT_TRUE(EyeOpen(m, 0));
+
+  EXPECT_TRUE(m.Play("happy"));
+  auto* body = m.Find("mascot_body");
+  const float restY = body->position.y;
+  m.Update(0.3f);
+  EXPECT_LT(body->position.y, restY - 20);  // in the air
+  m.Update(1.0f);
+  EXPECT_EQ(m.Playing(1), "idle");  // back to idle after the hop
+
+  EXPECT_FALSE(m.Play("dance"));
+  EXPECT_FALSE(m.Play("wink", 1));  // a face animation on the body track
+  EXPECT_EQ(m.Playing(1), "idle");
+}
+
+TEST(Mascot, IdleControllersFireWithinTheirWindows) {
+  fw::render::NullRenderer r;
+  game::Mascot m(r);
+  game::IdleWinkController wink(&m, 3);
+  float t = 0;
+  std::vector<float> at;
+  for (int i = 0; i < 60 * 30; ++i) {
+    const int before = wink.Winks();
+    wink.Update(1 / 60.f);
+    m.Update(1 / 60.f);
+    t += 1 / 60.f;
+    if (wink.Winks() != before) at.push_back(t);
+  }
+  ASSERT_GE(at.size(), 6u);  // 30 s at 2.5..5 s apart
+  for (size_t i = 1; i < at.size(); ++i) {
+    EXPECT_GE(at[i] - at[i - 1], 2.5f - 0.02f);
+    EXPECT_LE(at[i] - at[i - 1], 5.f + 0.02f);
+  }
+
+  fw::ui::Widget play;
+  play.AddAnimator();
+  game::IdleAnimatorController flash(&play, 5);
+  for (int i = 0; i < 60 * 9; ++i) flash.Update(1 / 60.f);
+  EXPECT_EQ(flash.Fired(), 0);  // never before 10 s
+  for (int i = 0; i < 60 * 12; ++i) flash.Update(1 / 60.f);
+  EXPECT_EQ(flash.Fired(), 1);
+  play.active = false;  // a hidden target waits
+  for (int i = 0; i < 60 * 30; ++i) flash.Update(1 / 60.f);
+  EXPECT_EQ(flash.Fired(), 1);
+}
