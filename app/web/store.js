@@ -22,12 +22,14 @@ var FruitWeaveStore = (function () {
       Module.addRunDependency('store');
       FS.syncfs(true, function (err) {
         if (err) console.warn('store: could not read: ' + err);
+        window.FruitWeaveStore.foundOnLoad = FS.analyzePath(dir + '/settings.db').exists;
         ready = true;
         Module.removeRunDependency('store');
       });
       Module.ENV = Module.ENV || {};
     },
     sync: sync,
-    onSynced: null
+    onSynced: null,
+    foundOnLoad: false
   };
 })();

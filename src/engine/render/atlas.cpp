@@ -93,17 +93,20 @@ std::optional<Atlas> LoadAtlasFile(const std::string& jsonPath) {
   return ParseAtlas(text, jsonPath);
 }
 
+// A build may ship one density only (the browser's has the sharp one): the
+// other is taken when the wanted one is missing.
 std::string AtlasPathForDensity(const std::string& dir, float pixelDensity) {
-  std::string hi = dir + "/atlas@2x.json";
+  std::string hi = dir + "/atlas@2x.json", lo = dir + "/atlas@1x.json";
   std::error_code ec;
   if (pixelDensity >= 1.5f && std::filesystem::exists(hi, ec)) return hi;
-  return dir + "/atlas@1x.json";
+  if (!std::filesystem::exists(lo, ec) && std::filesystem::exists(hi, ec)) return hi;
+  return lo;
 }
 
 std::string ImagePathForDensity(const std::string& base, float pixelDensity, float& scale) {
   std::string hi = base + "@2x.png";
   std::error_code ec;
-  if (pixelDensity >= 1.5f && std::filesystem::exists(hi, ec)) {
+  if ((pixelDensity >= 1.5f || !std::filesystem::exists(base + "@1x.png", ec)) && std::filesystem::exists(hi, ec)) {
     scale = 2;
     return hi;
   }

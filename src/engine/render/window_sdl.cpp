@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/base/log.h"
+#include "engine/render/page_fit.h"
 #include "engine/render/window.h"
 
 namespace fw {
@@ -58,7 +59,7 @@ bool Window::Impl::TryOpen(const char* driverName, const WindowOptions& o) {
   SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN;
   if (o.resizable) flags |= SDL_WINDOW_RESIZABLE;
-  if (o.highDpi) flags |= SDL_WINDOW_ALLOW_HIGHDPI;
+  if (o.highDpi && !page::SizesWindow()) flags |= SDL_WINDOW_ALLOW_HIGHDPI;
   window = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height, flags);
   if (!window) {
     std::string why = SDL_GetError();
@@ -142,6 +143,7 @@ bool Window::WaitEvents(input::PointerInput& pointer, double timeoutSeconds) {
 void Window::PollEvents(input::PointerInput& pointer) {
   Impl& m = *impl_;
   m.back = false;
+  if (page::FitWindow(m.window)) m.UpdateSizes();
   SDL_Event e;
   auto push = [&](input::PointerEvent::Kind kind, Vec2 p) {
     input::PointerEvent pe;
