@@ -40,7 +40,7 @@ void Search(benchmark::State& state, const std::vector<std::string>& rows) {
         static_cast<game::ColorTileType>(std::string("ROYGBP").find(rows[static_cast<size_t>(i / 9)][static_cast<size_t>(i % 9)]));
   // As after a win: the search runs the same scan but posts no hint timer
   // or reshuffle request, so every iteration starts from the same state.
-  game::GameState::IsPlayerWon = true;
+  b.session->State().IsPlayerWon = true;
   fw::ecs::CommandBuffer ecb;
   for (auto _ : state) {
     game::PossibleMoveJob job;
@@ -49,9 +49,10 @@ void Search(benchmark::State& state, const std::vector<std::string>& rows) {
     job.Width = board.Width;
     job.Height = board.Height;
     job.World = &b.session->World();
+    job.State = &b.session->State();
     job.Execute();
   }
-  game::GameState::IsPlayerWon = false;
+  b.session->State().IsPlayerWon = false;
 }
 
 void BM_PossibleMove9x9_MoveInLastRow(benchmark::State& state) { Search(state, MoveInLastRow()); }

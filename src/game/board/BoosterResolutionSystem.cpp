@@ -66,11 +66,11 @@ void BoosterResolutionSystem::OnUpdate() {
     if (world.Exists(selectedBooster) && !world.Has<PendingBoosterData>(selectedBooster) && !HasFired(selectedBooster))
       world.Add(selectedBooster, PendingBoosterData{});
     selectedBooster = Entity::Null();
-  } else if (GameState::IsBoosting) {
+  } else if (ctx->gameState->IsBoosting) {
     gravityAccTime += static_cast<float>(fw::Clock().DeltaTime());
     if (gravityAccTime >= GameplayConstants::GravityAfterBoosterDelay) {
       gravityAccTime = 0;
-      GameState::IsBoosting = false;
+      ctx->gameState->IsBoosting = false;
       world.CreateFrom(ApplyGravityData{0, 0, MoveDirection::Horizontal});
     }
   } else if (world.Any(resolveBoostersQuery) && world.Any(pendingBoosterQuery)) {
@@ -96,7 +96,7 @@ void BoosterResolutionSystem::ResolveBooster(Entity entity, BoosterData boosterD
       default: break;
     }
     if (!HasFired(entity)) firedBoosters.push_back(entity);
-    GameState::IsBoosting = true;
+    ctx->gameState->IsBoosting = true;
     SoundManager::Instance().Play("Booster");
     GameContext* started = ctx;
     fw::tween::Tweens()

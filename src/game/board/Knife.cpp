@@ -48,7 +48,7 @@ void Strike(const std::shared_ptr<KnifeStrike>& k) {
   PlayerInputSystem& input = *k->input;
   GameContext& ctx = *k->ctx;
   try {
-    GameState::IsKnifeCutting = false;
+    ctx.gameState->IsKnifeCutting = false;
     auto* level = ctx.System<LevelCreationSystem>();
     auto* boosters = ctx.System<BoosterResolutionSystem>();
     fw::ecs::World& world = *ctx.world;
@@ -113,7 +113,7 @@ bool PlayerInputSystem::StartKnifeStrike(const ChainCell& last, const std::vecto
     const int x = pos->X, y = pos->Y;
 
     isBoosterExploding = true;
-    GameState::IsKnifeCutting = true;
+    ctx->gameState->IsKnifeCutting = true;
     // Nothing may be drawn on the board until the strike has struck.
     ctx->inputLock.Lock(InputLockReason::Knife);
     fw::log::Info(large ? "create knife 2" : "create knife 1");

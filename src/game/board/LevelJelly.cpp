@@ -98,7 +98,7 @@ void LevelCreationSystem::CheckJelly() {
       const TileData* data = world.TryGet<TileData>(TileEntities[i]);
       found = data && data->VinesType == VinesCageType::Jelly;
     }
-    GameState::HasJelly = found;
+    ctx->gameState->HasJelly = found;
   } catch (const std::exception& e) {
     fw::log::Error("CheckJelly: " + std::string(e.what()));
   }

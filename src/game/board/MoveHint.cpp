@@ -41,7 +41,7 @@ void PlayerInputSystem::DisplaySuggetion(const std::vector<int>& indexList) {
 void PlayerInputSystem::DestroySuggetion() {
   try {
     if (!isSuggestShowing) {
-      fw::tween::Tweens().Kill(GameState::SuggestSequence);
+      fw::tween::Tweens().Kill(ctx->gameState->SuggestSequence);
       return;
     }
     isSuggestShowing = false;

@@ -48,38 +48,38 @@ void AnimateGravitySystem::OnGravityCompleted() {
     if (pending > 0) world.CreateFrom(ResolveBoostersData{});
 
     // Jelly spreads at most once per move.
-    if (!GameState::IsPlayerWon && !GameState::IsPlayingEndGameSequence) {
+    if (!ctx->gameState->IsPlayerWon && !ctx->gameState->IsPlayingEndGameSequence) {
       if (LevelCreationSystem* level = LevelCreation()) {
         level->CheckJelly();
-        if (GameState::HasJelly) {
-          if (!GameState::IsJellyDestroy && remainingMoves && *remainingMoves != GameState::NumMoveSpawnJelly) {
+        if (ctx->gameState->HasJelly) {
+          if (!ctx->gameState->IsJellyDestroy && remainingMoves && *remainingMoves != ctx->gameState->NumMoveSpawnJelly) {
             level->SpawnRandomJelly();
-            GameState::NumMoveSpawnJelly = *remainingMoves;
+            ctx->gameState->NumMoveSpawnJelly = *remainingMoves;
           }
-          GameState::IsJellyDestroy = false;
+          ctx->gameState->IsJellyDestroy = false;
         }
       }
     }
 
     // The verdict; without a screen (level gone, headless checks) none.
     IGameScreen* screen = gameScreen();
-    if (GameState::IsPlayingEndGameSequence) {
+    if (ctx->gameState->IsPlayingEndGameSequence) {
       if (screen) screen->AdvanceEndGameSequence();
     } else if (screen && screen->Goals()) {
       if (screen->Goals()->HasPlayerWon())
         screen->OnPlayerWon();
       else if (remainingMoves && *remainingMoves <= 0)
         screen->OnPlayerLost();
-      else if (GameState::SwapCount >= GameplayConstants::GameOverSwapCount)
+      else if (ctx->gameState->SwapCount >= GameplayConstants::GameOverSwapCount)
         screen->OpenCantFindPossible();
     }
 
     // Ask for the possible-move search.
-    if (!GameState::IsCheckPossible && !GameState::IsPlayingEndGameSequence && !GameState::IsBoosting &&
-        !GameState::IsPlayerWon && !GameState::IsSwapping && !GameState::IsKnifeCutting)
+    if (!ctx->gameState->IsCheckPossible && !ctx->gameState->IsPlayingEndGameSequence && !ctx->gameState->IsBoosting &&
+        !ctx->gameState->IsPlayerWon && !ctx->gameState->IsSwapping && !ctx->gameState->IsKnifeCutting)
       world.CreateFrom(CheckPossibleMoveTag{});
 
-    if (!GameState::IsPlayerWon) {
+    if (!ctx->gameState->IsPlayerWon) {
       ctx->inputLock.UnlockMove();
       // A booster fired here settles in a wave of its own, and its end of
       // move comes back here.

@@ -55,8 +55,8 @@ void PlayerInputSystem::Initialize() {
       linePool = ctx->particlePools->SelectionLinePool();
       selectPool = ctx->particlePools->SelectionParticlePool();
     }
-    GameState::IsPlayerWon = false;
-    GameState::IsPlayingEndGameSequence = false;
+    ctx->gameState->IsPlayerWon = false;
+    ctx->gameState->IsPlayingEndGameSequence = false;
     ctx->inputLock.Clear();
     isDraggingInput = false;
   } catch (const std::exception& ex) {
@@ -69,7 +69,7 @@ void PlayerInputSystem::OnUpdate() {
   // leave cells in the chain that hold other tiles now.
   if (!selectedTiles.empty()) CheckChain();
   if (ctx->inputLock.Locked()) return;
-  if (GameState::IsPlayingEndGameSequence || GameState::IsPopup) return;
+  if (ctx->gameState->IsPlayingEndGameSequence || ctx->gameState->IsPopup) return;
   if (auto* moves = ctx->System<UpdateRemainingMovesUiSystem>(); moves && moves->numRemainingMoves <= 0) return;
   if (isDraggingInput) Drag();
   const PointerState& pointer = Pointer();
@@ -157,9 +157,9 @@ void PlayerInputSystem::Press() {
   if (!view) return;
 
   // Any touch on a fruit ends the tutorial, even one that starts no chain.
-  if (GameState::IsTutorial) {
-    GameState::IsTutorial = false;
-    fw::tween::Tweens().Kill(GameState::TutorialSequence);
+  if (ctx->gameState->IsTutorial) {
+    ctx->gameState->IsTutorial = false;
+    fw::tween::Tweens().Kill(ctx->gameState->TutorialSequence);
     if (destroyTutorial) destroyTutorial();
   }
 

@@ -30,15 +30,16 @@ fw::tween::Handle StartSuggestTimer() {
         PlayerInputSystem* input = c->System<PlayerInputSystem>();
         if (!input) return;
         c->inputLock.UnlockMove();
-        input->DisplaySuggetion(GameState::SuggestIndexes);
+        input->DisplaySuggetion(c->gameState->SuggestIndexes);
       })
       .GetHandle();
 }
 }  // namespace
 
 void PossibleMoveJob::Execute() {
-  fw::log::Info("<color=yellow>Check possible move, swap count: </color>" + std::to_string(GameState::SwapCount));
-  fw::tween::Tweens().Kill(GameState::SuggestSequence);
+  if (!State) return;
+  fw::log::Info("<color=yellow>Check possible move, swap count: </color>" + std::to_string(State->SwapCount));
+  fw::tween::Tweens().Kill(State->SuggestSequence);
   if (!Tiles || !World || Width <= 0 || Height <= 0) return;
   const int cells = std::min(Tiles->Length(), Width * Height);
   std::vector<int> group;
@@ -46,14 +47,14 @@ void PossibleMoveJob::Execute() {
     Entity e = (*Tiles)[i];
     if (e.IsNull() || World->Has<HoleSlotData>(e) || World->Has<BlockerData>(e)) continue;
     if (CheckTile(i, group) < 3) continue;
-    if (GameState::IsTutorial || GameState::IsPlayerWon) return;
-    GameState::SwapCount = 0;
-    GameState::SuggestIndexes = group;
-    GameState::SuggestSequence = StartSuggestTimer();
+    if (State->IsTutorial || State->IsPlayerWon) return;
+    State->SwapCount = 0;
+    State->SuggestIndexes = group;
+    State->SuggestSequence = StartSuggestTimer();
     return;
   }
-  if (!GameState::IsPlayerWon && Ecb) Ecb->CreateFrom(SwapTileEvent{});
-  GameState::IsCheckPossible = false;
+  if (!State->IsPlayerWon && Ecb) Ecb->CreateFrom(SwapTileEvent{});
+  State->IsCheckPossible = false;
 }
 
 int PossibleMoveJob::CheckTile(int startIdx, std::vector<int>& possibleMove) {

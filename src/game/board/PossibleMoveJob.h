@@ -10,12 +10,16 @@
 
 namespace game {
 
+class GameState;
+struct GameContext;
+
 struct PossibleMoveJob {
   fw::ecs::CommandBuffer* Ecb = nullptr;        // receives the reshuffle request
   const fw::ecs::EntityArray* Tiles = nullptr;  // the board
   int Width = 0;
   int Height = 0;
   fw::ecs::World* World = nullptr;  // component lookups by entity
+  GameState* State = nullptr;       // the level's flags, hint and reshuffle count
 
   void Execute();
   // Size of the same-colour group around startIdx; possibleMove receives

@@ -27,10 +27,10 @@ PossibleMoveSystem::PossibleMoveSystem(GameContext* ctx) : BoardSystem(ctx) {
 void PossibleMoveSystem::OnUpdate() {
   fw::log::Info("<color=green> Update possible move</color>");
   // A reshuffle is pending; its own request comes once it is done.
-  if (GameState::IsSwapping) return;
+  if (ctx->gameState->IsSwapping) return;
   fw::ecs::World& world = GetWorld();
   for (Entity e : world.Entities(query)) world.Destroy(e);
-  if (GameState::SwapCount < kGaveUpSwapCount) {
+  if (ctx->gameState->SwapCount < kGaveUpSwapCount) {
     FindPossibleMove();
   } else if (ctx->screen) {
     ctx->screen->OpenCantFindPossible();
@@ -46,6 +46,7 @@ void PossibleMoveSystem::FindPossibleMove() {
   job.Width = level->Width;
   job.Height = level->Height;
   job.World = &GetWorld();
+  job.State = ctx->gameState;
   job.Execute();
 }
 

@@ -40,17 +40,17 @@ PlayerInputSystem* SwapAllTileSystem::InputSystem() {
 void SwapAllTileSystem::OnUpdate() {
   fw::log::Info("<color=blue>Update swap all tile</color>");
   for (Entity e : GetWorld().Entities(query)) Commands().Destroy(e);
-  fw::log::Info(std::string("<color=yellow>Is swap </color>") + (GameState::IsSwapping ? "True" : "False"));
+  fw::log::Info(std::string("<color=yellow>Is swap </color>") + (ctx->gameState->IsSwapping ? "True" : "False"));
 
-  if (GameState::SwapCount >= GameplayConstants::GameOverSwapCount) {
+  if (ctx->gameState->SwapCount >= GameplayConstants::GameOverSwapCount) {
     // Give up: the possible-move search then offers the restart.
-    GameState::SwapCount = GameplayConstants::GameOverSwapCount + 1;
+    ctx->gameState->SwapCount = GameplayConstants::GameOverSwapCount + 1;
     GetWorld().CreateFrom(GravityFinishedEvent{});
     return;
   }
-  if (GameState::IsPlayerWon) return;
+  if (ctx->gameState->IsPlayerWon) return;
 
-  GameState::IsSwapping = true;
+  ctx->gameState->IsSwapping = true;
   if (IGameScreen* screen = GameScreen()) screen->OpenNoMoreMoves();
   ctx->inputLock.Lock(InputLockReason::Reshuffle);
   GameContext* owner = ctx;
@@ -60,8 +60,8 @@ void SwapAllTileSystem::OnUpdate() {
     if (!c || c != owner || !c->world) return;
     SwapAllTileSystem* self = c->System<SwapAllTileSystem>();
     if (!self) return;
-    GameState::IsSwapping = false;
-    GameState::SwapCount += 1;
+    c->gameState->IsSwapping = false;
+    c->gameState->SwapCount += 1;
     self->Swap();
     c->world->CreateFrom(CheckPossibleMoveTag{});
     c->inputLock.Unlock(InputLockReason::Reshuffle);

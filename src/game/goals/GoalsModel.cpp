@@ -67,15 +67,13 @@ void GoalsModel::OnCollectibleCollected(const CollectibleCollectedEvent& evt) {
 }
 
 void GoalsModel::OnJellyDestroyed() {
-  if (GameState::IsPlayerWon || GameState::IsPlayingEndGameSequence || GameState::IsKnifeCutting ||
-      GameState::IsBoosting)
-    return;
-  GameContext* ctx = Ctx();
+  const GameState* st = ctx && ctx->gameState ? ctx->gameState : nullptr;
+  if (st && (st->IsPlayerWon || st->IsPlayingEndGameSequence || st->IsKnifeCutting || st->IsBoosting)) return;
   for (GoalEntry& e : entries) {
     if (e.goal.Type() != GoalType::CollectSlots || e.goal.Data().SlotType != SlotType::Jelly) continue;
     if (ctx)
       if (auto* board = ctx->System<LevelCreationSystem>()) board->CheckJelly();
-    if (GameState::HasJelly || e.goal.Amount() == 0) continue;
+    if ((st && st->HasJelly) || e.goal.Amount() == 0) continue;
     if (JoinGameHelper::showBuyJelly == 0) {
       fw::log::Info("Show buy jelly");
       JoinGameHelper::showBuyJelly = 1;

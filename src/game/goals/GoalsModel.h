@@ -12,6 +12,7 @@ namespace game {
 
 class LevelData;
 class LevelCreationSystem;
+struct GameContext;
 
 struct GoalEntry {
   LevelGoal goal;
@@ -38,6 +39,9 @@ class GoalsModel {
   std::vector<GoalEntry>& Entries() { return entries; }
   const std::vector<GoalEntry>& Entries() const { return entries; }
   bool hasEntries = false;
+  // The level these goals belong to (its state, board and screen); set by
+  // the session that owns both.
+  GameContext* ctx = nullptr;
 
  private:
   void Change(GoalEntry& e, int diff, fw::Vec3 from);

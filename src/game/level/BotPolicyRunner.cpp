@@ -36,8 +36,8 @@ void Report(BotGameResult& r, const std::string& when, const std::vector<std::st
 bool Done(GameSession& s) {
   fw::ecs::World& w = s.World();
   PlayerInputSystem* input = s.Input();
-  return !FastForward::WorkPending(s) && !w.CountWith<PendingBoosterData>() && !GameState::IsBoosting &&
-         !GameState::IsKnifeCutting && !GameState::IsSwapping && !fw::tween::Tweens().AnyAnimating() &&
+  return !FastForward::WorkPending(s) && !w.CountWith<PendingBoosterData>() && !s.State().IsBoosting &&
+         !s.State().IsKnifeCutting && !s.State().IsSwapping && !fw::tween::Tweens().AnyAnimating() &&
          (!input || input->PendingBoosterTiles.empty());
 }
 }  // namespace

@@ -36,7 +36,7 @@ bool FastForward::WorkPending(GameSession& s) {
   // A request that waits for a due booster, or for a reshuffle to finish,
   // waits on a timer, not on a frame.
   if (w.CountWith<ResolveBoostersData>() && w.CountWith<PendingBoosterData>()) return true;
-  if (w.CountWith<CheckPossibleMoveTag>() && !GameState::IsSwapping) return true;
+  if (w.CountWith<CheckPossibleMoveTag>() && !s.State().IsSwapping) return true;
   if (PlayerInputSystem* input = s.Input(); input && input->isDraggingInput) return true;
   if (auto* res = s.Systems().Get<BoosterResolutionSystem>(); res && res->Enabled && res->chainingBoosters) return true;
   return false;
@@ -46,7 +46,7 @@ double FastForward::NextDueIn(GameSession& s) {
   double due = fw::tween::Tweens().NextDueIn();
   if (s.DrivesInvoker()) due = std::min(due, Invoker::Instance().NextDueIn());
   // The booster wave counts frame time towards its gravity request.
-  if (auto* res = s.Systems().Get<BoosterResolutionSystem>(); res && res->Enabled && GameState::IsBoosting)
+  if (auto* res = s.Systems().Get<BoosterResolutionSystem>(); res && res->Enabled && s.State().IsBoosting)
     due = std::min(due, std::max(0.0, static_cast<double>(GameplayConstants::GravityAfterBoosterDelay) -
                                           static_cast<double>(res->gravityAccTime)));
   return due;
@@ -67,12 +67,12 @@ bool FastForward::Quiet(GameSession& s) {
   // A booster request with nothing due is not counted: after a knife strike
   // that met no booster it waits for the next booster, however long.
   if (w.CountWith<PendingBoosterData>() || w.CountWith<CheckPossibleMoveTag>()) return false;
-  if (GameState::IsBoosting || GameState::IsKnifeCutting || GameState::IsSwapping) return false;
+  if (s.State().IsBoosting || s.State().IsKnifeCutting || s.State().IsSwapping) return false;
   // No timer may be pending but the idle hint's: a knife strike opens the
   // input before its last fall has ended the move.
   fw::tween::TweenManager& tweens = fw::tween::Tweens();
-  const size_t idleTimers = (tweens.IsActive(GameState::SuggestSequence) ? 1 : 0) +
-                            (tweens.IsActive(GameState::TutorialSequence) ? 1 : 0);
+  const size_t idleTimers = (tweens.IsActive(s.State().SuggestSequence) ? 1 : 0) +
+                            (tweens.IsActive(s.State().TutorialSequence) ? 1 : 0);
   if (tweens.ActiveCount() > idleTimers) return false;
   PlayerInputSystem* input = s.Input();
   return input && !input->IsInputLocked() && input->PendingBoosterTiles.empty();

@@ -77,6 +77,7 @@ GameSession::GameSession(SessionOptions options) : options_(std::move(options)) 
   ctx_.config = config_.get();
   ctx_.screen = options_.screen;
   ctx_.goals = &goals_;
+  goals_.ctx = &ctx_;
   ctx_.score = &score_;
   ctx_.gameState = &gameState_;
   powerups_ = std::make_unique<PowerupController>(&ctx_);
@@ -173,7 +174,7 @@ bool GameSession::Start(std::shared_ptr<LevelData> level) {
     // Playing a level is choosing it, as the start popup does.
     if (JoinGameHelper::level != level_->Number()) JoinGameHelper::StartLevel(level_->Number());
     EnableBoardSystems(true);
-    GameState::Reset();
+    gameState_.OnGameRestarted();
     JoinGameHelper::OnClear();
     tilePools_->Initialize(*level_);
     particlePools_->Initialize();
@@ -189,7 +190,6 @@ bool GameSession::Start(std::shared_ptr<LevelData> level) {
     goals_.Initialize(*level_, tilePools_->ShuffledColors());
     score_.Initialize(*level_);
     powerups_->Initialize(*level_);
-    gameState_ = GameState{};
     InitializeSystems();
     return true;
   } catch (const std::exception& e) {

@@ -20,11 +20,11 @@ GoalsModel* HeadlessGameScreen::Goals() { return session_ ? &session_->Goals() :
 
 void HeadlessGameScreen::OnPlayerWon() {
   // A level is won once; later settles of the same board only confirm it.
-  if (GameState::IsPlayerWon || GameState::IsPlayingEndGameSequence) return;
+  if (session_->State().IsPlayerWon || session_->State().IsPlayingEndGameSequence) return;
   ++wins;
   events.push_back("won");
-  GameState::IsPlayerWon = true;
-  fw::tween::Tweens().Kill(GameState::SuggestSequence);
+  session_->State().IsPlayerWon = true;
+  fw::tween::Tweens().Kill(session_->State().SuggestSequence);
   if (session_)
     if (PlayerInputSystem* input = session_->Input()) {
       input->DestroySuggetion();
@@ -49,7 +49,7 @@ void HeadlessGameScreen::OnPlayerLost() {
 void HeadlessGameScreen::OpenCantFindPossible() {
   ++stuck;
   events.push_back("no possible move: restart?");
-  GameState::IsPopupNoPossible = true;
+  session_->State().IsPopupNoPossible = true;
   if (outcome == Outcome::Running) outcome = Outcome::Stuck;
   if (session_)
     session_->Context().inputLock.Lock(InputLockReason::Popup);

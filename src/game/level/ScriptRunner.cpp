@@ -105,13 +105,13 @@ void ScriptRunner::Settle() {
   // Frame by frame until the board rests, telling what happens on the way:
   // what the screen was asked, each booster that goes off, each new hint.
   for (int frame = 0; frame < 60 * 60; ++frame) {
-    bool wasBoosting = GameState::IsBoosting;
+    bool wasBoosting = session_.State().IsBoosting;
     session_.Advance();
     for (; printedEvents_ < screen_.events.size(); ++printedEvents_)
       out_ << "  >> " << screen_.events[printedEvents_] << "\n";
-    if (GameState::IsBoosting && !wasBoosting) ReportBooster();
-    if (GameState::SuggestIndexes != lastHint_) {
-      lastHint_ = GameState::SuggestIndexes;
+    if (session_.State().IsBoosting && !wasBoosting) ReportBooster();
+    if (session_.State().SuggestIndexes != lastHint_) {
+      lastHint_ = session_.State().SuggestIndexes;
       if (!lastHint_.empty()) ReportHint();
     }
     if (session_.Settled()) return;

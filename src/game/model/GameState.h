@@ -1,7 +1,7 @@
 // The flags and counters through which the board systems, the game screen
-// and the popups coordinate during a level. The static fields outlive
-// scenes, so a level starts with Reset(). They are per thread, like the
-// frame clock: bots play games side by side, one per thread.
+// and the popups coordinate during a level. One per game, owned by its
+// session and reached through the level's context; a level starts with
+// Reset().
 #pragma once
 #include <vector>
 
@@ -14,29 +14,29 @@ class GameState : public IRestartable {
  public:
   int Score = 0;
 
-  static inline thread_local int SwapCount = 0;
-  static inline thread_local bool IsBoosting = false;
-  static inline thread_local bool IsKnifeCutting = false;
-  static inline thread_local bool IsPlayingEndGameSequence = false;
-  static inline thread_local bool HasJelly = false;
-  static inline thread_local bool IsJellyDestroy = false;
-  static inline thread_local int NumMoveSpawnJelly = 0;
-  static inline thread_local bool IsSwapping = false;
+  int SwapCount = 0;
+  bool IsBoosting = false;
+  bool IsKnifeCutting = false;
+  bool IsPlayingEndGameSequence = false;
+  bool HasJelly = false;
+  bool IsJellyDestroy = false;
+  int NumMoveSpawnJelly = 0;
+  bool IsSwapping = false;
   // Only tested and cleared by the game; Reset leaves it alone.
-  static inline thread_local bool IsCheckPossible = false;
-  static inline thread_local bool IsTutorial = false;
-  static inline thread_local bool IsPlayerWon = false;
-  static inline thread_local bool IsPopup = false;
-  static inline thread_local bool IsPopupNoPossible = false;
+  bool IsCheckPossible = false;
+  bool IsTutorial = false;
+  bool IsPlayerWon = false;
+  bool IsPopup = false;
+  bool IsPopupNoPossible = false;
   // Flat cell indices of the move to hint.
-  static inline thread_local std::vector<int> SuggestIndexes;
+  std::vector<int> SuggestIndexes;
   // Pending hint and tutorial timers.
-  static inline thread_local fw::tween::Handle SuggestSequence;
-  static inline thread_local fw::tween::Handle TutorialSequence;
+  fw::tween::Handle SuggestSequence;
+  fw::tween::Handle TutorialSequence;
 
   // Start of a level: counters 0, flags false except IsCheckPossible, hint
   // cleared, both timers killed without running their callbacks.
-  static void Reset();
+  void Reset();
   // Score 0, then Reset().
   void OnGameRestarted() override;
 };

@@ -118,8 +118,8 @@ TEST_P(EndOfMoveVerdict, JudgesTheLevel) {
   f.Build(Grid({"C0 C1"}));
   f.screen.SetGoalMet(c.goalsMet);
   f.moves->Initialize(c.movesLeft);
-  GameState::SwapCount = c.swapCount;
-  GameState::IsPlayingEndGameSequence = c.endGameSequence;
+  f.state.SwapCount = c.swapCount;
+  f.state.IsPlayingEndGameSequence = c.endGameSequence;
   f.animate->OnGravityCompleted();
   Verdict got{f.screen.won, f.screen.lost, f.screen.cantFind, f.screen.endGameSteps};
   EXPECT_EQ(got, c.expected);
@@ -200,7 +200,7 @@ TEST(EndOfMove, AnExplodingBoosterHoldsBackBothTheNextBoosterAndTheSettle) {
 
 struct FlagCase {
   const char* name;
-  bool* flag;
+  bool GameState::*flag;
   bool requestsCheck;
   bool unlocks;
 };
@@ -214,7 +214,7 @@ TEST_P(PossibleMoveRequest, IsHeldBackByAnyBusyFlag) {
   SettleFixture f;
   f.Build(Grid({"C0 C1"}));
   f.ctx.inputLock.Lock(InputLockReason::ChainReleased);
-  if (c.flag) *c.flag = true;
+  if (c.flag) f.state.*c.flag = true;
   f.animate->OnGravityCompleted();
   EXPECT_EQ(f.Count<CheckPossibleMoveTag>(), c.requestsCheck ? 1 : 0);
   EXPECT_EQ(!f.input->IsInputLocked(), c.unlocks);
@@ -247,7 +247,7 @@ TEST(EndOfMove, JellySpreadsOncePerMoveAndNotAfterAWin) {
   f.moves->Initialize(10);
   f.animate->OnGravityCompleted();
   EXPECT_EQ(JellyCount(f), 2);
-  EXPECT_EQ(GameState::NumMoveSpawnJelly, 10);
+  EXPECT_EQ(f.state.NumMoveSpawnJelly, 10);
 
   f.animate->OnGravityCompleted();  // a booster wave of the same move
   EXPECT_EQ(JellyCount(f), 2);
@@ -257,7 +257,7 @@ TEST(EndOfMove, JellySpreadsOncePerMoveAndNotAfterAWin) {
   EXPECT_EQ(JellyCount(f), 3);
 
   f.moves->Initialize(8);
-  GameState::IsPlayerWon = true;
+  f.state.IsPlayerWon = true;
   f.animate->OnGravityCompleted();
   EXPECT_EQ(JellyCount(f), 3);
 }
@@ -298,7 +298,7 @@ TEST(SettleFlow, AChainInAColumnSettlesRefillsAndEndsTheMove) {
   EXPECT_EQ(w.CountWith<GravityTag>() + w.CountWith<CheckGravityTag>() + w.CountWith<CheckPossibleMoveTag>() +
                 w.CountWith<GravityFinishedEvent>() + w.CountWith<MatchEndEvent>() + w.CountWith<SwapTileEvent>(),
             0u);
-  EXPECT_GE(GameState::SuggestIndexes.size(), 3u);  // the Y diagonal is still there
+  EXPECT_GE(f->session->State().SuggestIndexes.size(), 3u);  // the Y diagonal is still there
   EXPECT_FALSE(f->session->Input()->IsInputLocked());
   for (const auto& line : fw::log::Tail())
     EXPECT_FALSE(line.level == fw::log::Level::Error && line.text.find("CLIP NULL") == std::string::npos)

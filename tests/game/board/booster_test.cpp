@@ -176,14 +176,14 @@ TEST(BoosterResolution, OneBoosterTimeline) {
   f.world.Add(e, PendingBoosterData{});
   f.world.CreateFrom(ResolveBoostersData{});
   f.Step();
-  EXPECT_TRUE(GameState::IsBoosting);
+  EXPECT_TRUE(f.state.IsBoosting);
   EXPECT_EQ(f.Count<ResolveBoostersData>(), 0u) << "requests are used up at once";
   EXPECT_EQ(f.Tokens()[0], "C1:0 C1 C1") << "the hit lands 0.2 s later";
   f.Run(0.22f);
   EXPECT_EQ(f.Tokens()[0], ". . .");
   EXPECT_EQ(f.Count<ApplyGravityData>(), 0u);
   f.Run(0.3f);
-  EXPECT_FALSE(GameState::IsBoosting);
+  EXPECT_FALSE(f.state.IsBoosting);
   auto gravity = f.Events<ApplyGravityData>();
   ASSERT_EQ(gravity.size(), 1u);
   EXPECT_EQ(gravity[0].MatchSize, 0);

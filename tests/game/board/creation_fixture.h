@@ -72,7 +72,7 @@ class CreationFixture {
   explicit CreationFixture(const std::vector<SlotType>& blockSlotTypes = {}) {
     fw::SetPrefs(fw::KvStore::OpenInMemory());
     fw::tween::Tweens().Clear();
-    GameState::Reset();
+    ctx.gameState = &state;
     fw::scene::EntityBridge::TargetWorld() = &world;
     camera = scene.Create("MainCamera")->AddComponent<fw::scene::Camera>();
     camera->screenWidth = 1080;
@@ -122,6 +122,7 @@ class CreationFixture {
   TilePools* tilePools = nullptr;
   ParticlePools* particlePools = nullptr;
   GameContext ctx;
+  GameState state;
   LevelCreationSystem* board = nullptr;
   std::shared_ptr<LevelData> level;
 };

@@ -121,9 +121,9 @@ TEST(HeldFinger, AFingerHeldThroughAKnifeStrikeClearsNothingItDidNotTouch) {
       ASSERT_GE(chain.size(), 10u) << "a large knife";
       g.session->PushDrag(chain);
       g.session->StepFrames(static_cast<int>(chain.size()) + 1);
-      ASSERT_TRUE(GameState::IsKnifeCutting);
+      ASSERT_TRUE(g.session->State().IsKnifeCutting);
       g.session->StepFrames(50);  // the chain's own fall has ended its move
-      ASSERT_TRUE(GameState::IsKnifeCutting) << "the strike comes after one second";
+      ASSERT_TRUE(g.session->State().IsKnifeCutting) << "the strike comes after one second";
       EXPECT_TRUE(g.session->Context().inputLock.Holds(InputLockReason::Knife))
           << g.session->Context().inputLock.Describe();
       if (finger) {
@@ -134,7 +134,7 @@ TEST(HeldFinger, AFingerHeldThroughAKnifeStrikeClearsNothingItDidNotTouch) {
         g.Point(PointerKind::Down, now[0][0]);
         g.Point(PointerKind::Move, now[0][1]);
         g.session->StepFrames(60);  // held through the strike and its refill
-        EXPECT_FALSE(GameState::IsKnifeCutting);
+        EXPECT_FALSE(g.session->State().IsKnifeCutting);
         EXPECT_TRUE(g.session->Input()->selectedTiles.empty()) << "the press came while the board was shut";
         g.Point(PointerKind::Move, now[0][2]);
         g.Point(PointerKind::Up, now[0][2]);

@@ -72,7 +72,7 @@ TEST(MoveHint, RemovingBeforeItShowsCancelsThePendingTimer) {
   ChainFixture f;
   f.Start(kBoard);
   bool shown = false;
-  GameState::SuggestSequence = fw::tween::Tweens().Sequence().AppendInterval(5).AppendCallback([&] { shown = true; });
+  f.state.SuggestSequence = fw::tween::Tweens().Sequence().AppendInterval(5).AppendCallback([&] { shown = true; });
   f.input->DestroySuggetion();
   f.Run(6);
   EXPECT_FALSE(shown);

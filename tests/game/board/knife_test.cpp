@@ -27,7 +27,7 @@ TEST(Knife, ChainOfSevenCutsTheRingAroundItsLastTile) {
   fw::log::ClearTail();
   f.Chain(kSeven);
 
-  EXPECT_TRUE(GameState::IsKnifeCutting);
+  EXPECT_TRUE(f.state.IsKnifeCutting);
   EXPECT_TRUE(fw::log::TailContains("create knife 1"));
   EXPECT_TRUE(f.input->IsBoosterExploding());
   EXPECT_EQ(f.Count<CheckGravityTag>(), 0u) << "the move is closed by the strike";
@@ -48,7 +48,7 @@ TEST(Knife, ChainOfSevenCutsTheRingAroundItsLastTile) {
                             "C1 C1 C1 C1 C2 C2",
                         }))
       << "the ring inside the board; the cells beyond the edge are skipped";
-  EXPECT_FALSE(GameState::IsKnifeCutting);
+  EXPECT_FALSE(f.state.IsKnifeCutting);
   EXPECT_EQ(f.moves->numRemainingMoves, 19) << "counted once, at the strike";
   EXPECT_FALSE(f.input->IsInputLocked());
   EXPECT_EQ(f.scene.Find("Knife1"), nullptr);
@@ -141,7 +141,7 @@ TEST(Knife, LastTileWithoutACellStartsNoKnifeAndTheMoveStillCounts) {
   fw::log::ClearTail();
   f.Release();
 
-  EXPECT_FALSE(GameState::IsKnifeCutting);
+  EXPECT_FALSE(f.state.IsKnifeCutting);
   EXPECT_FALSE(fw::log::TailContains("create knife"));
   EXPECT_FALSE(f.input->IsBoosterExploding());
   EXPECT_EQ(f.Count<CheckGravityTag>(), 1u);
@@ -164,10 +164,10 @@ TEST(Knife, InAFullLevelTheStrikeClosesTheMove) {
   auto f = BoardFixture::FromRows({"R R R R R R", "O O O O O R", "O O O O Y Y", "O O O O Y Y"}, Unwinnable());
   ASSERT_EQ(f->session->MovesLeft(), 20);
   f->Drag({{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {5, 1}}, false);
-  EXPECT_TRUE(GameState::IsKnifeCutting);
+  EXPECT_TRUE(f->session->State().IsKnifeCutting);
   EXPECT_EQ(f->session->MovesLeft(), 20) << "counted when the strike ends";
   f->Seconds(3);
-  EXPECT_FALSE(GameState::IsKnifeCutting);
+  EXPECT_FALSE(f->session->State().IsKnifeCutting);
   EXPECT_EQ(f->session->MovesLeft(), 19);
   EXPECT_FALSE(f->session->Input()->IsInputLocked()) << f->session->Context().inputLock.Describe();
   for (const std::string& row : f->Rows()) EXPECT_EQ(row.find('.'), std::string::npos) << "the board refilled";

@@ -343,19 +343,19 @@ TEST(LevelJelly, NeighboursAreUpDownLeftRightPlainFruitOnly) {
 TEST(LevelJelly, CheckJellyAndBoughtJelly) {
   CreationFixture f;
   f.Build({"B1 C0", "C0/8 ."});
-  EXPECT_FALSE(GameState::HasJelly);
+  EXPECT_FALSE(f.state.HasJelly);
   // Only one fruit is plain; a bought jelly must land on it.
   f.board->SpawnRandomJellyOnTile();
   EXPECT_EQ(JellyGrid(f), "BJ\nC.\n");
   f.board->CheckJelly();
-  EXPECT_TRUE(GameState::HasJelly);
+  EXPECT_TRUE(f.state.HasJelly);
   // No plain fruit left: nothing happens.
   f.board->SpawnRandomJellyOnTile();
   EXPECT_EQ(JellyGrid(f), "BJ\nC.\n");
 
   CreationFixture g;
   g.Build({"C0/15 C1"});
-  EXPECT_TRUE(GameState::HasJelly) << "level creation checks for jelly";
+  EXPECT_TRUE(g.state.HasJelly) << "level creation checks for jelly";
 }
 
 }  // namespace

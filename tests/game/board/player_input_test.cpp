@@ -168,8 +168,8 @@ TEST(PlayerInput, NothingHappensWhileTheBoardIsClosed) {
   };
   const Closed cases[] = {
       {"input locked", [](ChainFixture& f) { f.ctx.inputLock.Lock(InputLockReason::ChainReleased); }},
-      {"a popup is open", [](ChainFixture&) { GameState::IsPopup = true; }},
-      {"the end-of-level sequence plays", [](ChainFixture&) { GameState::IsPlayingEndGameSequence = true; }},
+      {"a popup is open", [](ChainFixture& f) { f.state.IsPopup = true; }},
+      {"the end-of-level sequence plays", [](ChainFixture& f) { f.state.IsPlayingEndGameSequence = true; }},
       {"no moves left", [](ChainFixture& f) { f.moves->numRemainingMoves = 0; }},
   };
   for (const Closed& c : cases) {
@@ -182,7 +182,7 @@ TEST(PlayerInput, NothingHappensWhileTheBoardIsClosed) {
     EXPECT_EQ(Markers(f), 0u);
     EXPECT_EQ(f.Tokens()[0], "C0 C0 C0");
     EXPECT_EQ(f.Count<ApplyGravityData>(), 0u);
-    GameState::Reset();
+    f.state.Reset();
   }
 }
 
@@ -208,11 +208,11 @@ TEST(PlayerInput, PressDuringTheTutorialEndsIt) {
   int destroyed = 0;
   f.input->destroyTutorial = [&] { ++destroyed; };
   bool tutorialShown = false;
-  GameState::IsTutorial = true;
-  GameState::TutorialSequence =
+  f.state.IsTutorial = true;
+  f.state.TutorialSequence =
       fw::tween::Tweens().Sequence().AppendInterval(2.5f).AppendCallback([&] { tutorialShown = true; });
   f.Press({1, 0});
-  EXPECT_FALSE(GameState::IsTutorial);
+  EXPECT_FALSE(f.state.IsTutorial);
   EXPECT_EQ(destroyed, 1);
   f.Run(3);
   EXPECT_FALSE(tutorialShown) << "the pending start timer was stopped";

@@ -28,11 +28,11 @@ TEST(PossibleMove, ABoardWithAMoveStoresAConnectedSameColourGroupAsTheHint) {
   SettleFixture f;
   f.Build(kOneMove);
   f.Enable({f.possible});
-  GameState::SwapCount = 3;
+  f.state.SwapCount = 3;
   f.world.CreateFrom(CheckPossibleMoveTag{});
   f.Step();
 
-  const std::vector<int>& hint = GameState::SuggestIndexes;
+  const std::vector<int>& hint = f.state.SuggestIndexes;
   ASSERT_GE(hint.size(), 3u);
   EXPECT_EQ(hint, (std::vector<int>{0, 4, 8}));
   const ColorTileType color = f.world.Get<TileData>(f.board->TileEntities[hint[0]]).Type;
@@ -42,7 +42,7 @@ TEST(PossibleMove, ABoardWithAMoveStoresAConnectedSameColourGroupAsTheHint) {
     for (size_t j = 0; j < i; ++j) linked |= Adjacent(hint[i], hint[j], f.board->Width);
     EXPECT_TRUE(linked) << "cell " << hint[i] << " touches no earlier cell of the hint";
   }
-  EXPECT_EQ(GameState::SwapCount, 0);
+  EXPECT_EQ(f.state.SwapCount, 0);
   EXPECT_EQ(f.Count<CheckPossibleMoveTag>(), 0);
   EXPECT_EQ(f.Count<SwapTileEvent>(), 0);
   EXPECT_TRUE(fw::log::TailContains("<color=green> Update possible move</color>"));
@@ -82,12 +82,12 @@ TEST(PossibleMove, ABoardWithoutAMoveAsksForAReshuffle) {
   SettleFixture f;
   f.Build(kNoMove);
   f.Enable({f.possible});
-  GameState::IsCheckPossible = true;
+  f.state.IsCheckPossible = true;
   f.world.CreateFrom(CheckPossibleMoveTag{});
   f.Step();
   EXPECT_EQ(f.Count<SwapTileEvent>(), 1);
-  EXPECT_TRUE(GameState::SuggestIndexes.empty());
-  EXPECT_FALSE(GameState::IsCheckPossible);
+  EXPECT_TRUE(f.state.SuggestIndexes.empty());
+  EXPECT_FALSE(f.state.IsCheckPossible);
 }
 
 TEST(PossibleMove, TheEndOfAMoveAloneWakesTheSearch) {
@@ -113,7 +113,7 @@ TEST(PossibleMove, FruitHeldInPlaceNeverStartsAGroup) {
 struct HoldCase {
   const char* name;
   std::vector<std::string> board;
-  bool* flag;
+  bool GameState::*flag;
   bool expectReshuffle;
   bool expectHint;
 };
@@ -127,13 +127,13 @@ TEST_P(PossibleMoveHeld, StoresOrAsksNothing) {
   SettleFixture f;
   f.Build(c.board);
   f.Enable({f.possible});
-  GameState::SwapCount = 2;
-  *c.flag = true;
+  f.state.SwapCount = 2;
+  f.state.*c.flag = true;
   f.world.CreateFrom(CheckPossibleMoveTag{});
   f.Step();
   EXPECT_EQ(f.Count<SwapTileEvent>(), c.expectReshuffle ? 1 : 0);
-  EXPECT_EQ(!GameState::SuggestIndexes.empty(), c.expectHint);
-  EXPECT_EQ(GameState::SwapCount, 2);
+  EXPECT_EQ(!f.state.SuggestIndexes.empty(), c.expectHint);
+  EXPECT_EQ(f.state.SwapCount, 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -147,12 +147,12 @@ TEST(PossibleMove, WaitsWhileAReshuffleIsPending) {
   SettleFixture f;
   f.Build(kNoMove);
   f.Enable({f.possible});
-  GameState::IsSwapping = true;
+  f.state.IsSwapping = true;
   f.world.CreateFrom(CheckPossibleMoveTag{});
   f.Step();
   EXPECT_EQ(f.Count<CheckPossibleMoveTag>(), 1);  // kept for later
   EXPECT_EQ(f.Count<SwapTileEvent>(), 0);
-  GameState::IsSwapping = false;
+  f.state.IsSwapping = false;
   f.Step();
   EXPECT_EQ(f.Count<CheckPossibleMoveTag>(), 0);
   EXPECT_EQ(f.Count<SwapTileEvent>(), 1);
@@ -162,12 +162,12 @@ TEST(PossibleMove, AfterGivingUpOnReshufflesItOffersTheRestartInsteadOfSearching
   SettleFixture f;
   f.Build(kOneMove);
   f.Enable({f.possible});
-  GameState::SwapCount = 6;
+  f.state.SwapCount = 6;
   f.world.CreateFrom(CheckPossibleMoveTag{});
   f.Step();
   EXPECT_EQ(f.screen.cantFind, 1);
-  EXPECT_TRUE(GameState::SuggestIndexes.empty());
-  EXPECT_EQ(GameState::SwapCount, 6);
+  EXPECT_TRUE(f.state.SuggestIndexes.empty());
+  EXPECT_EQ(f.state.SwapCount, 6);
 }
 
 }  // namespace

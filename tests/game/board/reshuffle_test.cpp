@@ -51,17 +51,17 @@ TEST(Reshuffle, ANoticeThenTheFruitExchangeCellsAndTheSearchRunsAgain) {
   f.Step();
 
   EXPECT_EQ(f.Count<SwapTileEvent>(), 0);
-  EXPECT_TRUE(GameState::IsSwapping);
+  EXPECT_TRUE(f.state.IsSwapping);
   EXPECT_EQ(f.screen.noMoreMoves, 1);
   EXPECT_TRUE(f.input->IsInputLocked());
   EXPECT_TRUE(fw::log::TailContains("<color=yellow>Is swap </color>False"));
   f.Run(1.9f);
   EXPECT_EQ(f.Rows(), before);
-  EXPECT_TRUE(GameState::IsSwapping);
+  EXPECT_TRUE(f.state.IsSwapping);
 
   f.Run(0.2f);
-  EXPECT_FALSE(GameState::IsSwapping);
-  EXPECT_EQ(GameState::SwapCount, 1);
+  EXPECT_FALSE(f.state.IsSwapping);
+  EXPECT_EQ(f.state.SwapCount, 1);
   EXPECT_EQ(f.Count<CheckPossibleMoveTag>(), 1);
   EXPECT_FALSE(f.input->IsInputLocked());
   EXPECT_NE(f.Rows(), before);  // seeded: this draw moves fruit
@@ -102,13 +102,13 @@ TEST(Reshuffle, AWonLevelIsNotReshuffled) {
   SettleFixture f;
   f.Build(kStuck);
   f.Enable({f.swap});
-  GameState::IsPlayerWon = true;
+  f.state.IsPlayerWon = true;
   f.world.CreateFrom(SwapTileEvent{});
   f.Run(3.0f);
   EXPECT_EQ(f.Count<SwapTileEvent>(), 0);
-  EXPECT_FALSE(GameState::IsSwapping);
+  EXPECT_FALSE(f.state.IsSwapping);
   EXPECT_EQ(f.screen.noMoreMoves, 0);
-  EXPECT_EQ(GameState::SwapCount, 0);
+  EXPECT_EQ(f.state.SwapCount, 0);
 }
 
 TEST(Reshuffle, AfterTheFifthReshuffleItGivesUpAndEndsTheMove) {
@@ -116,10 +116,10 @@ TEST(Reshuffle, AfterTheFifthReshuffleItGivesUpAndEndsTheMove) {
   f.Build(kStuck);
   const std::vector<std::string> before = f.Rows();
   f.Enable({f.swap});
-  GameState::SwapCount = GameplayConstants::GameOverSwapCount;
+  f.state.SwapCount = GameplayConstants::GameOverSwapCount;
   f.world.CreateFrom(SwapTileEvent{});
   f.Run(3.0f);
-  EXPECT_EQ(GameState::SwapCount, 6);
+  EXPECT_EQ(f.state.SwapCount, 6);
   EXPECT_EQ(f.Count<GravityFinishedEvent>(), 1);
   EXPECT_EQ(f.screen.noMoreMoves, 0);
   EXPECT_EQ(f.Rows(), before);
@@ -132,7 +132,7 @@ TEST(Reshuffle, FiveFailedReshufflesLeadToTheRestartQuestion) {
   f.world.CreateFrom(CheckPossibleMoveTag{});
   f.Run(20.0f);
   EXPECT_EQ(f.screen.noMoreMoves, 5);
-  EXPECT_EQ(GameState::SwapCount, 6);
+  EXPECT_EQ(f.state.SwapCount, 6);
   EXPECT_EQ(f.screen.cantFind, 1);
 
   // The end of the next move asks again (the screen asks the player once).

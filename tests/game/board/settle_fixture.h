@@ -54,7 +54,7 @@ class SettleFixture : public CreationFixture {
  public:
   SettleFixture(const std::vector<SlotType>& blockSlotTypes = {}) : CreationFixture(blockSlotTypes) {
     fw::Random().Seed(7);
-    GameState::IsCheckPossible = false;  // the level reset keeps it
+    state.IsCheckPossible = false;  // the level reset keeps it
     gravity = &systems.Add<GravitySystem>(&ctx);
     fill = &systems.Add<FillEmptySlotsSystem>(&ctx);
     blockConvert = &systems.Add<BlockConvertSystem>(&ctx);
