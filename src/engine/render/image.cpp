@@ -1,5 +1,6 @@
 #include "engine/render/image.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "engine/base/log.h"
@@ -63,6 +64,29 @@ bool DecodeImage(const uint8_t* data, size_t size, Image& out, const std::string
     return false;
   }
   return Take(pixels, w, h, out);
+}
+
+bool DecodeUntrustedImage(const uint8_t* data, size_t size, int maxSide, Image& out,
+                          const std::string& nameForErrors) {
+  static const uint8_t png[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  static const uint8_t jpeg[] = {0xff, 0xd8, 0xff};
+  bool isPng = size >= sizeof png && std::equal(png, png + sizeof png, data);
+  bool isJpeg = size >= sizeof jpeg && std::equal(jpeg, jpeg + sizeof jpeg, data);
+  if (!isPng && !isJpeg) {
+    log::Error("Refused image " + nameForErrors + ": neither PNG nor JPEG");
+    return false;
+  }
+  int w = 0, h = 0, n = 0;
+  if (size >= (1u << 31) || !stbi_info_from_memory(data, static_cast<int>(size), &w, &h, &n)) {
+    log::Error("Refused image " + nameForErrors + ": unreadable header");
+    return false;
+  }
+  if (w <= 0 || h <= 0 || w > maxSide || h > maxSide) {
+    log::Error("Refused image " + nameForErrors + ": " + std::to_string(w) + " x " + std::to_string(h) +
+               " pixels, more than " + std::to_string(maxSide) + " a side");
+    return false;
+  }
+  return DecodeImage(data, size, out, nameForErrors);
 }
 
 bool SavePng(const std::string& path, const Image& image) {

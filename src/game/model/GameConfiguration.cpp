@@ -155,6 +155,8 @@ std::shared_ptr<GameConfiguration> GameConfiguration::FromJson(const nlohmann::j
     };
     for (const auto& i : ints) f.Int(i.key, (*c).*i.field, true);
     f.Float("DefaultZoomLevel", c->DefaultZoomLevel, true);
+    f.String("CrossPromotionUrl", c->CrossPromotionUrl, false);
+    f.String("FanpageUrl", c->FanpageUrl, false);
     f.Float("DefaultCanvasScalingMatch", c->DefaultCanvasScalingMatch, true);
 
     if (const nlohmann::json* bonus = f.Array("CoinBonusPerStars", true)) {

@@ -52,6 +52,12 @@ class GameConfiguration {
       {PowerupType::Coin, 100, "reward_coins"},      {PowerupType::ColorBomb, 1, "reward_color_bomb"},
   };
 
+  // Addresses of the cross-promotion list and the fan-page documents on the
+  // home screen; empty (the shipped value) shows neither. Only absolute
+  // https:// addresses are ever requested.
+  std::string CrossPromotionUrl;
+  std::string FanpageUrl;
+
   // The first override for exactly this screen size wins.
   float GetZoomLevel(int screenWidth, int screenHeight) const;
   float GetCanvasScalingMatch(int screenWidth, int screenHeight) const;
