@@ -14,6 +14,7 @@
 #include "game/level/HeadlessGameScreen.h"
 #include "game/level/ScriptRunner.h"
 #include "game/powerups/PowerupController.h"
+#include "game/screens/AppDriver.h"
 
 namespace app {
 
@@ -86,6 +87,30 @@ int RunHeadless(const HeadlessOptions& opt) {
   }
   runner.PrintOutcome();
   fw::SetThreadPrefs(nullptr);
+  return 0;
+}
+
+}  // namespace app
+
+namespace app {
+
+int RunHeadlessApp(const HeadlessOptions& opt) {
+  std::string text;
+  if (!opt.script.empty() && !fw::ReadTextFile(opt.script, text)) {
+    std::cerr << "cannot read script " << opt.script << "\n";
+    return 2;
+  }
+  game::AppDriverOptions o;
+  o.dataDir = opt.dataDir;
+  o.seed = opt.seed;
+  o.directLevel = opt.levelGiven ? opt.level : 0;
+  game::AppDriver driver(o, std::cout);
+  std::string error;
+  if (!driver.Run(text, opt.script.empty() ? "(no script)" : opt.script, error)) {
+    std::cout.flush();
+    std::cerr << error << "\n";
+    return 2;
+  }
   return 0;
 }
 

@@ -11,9 +11,14 @@ struct HeadlessOptions {
   uint64_t seed = 1;
   std::string script;
   bool demo = false;
+  bool app = false;       // the whole game from Home (--app)
+  bool levelGiven = false;
+  std::string dataDir;    // --data: the player's settings folder (else in memory)
 };
 
 int RunHeadless(const HeadlessOptions& opt);
+// The whole game from Home, driven by an app script (see docs/headless.md).
+int RunHeadlessApp(const HeadlessOptions& opt);
 void PrintLegend();
 
 }  // namespace app

@@ -25,6 +25,8 @@ void Usage() {
       "  --bench-frames N      time N frames of a bot playing the level; print simulation and drawing\n"
       "  --size WxH            window size (default 540x960)\n"
       "  --demo                with --headless: let a simple player finish the level\n"
+      "  --app                 with --headless: the whole game from Home; --script is an app script\n"
+      "  --data DIR            folder of the player's settings (headless --app: else kept in memory)\n"
       "  --legend              print the board legend of the headless output\n"
       "  --check-levels [DIR]  check every level file; non-zero exit on a problem\n");
 }
@@ -72,6 +74,7 @@ int main(int argc, char** argv) {
       return 0;
     } else if (a == "--level") {
       opt.level = static_cast<int>(number("a level number"));
+      opt.levelGiven = true;
     } else if (a == "--seed") {
       opt.seed = static_cast<uint64_t>(number("a seed"));
       win.seedGiven = true;
@@ -94,6 +97,10 @@ int main(int argc, char** argv) {
       headless = true;
     } else if (a == "--script") {
       opt.script = next("a file");
+    } else if (a == "--app") {
+      opt.app = true;
+    } else if (a == "--data") {
+      opt.dataDir = next("a folder");
     } else if (a == "--demo") {
       opt.demo = true;
     } else if (a == "--legend") {
@@ -109,6 +116,7 @@ int main(int argc, char** argv) {
     }
   }
   if (checkLevels) return CheckLevels(levelDir);
+  if (headless && opt.app) return app::RunHeadlessApp(opt);
   if (headless) return app::RunHeadless(opt);
   if (!opt.script.empty() && win.screenshot.empty())
     std::fprintf(stderr, "--script is replayed only with --headless or before --screenshot\n");

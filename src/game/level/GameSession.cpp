@@ -198,6 +198,11 @@ bool GameSession::Start(std::shared_ptr<LevelData> level) {
   }
 }
 
+void GameSession::StopBoard() {
+  EnableBoardSystems(false);
+  pointerQueue_.clear();
+}
+
 void GameSession::PushPointer(PointerKind kind, fw::Vec2 screenPos) { pointerQueue_.emplace_back(kind, screenPos); }
 
 void GameSession::PushDrag(const std::vector<std::pair<int, int>>& cells, int movesPerCell) {

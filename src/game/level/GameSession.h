@@ -86,6 +86,8 @@ class GameSession {
   fw::Vec2 CellCenterScreen(int x, int y) const;
   // The board is at rest: nothing falls or waits to fire and input is open.
   bool Settled() const;
+  // The level is over: every board system stops; the views stay as they are.
+  void StopBoard();
 
   fw::ecs::World& World() { return world_; }
   fw::ecs::Scheduler& Systems() { return systems_; }

@@ -1,0 +1,121 @@
+#include "game/screens/GameApp.h"
+
+#include <chrono>
+#include <limits>
+#include <stdexcept>
+
+#include "engine/base/log.h"
+#include "engine/base/system_wall_clock.h"
+#include "engine/store/prefs.h"
+#include "game/screens/BaseScreen.h"
+#include "game/services/Invoker.h"
+#include "game/services/ScriptedAdService.h"
+#include "game/services/SoundManager.h"
+
+namespace game {
+
+namespace {
+fw::KvStore& Required(fw::KvStore* s) {
+  if (!s) throw std::invalid_argument("GameApp needs a store");
+  return *s;
+}
+}  // namespace
+
+GameApp::GameApp(GameAppOptions options) : options_(std::move(options)), store_(Required(options_.store)) {
+  if (!options_.renderer) throw std::invalid_argument("GameApp needs a renderer");
+  // Code that reads the settings without being handed the store reads this one.
+  fw::SetThreadPrefs(&store_);
+  config_ = options_.config ? options_.config : GameConfiguration::LoadOrDefault();
+  if (!options_.clock) {
+    ownClock_ = std::make_unique<fw::SystemWallClock>();
+    options_.clock = ownClock_.get();
+  }
+  if (options_.ads) {
+    ads_ = options_.ads;
+  } else {
+    ownAds_ = std::make_unique<ScriptedAdService>();
+    ads_ = ownAds_.get();
+  }
+  pixelW_ = std::max(1, options_.pixelWidth);
+  pixelH_ = std::max(1, options_.pixelHeight);
+  economy_ = std::make_unique<Economy>(store_, *options_.clock, config_);
+  economy_->Start();
+  loading_ = std::make_unique<LoadingManager>(uiTweens_, *options_.renderer, options_.font);
+  loading_->Resize(pixelW_, pixelH_);
+  manager_ = std::make_unique<GameManager>(*this, *loading_);
+  Sound().Init();
+  RegisterGameScreens(*this);
+  directLevel_ = options_.directLevel;
+  manager_->LoadFirstScene(directLevel_ > 0 ? "Game" : options_.firstScene);
+}
+
+GameApp::~GameApp() {
+  manager_.reset();  // screens and popups first: they use everything below
+  loading_.reset();
+  economy_.reset();
+  fw::SetThreadPrefs(nullptr);
+}
+
+SoundManager& GameApp::Sound() { return SoundManager::Instance(); }
+
+const GameApp::ScreenFactory* GameApp::FindScreen(const std::string& name) const {
+  auto it = screens_.find(name);
+  return it == screens_.end() ? nullptr : &it->second;
+}
+
+const GameApp::PopupFactory* GameApp::FindPopup(const std::string& path) const {
+  auto it = popups_.find(path);
+  return it == popups_.end() ? nullptr : &it->second;
+}
+
+void GameApp::Resize(int pixelW, int pixelH) {
+  pixelW_ = std::max(1, pixelW);
+  pixelH_ = std::max(1, pixelH);
+  loading_->Resize(pixelW_, pixelH_);
+  if (BaseScreen* s = Screen()) s->Resize(pixelW_, pixelH_);
+}
+
+void GameApp::HandlePointer(fw::input::PointerInput& input) {
+  loading_->HandlePointer(input);
+  if (BaseScreen* s = Screen(); s && s->Started()) s->HandlePointer(input);
+}
+
+void GameApp::Step(float dt) {
+  try {
+    ads_->Update(dt);
+    uiTweens_.Update(dt);
+    manager_->Update(dt);
+    if (BaseScreen* s = Screen(); s && s->Started()) {
+      s->Resize(pixelW_, pixelH_);
+      s->Simulate(dt);
+      if (Screen() == s) s->Update(dt);
+    }
+  } catch (const std::exception& e) {
+    fw::log::Error(std::string("GameApp.Step: ") + e.what());
+  }
+  economy_->Update(dt);
+}
+
+void GameApp::Draw(fw::render::Renderer& r) {
+  if (BaseScreen* s = Screen(); s && s->Started()) s->Draw(r);
+  loading_->Draw(r);
+}
+
+bool GameApp::AtRest() {
+  if (manager_->ChangingScene() || uiTweens_.ActiveCount() > 0) return false;
+  BaseScreen* s = Screen();
+  return s && s->Started() && s->AtRest();
+}
+
+double GameApp::NextDueIn() {
+  if (manager_->ChangingScene() || uiTweens_.AnyAnimating()) return 0;
+  BaseScreen* s = Screen();
+  if (s && (!s->Started() || !s->AtRest())) return 0;
+  double due = uiTweens_.NextDueIn();
+  due = std::min(due, fw::tween::Tweens().NextDueIn());
+  due = std::min(due, Invoker::Instance().NextDueIn());
+  if (double lives = economy_->FreeLives().SecondsToNextChange(); lives >= 0) due = std::min(due, lives);
+  return due;
+}
+
+}  // namespace game
