@@ -69,7 +69,7 @@ void GameScreen::Start() {
 }
 
 void GameScreen::OnStart() {
-  GameState::Reset();
+  session_->State().Reset();
   if (int direct = App().TakeDirectLevel(); direct > 0) JoinGameHelper::StartLevel(direct);
   const int level = JoinGameHelper::GetLevel();
   InitializeLevel(level);
@@ -160,17 +160,17 @@ bool GameScreen::AtRest() {
     if (t.IsActive(*h)) return false;
   if (feed_.Waiting() > 0 || session_->PointerPending()) return false;
   if (boardStopped_) return true;
-  if (GameState::IsPlayingEndGameSequence) return false;
+  if (GS().IsPlayingEndGameSequence) return false;
   if (FastForward::WorkPending(*session_)) return false;
-  if (GameState::IsBoosting || GameState::IsKnifeCutting || GameState::IsSwapping) return false;
-  size_t idle = (t.IsActive(GameState::SuggestSequence) ? 1 : 0) + (t.IsActive(GameState::TutorialSequence) ? 1 : 0) +
+  if (GS().IsBoosting || GS().IsKnifeCutting || GS().IsSwapping) return false;
+  size_t idle = (t.IsActive(GS().SuggestSequence) ? 1 : 0) + (t.IsActive(GS().TutorialSequence) ? 1 : 0) +
                 (t.IsActive(bannerRoutine) ? 1 : 0);
   return t.ActiveCount() <= idle;
 }
 
 bool GameScreen::AwaitingMove() {
-  return ready_ && !boardStopped_ && popupDepth_ == 0 && !GameState::IsPlayerWon && !playerLost &&
-         !GameState::IsPlayingEndGameSequence && AtRest() && session_->Input() && !session_->Input()->IsInputLocked();
+  return ready_ && !boardStopped_ && popupDepth_ == 0 && !GS().IsPlayerWon && !playerLost &&
+         !GS().IsPlayingEndGameSequence && AtRest() && session_->Input() && !session_->Input()->IsInputLocked();
 }
 
 std::string GameScreen::StatusLine() {
@@ -185,7 +185,7 @@ GoalsModel* GameScreen::Goals() { return session_ ? &session_->Goals() : nullptr
 
 void GameScreen::OpenPopupAndLockInput() {
   ++popupDepth_;
-  GameState::IsPopup = true;
+  GS().IsPopup = true;
   session_->Context().inputLock.Lock(InputLockReason::Popup);
 }
 
@@ -194,7 +194,7 @@ void GameScreen::ClosePopupAndUnlockInput() {
   // again only when the last of them is gone.
   popupDepth_ = std::max(0, popupDepth_ - 1);
   if (popupDepth_ > 0) return;
-  GameState::IsPopup = false;
+  GS().IsPopup = false;
   session_->Context().inputLock.Unlock(InputLockReason::Popup);
 }
 
@@ -208,7 +208,7 @@ void GameScreen::ShowGoalPopup() {
 }
 
 void GameScreen::OnSettingsButtonPressed() {
-  if (!ready_ || popupDepth_ > 0 || GameState::IsPlayerWon || playerLost) return;
+  if (!ready_ || popupDepth_ > 0 || GS().IsPlayerWon || playerLost) return;
   OpenPopupAndLockInput();
   if (auto* p = App().Manager().OnShowDialog<PausePopup>(PausePopup::Path))
     p->SetActionClose([this] { ClosePopupAndUnlockInput(); });
@@ -222,7 +222,7 @@ void GameScreen::ContinueGame() {
   if (auto* moves = session_->Systems().Get<UpdateRemainingMovesUiSystem>())
     moves->Initialize(App().Config().NumExtraMoves);
   if (auto* input = session_->Input()) input->OnGameRestarted();
-  GameState::IsPlayerWon = false;
+  GS().IsPlayerWon = false;
   playerLost = false;
 }
 
@@ -275,10 +275,10 @@ int GameScreen::ScorePerMove() const {
 }
 
 void GameScreen::OnPlayerWon() {
-  if (GameState::IsPlayerWon || GameState::IsPlayingEndGameSequence) return;
+  if (GS().IsPlayerWon || GS().IsPlayingEndGameSequence) return;
   Kill(outOfMovesRoutine);
-  GameState::IsPlayerWon = true;
-  fw::tween::Tweens().Kill(GameState::SuggestSequence);
+  GS().IsPlayerWon = true;
+  fw::tween::Tweens().Kill(GS().SuggestSequence);
   session_->Context().inputLock.Lock(InputLockReason::LevelOver);
   OpenPopupAndLockInput();
   if (auto* input = session_->Input()) input->DestroySuggetion();
@@ -365,7 +365,7 @@ void GameScreen::AwardStep() {
 
 void GameScreen::AdvanceEndGameSequence() {
   if (winApplied_ || onClickSkip) return;
-  GameState::IsPlayingEndGameSequence = true;
+  GS().IsPlayingEndGameSequence = true;
   auto* board = session_->Board();
   fw::ecs::World& w = session_->World();
   if (board) {
@@ -378,7 +378,7 @@ void GameScreen::AdvanceEndGameSequence() {
       return;
     }
   }
-  GameState::IsPlayingEndGameSequence = false;
+  GS().IsPlayingEndGameSequence = false;
   Kill(showSkipRoutine);
   OpenWinPopupAsync();
 }
@@ -388,7 +388,7 @@ void GameScreen::OnSkipCompleteGame() {
   Kill(awardRoutine);
   Kill(openWinRoutine);
   onClickSkip = true;
-  GameState::IsPlayingEndGameSequence = false;
+  GS().IsPlayingEndGameSequence = false;
   OpenWinPopupAsync();
 }
 
@@ -526,8 +526,8 @@ void GameScreen::OpenBuyJellyPopup() {
 
 void GameScreen::OpenCantFindPossible() {
   fw::log::Info("<color=red>No possible end game</color>");
-  if (GameState::IsPopupNoPossible) return;
-  GameState::IsPopupNoPossible = true;
+  if (GS().IsPopupNoPossible) return;
+  GS().IsPopupNoPossible = true;
   OpenPopupAndLockInput();
   auto* p = App().Manager().OnShowDialog<ConfirmationPopup>(ConfirmationPopup::Path);
   if (!p) {

@@ -11,6 +11,7 @@
 #include "engine/tween/handle.h"
 #include "game/level/GameSession.h"
 #include "game/level/IGameScreen.h"
+#include "game/model/GameState.h"
 #include "game/screens/BaseScreen.h"
 #include "game/screens/PointerFeed.h"
 
@@ -69,6 +70,7 @@ class GameScreen : public BaseScreen, public IGameScreen {
   int ScorePerMove() const;
 
   GameSession& Session() { return *session_; }
+  GameState& GS() { return session_->State(); }
   bool Ready() const { return ready_; }
   int LevelNumber() const;
   bool PlayerLost() const { return playerLost; }

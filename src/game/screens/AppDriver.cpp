@@ -119,8 +119,6 @@ void AppDriver::Relaunch() {
   // What a new process would not have: the level chosen, the level state,
   // every timer and delayed call.
   JoinGameHelper::ResetForTest();
-  GameState::Reset();
-  GameState::IsCheckPossible = false;
   fw::tween::Tweens().Clear();
   Invoker::Instance().Clear();
   if (!options_.dataDir.empty()) store_.reset();  // reopened from its file
