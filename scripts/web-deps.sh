@@ -25,26 +25,34 @@ CACHE="${FW_WEB_CACHE:-$HOME/.cache/fruitweave-web}/emscripten-$EMVER"
 if [ -f "$CACHE/.done" ]; then echo "$CACHE"; exit 0; fi
 mkdir -p "$CACHE/src" "$CACHE/prefix"
 
-# Source packages need a deb-src entry: made from this machine's own deb entries.
-if ! apt-get source --print-uris -q libsdl2 >/dev/null 2>&1; then
+# Source packages need a deb-src entry: one is made from this machine's own
+# Debian entries (so no mirror is named here).
+if ! apt-get source --print-uris -q libsdl2 2>/dev/null | grep -q "\.dsc"; then
   SRCLIST=/etc/apt/sources.list.d/fruitweave-deb-src.sources
   tmp=$(mktemp)
   for f in /etc/apt/sources.list.d/*.sources; do
-    [ -f "$f" ] && [ "$f" != "$SRCLIST" ] && sed -n '/^Types:/!p;/^Types:/s/.*/Types: deb-src/p' "$f" | grep -v '^#' >> "$tmp" && echo >> "$tmp"
+    [ -f "$f" ] && [ "$f" != "$SRCLIST" ] || continue
+    grep -qi "debian" "$f" || continue
+    sed -e '/^#/d' -e 's/^Types:.*/Types: deb-src/' "$f" >> "$tmp"
+    echo >> "$tmp"
   done
   if [ -f /etc/apt/sources.list ]; then
-    grep -E '^deb ' /etc/apt/sources.list | sed 's/^deb /deb-src /' > /etc/apt/sources.list.d/fruitweave-deb-src.list.tmp || true
-    [ -s /etc/apt/sources.list.d/fruitweave-deb-src.list.tmp ] && $SUDO mv /etc/apt/sources.list.d/fruitweave-deb-src.list.tmp /etc/apt/sources.list.d/fruitweave-deb-src.list || rm -f /etc/apt/sources.list.d/fruitweave-deb-src.list.tmp
+    grep -E '^deb ' /etc/apt/sources.list | sed 's/^deb /deb-src /' > "$tmp.list" || true
+    [ -s "$tmp.list" ] && $SUDO cp "$tmp.list" /etc/apt/sources.list.d/fruitweave-deb-src.list
+    rm -f "$tmp.list"
   fi
-  # keep only entries whose files are Debian's own lists (no third-party repos)
-  $SUDO cp "$tmp" "$SRCLIST"; rm -f "$tmp"
+  [ -s "$tmp" ] && $SUDO cp "$tmp" "$SRCLIST"
+  rm -f "$tmp"
   $SUDO apt-get update -q >/dev/null || true
 fi
 cd "$CACHE/src"
-for p in libsdl2 libsdl2-mixer sqlite3; do
-  ls -d */ 2>/dev/null | grep -q "^$( [ $p = libsdl2 ] && echo 'libsdl2-2' || ([ $p = libsdl2-mixer ] && echo 'libsdl2-mixer' || echo 'sqlite3'))" || \
-    apt-get source -q --download-only "$p" >/dev/null 2>&1 && dpkg-source -x --no-check "$(ls -t ${p}_*.dsc | head -1)" >/dev/null 2>&1 || { echo "web-deps: cannot get the source of $p"; exit 3; }
-done
+fetch() {  # package, folder it unpacks to
+  ls -d $2 >/dev/null 2>&1 && return 0
+  apt-get source -q "$1" >/dev/null 2>&1 || { echo "web-deps: cannot get the source package $1"; exit 3; }
+}
+fetch libsdl2 'libsdl2-2*/'
+fetch libsdl2-mixer 'libsdl2-mixer-*/'
+fetch sqlite3 'sqlite3-*/'
 SDLDIR=$(ls -d libsdl2-2*/ | head -1); MIXDIR=$(ls -d libsdl2-mixer-*/ | head -1); SQLDIR=$(ls -d sqlite3-*/ | head -1)
 JOBS=$(nproc)
 echo "web-deps: building SDL2 ($SDLDIR) for the browser; the first time takes a few minutes"
