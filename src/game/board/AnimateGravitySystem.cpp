@@ -90,11 +90,13 @@ void AnimateGravitySystem::OnUpdate() {
     if (animated > 0) {
       SoundManager::Instance().Play("TileFalling");
       GameContext* owner = ctx;
-      fw::tween::Tweens().Sequence().AppendInterval(kCompleteAfterFall).AppendCallback([owner] {
+      ++pendingCompletions;
+      fw::tween::Tweens().Sequence().AppendInterval(kCompleteAfterFall).AppendCallback([owner, this] {
         // Never cancelled: the level may have ended in the meantime.
         GameContext* c = Ctx();
-        if (!c || c != owner) return;
-        if (auto* self = c->System<AnimateGravitySystem>()) self->OnGravityCompleted();
+        if (!c || c != owner || c->System<AnimateGravitySystem>() != this) return;
+        --pendingCompletions;
+        OnGravityCompleted();
       });
     } else if (!checks.empty()) {
       OnGravityCompleted();

@@ -23,6 +23,9 @@ class AnimateGravitySystem : public BoardSystem {
   // The single place where a move is closed. Safe to call from a delayed
   // callback: it only reaches what is still there.
   void OnGravityCompleted();
+  // End-of-move calls scheduled after a fall and not yet run: until they
+  // have, no booster may go off (its wave would overlap the one settling).
+  int PendingCompletions() const { return pendingCompletions; }
 
   // The trigger fired on a tile view when its fall lands.
   static inline const std::string Falling = "Falling";
@@ -31,6 +34,9 @@ class AnimateGravitySystem : public BoardSystem {
   void OnUpdate() override;
 
  private:
+  // Fires the next booster of the move when one is left; true when none is
+  // and nothing is on its way (the move is over).
+  bool NextBoosterOrSettled(fw::ecs::World& world, PlayerInputSystem* input, bool& fired);
   LevelCreationSystem* LevelCreation();
   PlayerInputSystem* InputSystem();
   UpdateRemainingMovesUiSystem* UpdateMovesSystem();
@@ -43,6 +49,7 @@ class AnimateGravitySystem : public BoardSystem {
   LevelCreationSystem* _levelCreationSystem = nullptr;
   PlayerInputSystem* _inputSystem = nullptr;
   UpdateRemainingMovesUiSystem* _updateMovesSystem = nullptr;
+  int pendingCompletions = 0;
 };
 
 }  // namespace game

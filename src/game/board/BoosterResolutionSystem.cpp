@@ -7,6 +7,7 @@
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "engine/tween/tween.h"
+#include "game/board/AnimateGravitySystem.h"
 #include "game/board/BoosterLines.h"
 #include "game/board/LevelCreationSystem.h"
 #include "game/board/ObjectPool.h"
@@ -40,6 +41,7 @@ BoosterResolutionSystem::BoosterResolutionSystem(GameContext* ctx) : BoardSystem
   pendingBoosterQuery = MakeQuery(With<BoosterData, PendingBoosterData>{});
   gravityQuery = MakeQuery(With<ApplyGravityData>{});
   fillQuery = MakeQuery(With<FillEmptySlotsData>{});
+  fallingQuery = MakeQuery(With<GravityTag, Translation>{});
 }
 
 void BoosterResolutionSystem::Initialize() {
@@ -72,15 +74,29 @@ void BoosterResolutionSystem::OnUpdate() {
       gravityAccTime = 0;
       ctx->gameState->IsBoosting = false;
       world.CreateFrom(ApplyGravityData{0, 0, MoveDirection::Horizontal});
+      // Every wave ends with an end of move, also when its hit emptied no
+      // cell and nothing falls: that call fires the next booster or closes
+      // the move.
+      world.CreateFrom(CheckGravityTag{});
     }
-  } else if (world.Any(resolveBoostersQuery) && world.Any(pendingBoosterQuery)) {
+  } else if (world.Any(resolveBoostersQuery) && BoardAtRest(world)) {
+    // A request with no booster due is stale (a knife strike that met none,
+    // say); kept, it would fire a later booster in the middle of its wave.
     for (Entity e : world.Entities(resolveBoostersQuery)) world.Destroy(e);
-    Entity due = world.Entities(pendingBoosterQuery).front();
-    ResolveBooster(due, world.Get<BoosterData>(due));
+    if (world.Any(pendingBoosterQuery)) {
+      Entity due = world.Entities(pendingBoosterQuery).front();
+      ResolveBooster(due, world.Get<BoosterData>(due));
+    }
   } else if (!world.Any(pendingBoosterQuery) && selectedBooster.IsNull() &&
              (!input || (input->PendingBoosterTiles.empty() && !input->IsBoosterExploding()))) {
     firedBoosters.clear();  // nothing of a chain reaction is left in flight
   }
+}
+
+bool BoosterResolutionSystem::BoardAtRest(fw::ecs::World& world) {
+  if (world.Any(fallingQuery)) return false;  // moved tiles not yet animated
+  auto* animate = ctx ? ctx->System<AnimateGravitySystem>() : nullptr;
+  return !animate || animate->PendingCompletions() == 0;
 }
 
 void BoosterResolutionSystem::ResolveBooster(Entity entity, BoosterData boosterData) {
@@ -102,11 +118,11 @@ void BoosterResolutionSystem::ResolveBooster(Entity entity, BoosterData boosterD
     fw::tween::Tweens()
         .Sequence()
         .AppendInterval(GameplayConstants::BoosterEffectDelay)
-        .AppendCallback([this, started, cells = indexes] {
+        .AppendCallback([this, started, entity, cells = indexes] {
           // The level may have ended during the delay.
           GameContext* now = Ctx();
           if (!now || now != started || now->System<BoosterResolutionSystem>() != this) return;
-          Hit(cells);
+          Hit(entity, cells);
         });
   } catch (const std::exception& ex) {
     fw::log::Error("BoosterResolutionSystem.ResolveBooster: " + std::string(ex.what()));
@@ -155,7 +171,7 @@ void BoosterResolutionSystem::ResolveStarBooster(Entity entity) {
   ResolveDiagonalRightBooster(entity);
 }
 
-void BoosterResolutionSystem::Hit(std::vector<int> cells) {
+void BoosterResolutionSystem::Hit(Entity fired, std::vector<int> cells) {
   try {
     auto* level = ctx->System<LevelCreationSystem>();
     PlayerInputSystem* input = Input();
@@ -192,6 +208,9 @@ void BoosterResolutionSystem::Hit(std::vector<int> cells) {
     }
     TileUtils::DestroyTiles(toDestroy, level->TileEntities, level->TileGos, level->Slots, particlePools, level->Width,
                             level->Height, true);
+    // A covered booster loses its cover and stays; it has gone off, so it is
+    // no longer due (left due, it would wait for a request that never comes).
+    if (world.Exists(fired) && world.Has<PendingBoosterData>(fired)) world.Remove<PendingBoosterData>(fired);
     if (selectedBooster.IsNull()) input->SetBoosterExploding(false);
     input->SetBoosterChainResolving(chainingBoosters);
     if (boosterPool) boosterPool->Reset();

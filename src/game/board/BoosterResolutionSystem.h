@@ -34,6 +34,9 @@ class BoosterResolutionSystem : public BoardSystem {
   // picked or queued again, so a chain reaction always ends.
   bool HasFired(fw::ecs::Entity e) const;
   void ForgetFiredBoosters() { firedBoosters.clear(); }
+  // A booster of this move is between its start and its gravity request,
+  // or its hit has picked the next link, which is not due yet.
+  bool WaveUnderWay() const { return chainingBoosters || !selectedBooster.IsNull(); }
 
   ParticlePools* particlePools = nullptr;
   std::vector<int> indexes;
@@ -47,13 +50,16 @@ class BoosterResolutionSystem : public BoardSystem {
 
  private:
   void ResolveLine(fw::ecs::Entity entity, BoosterType line);
-  void Hit(std::vector<int> cells);
+  void Hit(fw::ecs::Entity fired, std::vector<int> cells);
+  // Nothing settles, falls or waits for its end of move: a booster may go off.
+  bool BoardAtRest(fw::ecs::World& world);
   PlayerInputSystem* Input() const;
 
   fw::ecs::QueryDesc resolveBoostersQuery;
   fw::ecs::QueryDesc pendingBoosterQuery;
   fw::ecs::QueryDesc gravityQuery;  // with the fill query: the board is settling
   fw::ecs::QueryDesc fillQuery;
+  fw::ecs::QueryDesc fallingQuery;
   std::vector<fw::ecs::Entity> firedBoosters;
 };
 

@@ -35,7 +35,12 @@ void Collectible::OnTileFell() {
     ctx->inputLock.Lock(InputLockReason::ChainReleased);  // the landing settles like a move
     TileUtils::DestroyTile(pos.X + pos.Y * width, level->TileEntities, level->TileGos, level->Slots,
                            ctx->particlePools, true);
-    if (!input || !input->isBoosterExploding) world.CreateFrom(ApplyGravityData{0, 0, MoveDirection::Vertical});
+    if (!input || !input->isBoosterExploding) {
+      world.CreateFrom(ApplyGravityData{0, 0, MoveDirection::Vertical});
+      // The input locked above opens at the end of move this settle calls,
+      // also when nothing comes down into the cell.
+      world.CreateFrom(CheckGravityTag{});
+    }
     SoundManager::Instance().Play("Collectable");
   } catch (const std::exception& ex) {
     fw::log::Error("Collectible.OnTileFell: " + std::string(ex.what()));

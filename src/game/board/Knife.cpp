@@ -80,14 +80,17 @@ void Strike(const std::shared_ptr<KnifeStrike>& k) {
                                 k->height, false);
     }
 
-    // Struck: the board opens as the cut tiles fall (the move's lock goes
-    // with the requests the strike posts below).
+    // Struck. The move's own lock stays until the end of move that the
+    // strike's settle calls finds nothing left to fire. The boosters found
+    // go off through that end of move; a request here only when one is due,
+    // never a stale one that would fire a later booster mid-wave.
     ctx.inputLock.Unlock(InputLockReason::Knife);
     if (input.IsBoosterExploding()) {
       fw::tween::Tweens().Sequence().AppendInterval(0.3f).AppendCallback([k] {
         if (!StillRunning(*k)) return;
         try {
-          k->ctx->world->CreateFrom(ResolveBoostersData{});
+          fw::ecs::World& w = *k->ctx->world;
+          if (w.CountWith<PendingBoosterData>()) w.CreateFrom(ResolveBoostersData{});
         } catch (const std::exception& ex) {
           fw::log::Error("Knife booster request: " + std::string(ex.what()));
         }
@@ -165,8 +168,6 @@ void PlayerInputSystem::OnResolvedPowerup() {
     world.CreateFrom(ApplyGravityData{0, 0, MoveDirection::Vertical});
     world.CreateFrom(CheckGravityTag{});
     world.CreateFrom(MatchHappenedEvent{});
-    // The strike closes the move its chain began.
-    ctx->inputLock.Unlock(InputLockReason::ChainReleased);
     DestroySuggetion();
   } catch (const std::exception& ex) {
     fw::log::Error("PlayerInputSystem.OnResolvedPowerup: " + std::string(ex.what()));

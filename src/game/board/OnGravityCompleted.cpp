@@ -1,9 +1,11 @@
 // The end of a move: runs once per settled wave, after the fall animation.
+#include <algorithm>
 #include <exception>
 #include <optional>
 
 #include "engine/base/log.h"
 #include "game/board/AnimateGravitySystem.h"
+#include "game/board/BoosterResolutionSystem.h"
 #include "game/board/LevelCreationSystem.h"
 #include "game/board/PlayerInputSystem.h"
 #include "game/goals/GoalsModel.h"
@@ -19,6 +21,47 @@ namespace game {
 
 using fw::ecs::Entity;
 
+bool AnimateGravitySystem::NextBoosterOrSettled(fw::ecs::World& world, PlayerInputSystem* input, bool& fired) {
+  // A mark on something that is no booster (any more) can never go off.
+  for (Entity e : world.Entities(fw::ecs::MakeQuery(fw::ecs::With<PendingBoosterData>{})))
+    if (!world.Has<BoosterData>(e)) world.Remove<PendingBoosterData>(e);
+  const size_t due = world.CountWith<PendingBoosterData>();
+  const GameState& state = *ctx->gameState;
+  auto* boosters = ctx->System<BoosterResolutionSystem>();
+  const bool waveUnderWay = state.IsBoosting || state.IsKnifeCutting || (boosters && boosters->WaveUnderWay());
+  bool queued = false;
+  if (input) {
+    auto& queue = input->PendingBoosterTiles;
+    queue.erase(std::remove_if(queue.begin(), queue.end(),
+                               [&](Entity e) { return !world.Exists(e) || !world.Has<BoosterData>(e); }),
+                queue.end());
+    queued = !queue.empty();
+    // Nothing due, queued or on its way: whatever set the flag (a knife strike
+    // that met no booster) has nothing left to fire.
+    if (input->isBoosterExploding && !due && !queued && !waveUnderWay) input->SetBoosterExploding(false);
+  }
+  const bool exploding = input && input->isBoosterExploding;
+  const bool chainResolving = input && input->isBoosterChainResolving;
+  bool settled = false;
+  fired = due > 0;
+  if (!exploding && due == 0 && !chainResolving) {
+    if (!queued) {
+      if (!waveUnderWay) {
+        world.CreateFrom(GravityFinishedEvent{});
+        settled = true;
+      }
+    } else {
+      Entity next = input->PendingBoosterTiles.front();
+      input->PendingBoosterTiles.erase(input->PendingBoosterTiles.begin());
+      if (!world.Has<PendingBoosterData>(next)) world.Add(next, PendingBoosterData{});
+      world.CreateFrom(ResolveBoostersData{});
+      fired = true;
+    }
+  }
+  if (due > 0) world.CreateFrom(ResolveBoostersData{});
+  return settled;
+}
+
 void AnimateGravitySystem::OnGravityCompleted() {
   try {
     fw::ecs::World& world = GetWorld();
@@ -28,24 +71,8 @@ void AnimateGravitySystem::OnGravityCompleted() {
     if (movesSystem) remainingMoves = movesSystem->numRemainingMoves;
 
     // The next booster, or the news that the board is settled.
-    const size_t pending = world.CountWith<PendingBoosterData>();
-    const bool exploding = input && input->isBoosterExploding;
-    const bool chainResolving = input && input->isBoosterChainResolving;
-    bool firedBooster = pending > 0;
-    if (!exploding && pending == 0 && !chainResolving) {
-      if (!input || input->PendingBoosterTiles.empty()) {
-        world.CreateFrom(GravityFinishedEvent{});
-      } else {
-        Entity next = input->PendingBoosterTiles.front();
-        input->PendingBoosterTiles.erase(input->PendingBoosterTiles.begin());
-        if (world.Exists(next)) {
-          if (!world.Has<PendingBoosterData>(next)) world.Add(next, PendingBoosterData{});
-          world.CreateFrom(ResolveBoostersData{});
-          firedBooster = true;
-        }
-      }
-    }
-    if (pending > 0) world.CreateFrom(ResolveBoostersData{});
+    bool firedBooster = false;
+    const bool settled = NextBoosterOrSettled(world, input, firedBooster);
 
     // Jelly spreads at most once per move.
     if (!ctx->gameState->IsPlayerWon && !ctx->gameState->IsPlayingEndGameSequence) {
@@ -62,28 +89,32 @@ void AnimateGravitySystem::OnGravityCompleted() {
     }
 
     // The verdict; without a screen (level gone, headless checks) none.
+    // A move is judged once its last booster wave has settled: a wave still
+    // to come may meet the last goal.
+    GameState& state = *ctx->gameState;
     IGameScreen* screen = gameScreen();
-    if (ctx->gameState->IsPlayingEndGameSequence) {
+    if (state.IsPlayingEndGameSequence) {
       if (screen) screen->AdvanceEndGameSequence();
-    } else if (screen && screen->Goals()) {
+    } else if (settled && screen && screen->Goals()) {
       if (screen->Goals()->HasPlayerWon())
         screen->OnPlayerWon();
       else if (remainingMoves && *remainingMoves <= 0)
         screen->OnPlayerLost();
-      else if (ctx->gameState->SwapCount >= GameplayConstants::GameOverSwapCount)
+      else if (state.SwapCount >= GameplayConstants::GameOverSwapCount)
         screen->OpenCantFindPossible();
     }
 
-    // Ask for the possible-move search.
-    if (!ctx->gameState->IsCheckPossible && !ctx->gameState->IsPlayingEndGameSequence && !ctx->gameState->IsBoosting &&
-        !ctx->gameState->IsPlayerWon && !ctx->gameState->IsSwapping && !ctx->gameState->IsKnifeCutting)
+    // The possible-move search belongs to a settled board: a search during
+    // a booster wave would reshuffle under it.
+    if (settled && !state.IsCheckPossible && !state.IsPlayingEndGameSequence && !state.IsBoosting &&
+        !state.IsPlayerWon && !state.IsSwapping && !state.IsKnifeCutting)
       world.CreateFrom(CheckPossibleMoveTag{});
 
-    if (!ctx->gameState->IsPlayerWon) {
-      ctx->inputLock.UnlockMove();
-      // A booster fired here settles in a wave of its own, and its end of
-      // move comes back here.
-      if (firedBooster) ctx->inputLock.Lock(InputLockReason::BoosterWave);
+    // The board opens when the move is over; a booster fired here settles in
+    // a wave of its own, whose end of move comes back here.
+    if (!state.IsPlayerWon) {
+      if (settled) ctx->inputLock.UnlockMove();
+      else if (firedBooster) ctx->inputLock.Lock(InputLockReason::BoosterWave);
     }
   } catch (const std::exception& ex) {
     fw::log::Error("OnGravityCompleted: " + std::string(ex.what()));

@@ -163,6 +163,8 @@ TEST(EndOfMove, AQueuedBoosterFiresBeforeTheBoardCountsAsSettled) {
   f.Build(Grid({"C0 C1"}));
   fw::ecs::Entity booster = f.At(0, 0), gone = f.world.Create();
   f.world.Destroy(gone);
+  f.world.Add(booster, BoosterData{BoosterType::Horizontal});
+  f.world.Add(f.At(1, 0), BoosterData{BoosterType::Vertical});
   f.input->PendingBoosterTiles = {booster, f.At(1, 0)};
 
   f.animate->OnGravityCompleted();
@@ -176,26 +178,64 @@ TEST(EndOfMove, AQueuedBoosterFiresBeforeTheBoardCountsAsSettled) {
   EXPECT_EQ(f.Count<ResolveBoostersData>(), 2);
   EXPECT_EQ(f.input->PendingBoosterTiles.size(), 1u);
 
-  // A queued tile that has gone meanwhile is dropped without firing.
+  // A queued tile that has gone meanwhile, or is no booster any more, is
+  // dropped without firing, and the move ends in the same call: no further
+  // end of move would come to end it.
   f.world.Remove<PendingBoosterData>(booster);
-  f.input->PendingBoosterTiles = {gone};
+  f.world.Remove<BoosterData>(f.At(1, 0));
+  f.input->PendingBoosterTiles = {gone, f.At(1, 0)};
   f.animate->OnGravityCompleted();
   EXPECT_EQ(f.Count<ResolveBoostersData>(), 2);
   EXPECT_TRUE(f.input->PendingBoosterTiles.empty());
-  EXPECT_EQ(f.Count<GravityFinishedEvent>(), 0);
-
-  f.animate->OnGravityCompleted();
   EXPECT_EQ(f.Count<GravityFinishedEvent>(), 1);
 }
 
 TEST(EndOfMove, AnExplodingBoosterHoldsBackBothTheNextBoosterAndTheSettle) {
   SettleFixture f;
   f.Build(Grid({"C0 C1"}));
+  f.world.Add(f.At(0, 0), BoosterData{BoosterType::Horizontal});
   f.input->PendingBoosterTiles = {f.At(0, 0)};
   f.input->isBoosterExploding = true;
+  f.state.IsBoosting = true;  // its wave has not asked for gravity yet
+  f.ctx.inputLock.Lock(InputLockReason::ChainReleased);
   f.animate->OnGravityCompleted();
   EXPECT_EQ(f.Count<ResolveBoostersData>() + f.Count<GravityFinishedEvent>(), 0);
   EXPECT_EQ(f.input->PendingBoosterTiles.size(), 1u);
+  EXPECT_TRUE(f.input->IsInputLocked()) << "the move is not over";
+  EXPECT_EQ(f.Count<CheckPossibleMoveTag>(), 0);
+}
+
+TEST(EndOfMove, AnExplodingFlagWithNothingLeftToFireEndsTheMove) {
+  // A knife strike that met no booster leaves the flag with nothing behind
+  // it; kept, no end of move would ever settle the board again.
+  SettleFixture f;
+  f.Build(Grid({"C0 C1"}));
+  f.input->isBoosterExploding = true;
+  f.ctx.inputLock.Lock(InputLockReason::ChainReleased);
+  f.animate->OnGravityCompleted();
+  EXPECT_FALSE(f.input->IsBoosterExploding());
+  EXPECT_EQ(f.Count<GravityFinishedEvent>(), 1);
+  EXPECT_FALSE(f.input->IsInputLocked());
+}
+
+TEST(EndOfMove, AWaveStillToComeIsJudgedAfterItsSettle) {
+  // The last move spent with a booster due: its wave may meet the last goal,
+  // so no loss is called before it has settled.
+  SettleFixture f;
+  f.Build(Grid({"C0 C1"}));
+  f.moves->Initialize(0);
+  f.world.Add(f.At(0, 0), BoosterData{BoosterType::Horizontal});
+  f.world.Add(f.At(0, 0), PendingBoosterData{});
+  f.ctx.inputLock.Lock(InputLockReason::ChainReleased);
+  f.animate->OnGravityCompleted();
+  EXPECT_EQ(f.Count<ResolveBoostersData>(), 1);
+  EXPECT_EQ(f.screen.lost, 0);
+  EXPECT_TRUE(f.input->IsInputLocked());
+  EXPECT_EQ(f.Count<CheckPossibleMoveTag>(), 0) << "no search, no reshuffle under a wave";
+
+  f.world.Destroy(f.At(0, 0));  // the wave went off and settled
+  f.animate->OnGravityCompleted();
+  EXPECT_EQ(f.screen.lost, 1);
 }
 
 struct FlagCase {
@@ -225,10 +265,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(FlagCase{"NoneSet", nullptr, true, true},
                       FlagCase{"CheckPossible", &GameState::IsCheckPossible, false, true},
                       FlagCase{"EndGameSequence", &GameState::IsPlayingEndGameSequence, false, true},
-                      FlagCase{"Boosting", &GameState::IsBoosting, false, true},
+                      FlagCase{"Boosting", &GameState::IsBoosting, false, false},
                       FlagCase{"PlayerWon", &GameState::IsPlayerWon, false, false},
                       FlagCase{"Swapping", &GameState::IsSwapping, false, true},
-                      FlagCase{"KnifeCutting", &GameState::IsKnifeCutting, false, true}),
+                      FlagCase{"KnifeCutting", &GameState::IsKnifeCutting, false, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 int JellyCount(SettleFixture& f) {

@@ -226,12 +226,15 @@ TEST(BoosterResolution, WaitsForADueBoosterAndAQuietBoard) {
   f.Start({"C1 C1 C1"});
   f.world.CreateFrom(ResolveBoostersData{});
   f.Run(1);
-  EXPECT_EQ(f.Count<ResolveBoostersData>(), 1u) << "no booster due: the request stays";
+  // Kept, it would fire the next booster that becomes due in the middle of
+  // that booster's wave.
+  EXPECT_EQ(f.Count<ResolveBoostersData>(), 0u) << "no booster due: the request is stale and dropped";
   EXPECT_EQ(f.sounds.Count("Booster"), 0);
 
   Entity falling = f.world.CreateFrom(ApplyGravityData{});
   Entity e = f.MakeBooster({0, 0}, BoosterType::Horizontal);
   f.world.Add(e, PendingBoosterData{});
+  f.world.CreateFrom(ResolveBoostersData{});
   f.Run(1);
   EXPECT_EQ(f.sounds.Count("Booster"), 0) << "the board is still settling";
   f.world.Destroy(falling);

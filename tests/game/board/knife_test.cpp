@@ -50,7 +50,7 @@ TEST(Knife, ChainOfSevenCutsTheRingAroundItsLastTile) {
       << "the ring inside the board; the cells beyond the edge are skipped";
   EXPECT_FALSE(f.state.IsKnifeCutting);
   EXPECT_EQ(f.moves->numRemainingMoves, 19) << "counted once, at the strike";
-  EXPECT_FALSE(f.input->IsInputLocked());
+  EXPECT_TRUE(f.input->IsInputLocked()) << "open at the end of move that the strike's settle calls";
   EXPECT_EQ(f.scene.Find("Knife1"), nullptr);
   auto gravity = f.Events<ApplyGravityData>();
   ASSERT_EQ(gravity.size(), 2u);
@@ -58,7 +58,7 @@ TEST(Knife, ChainOfSevenCutsTheRingAroundItsLastTile) {
   EXPECT_EQ(f.Count<CheckGravityTag>(), 1u);
   EXPECT_EQ(f.Count<ResolveBoostersData>(), 0u);
   f.Run(0.35f);
-  EXPECT_EQ(f.Count<ResolveBoostersData>(), 1u) << "0.3 s after the strike";
+  EXPECT_EQ(f.Count<ResolveBoostersData>(), 0u) << "no booster met: no request left to go stale";
 }
 
 TEST(Knife, ChainOfTenCutsTheRingAndTheCellsTwoStepsAway) {

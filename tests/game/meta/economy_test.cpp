@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <cmath>
 
 #include "economy_fixture.h"
 #include "engine/base/log.h"
