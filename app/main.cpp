@@ -27,6 +27,8 @@ void Usage() {
       "  --demo                with --headless: let a simple player finish the level\n"
       "  --app                 with --headless: the whole game from Home; --script is an app script\n"
       "  --data DIR            folder of the player's settings (headless --app: else kept in memory)\n"
+      "  --autoplay            in a window: a simple player plays level after level\n"
+      "  --quit-after S        in a window: quit after S seconds\n"
       "  --legend              print the board legend of the headless output\n"
       "  --check-levels [DIR]  check every level file; non-zero exit on a problem\n");
 }
@@ -101,6 +103,10 @@ int main(int argc, char** argv) {
       opt.app = true;
     } else if (a == "--data") {
       opt.dataDir = next("a folder");
+    } else if (a == "--autoplay") {
+      win.autoplay = true;
+    } else if (a == "--quit-after") {
+      win.quitAfter = static_cast<double>(number("a number of seconds"));
     } else if (a == "--demo") {
       opt.demo = true;
     } else if (a == "--legend") {

@@ -111,6 +111,9 @@ class WindowGame {
   int Screenshot();
   int Bench();
   void DriveBot();
+  // --autoplay: a simple player takes the longest chain half a second after
+  // the board settles and goes on to the next level (sound measurements).
+  void Autoplay(double now);
 
   WindowRunOptions opt_;
   fw::Window window_;
@@ -123,6 +126,7 @@ class WindowGame {
   int levelNumber_ = 1;
   int pendingLevel_ = 0;
   int pixelW_ = 0, pixelH_ = 0;
+  double settledAt_ = -1;  // autoplay: when the board was last seen at rest
 };
 
 bool WindowGame::OpenWindow(bool vsync) {
@@ -219,7 +223,7 @@ void WindowGame::CheckOutcome(float dt) {
 
 bool WindowGame::Busy() const {
   Level& lv = *level_;
-  return pendingLevel_ > 0 || feed_.Waiting() > 0 || game::FastForward::WorkPending(*lv.session) ||
+  return opt_.autoplay || pendingLevel_ > 0 || feed_.Waiting() > 0 || game::FastForward::WorkPending(*lv.session) ||
          fw::tween::Tweens().AnyAnimating();
 }
 
@@ -253,8 +257,11 @@ int WindowGame::Play() {
   renderer_->SetSkipUnchangedFrames(true);
   fw::FramePacer pacer(window_.RefreshRate());
   double last = Now();
+  const double started = last;
   double acc = 0;
   while (!window_.ShouldQuit()) {
+    if (opt_.quitAfter > 0 && Now() - started >= opt_.quitAfter) window_.RequestQuit();
+    if (opt_.autoplay) Autoplay(Now());
     fw::input::PointerInput& input = fw::input::Pointer();
     const bool resting = pacer.Resting();
     const double dueIn = window_.InBackground() ? std::numeric_limits<double>::infinity() : NextDueIn();
@@ -345,6 +352,23 @@ int WindowGame::Screenshot() {
     window_.SwapBuffers();
   }
   return 0;
+}
+
+void WindowGame::Autoplay(double now) {
+  Level& lv = *level_;
+  if (lv.hud->OutcomeShown()) {
+    if (pendingLevel_ == 0)
+      pendingLevel_ = lv.screen->outcome == game::Outcome::Won ? levelNumber_ + 1 : levelNumber_;
+    return;
+  }
+  if (lv.session->PointerPending() || !lv.session->Settled()) {
+    settledAt_ = -1;
+    return;
+  }
+  if (settledAt_ < 0) settledAt_ = now;
+  if (now - settledAt_ < 0.5) return;
+  settledAt_ = -1;
+  DriveBot();
 }
 
 void WindowGame::DriveBot() {

@@ -17,6 +17,8 @@ struct WindowRunOptions {
   std::string screenshot;  // PNG to write after `frames` frames, then exit
   int frames = 1;
   int benchFrames = 0;     // > 0: time this many frames and print the figures
+  bool autoplay = false;   // play mode: a simple player makes the moves
+  double quitAfter = 0;    // play mode: > 0 quits after this many seconds
 };
 
 // Opens the window and runs the chosen mode. Play mode returns 3 when no

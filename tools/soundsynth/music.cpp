@@ -154,7 +154,7 @@ Buffer MenuBgm(int rate) {
             false,
             0.2};
   Buffer b = Render(song, rate);
-  FinishLoop(b, rate, 0.8);
+  FinishLoop(b, rate, kMusicPeak);
   return b;
 }
 
@@ -176,7 +176,7 @@ Buffer GameBgm(int rate) {
             true,
             0.17};
   Buffer b = Render(song, rate);
-  FinishLoop(b, rate, 0.8);
+  FinishLoop(b, rate, kMusicPeak);
   return b;
 }
 
@@ -216,7 +216,7 @@ Buffer Rain(int rate) {
   }
   LowPassLoop(b, rate, 6000);
   ReverbLoop(b, rate, 0.25, 1.2);
-  FinishLoop(b, rate, 0.5);
+  FinishLoop(b, rate, kAmbiencePeak);
   return b;
 }
 

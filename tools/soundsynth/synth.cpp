@@ -208,7 +208,7 @@ void FinishEffect(Buffer& b, int rate, double loudnessDb) {
     b[b.size() - 1 - i] *= static_cast<float>(0.5 - 0.5 * std::cos(kPi * i / out));
   double peak = Peak(b), rms = LoudestRms(b, rate);
   if (peak <= 0) return;
-  double gain = std::min(kMaxPeak / peak, std::pow(10.0, loudnessDb / 20) / rms);
+  double gain = std::min(kEffectPeak / peak, std::pow(10.0, (loudnessDb + kEffectTrimDb) / 20) / rms);
   for (float& v : b) v = static_cast<float>(v * gain);
 }
 

@@ -68,13 +68,19 @@ void ReverbLoop(Buffer& b, int rate, double wet, double size);
 void Reverb(Buffer& b, int rate, double wet, double size);
 
 // Effects: DC removed, raised-cosine fades at both ends, then brought to
-// `loudnessDb` (RMS of the loudest 100 ms) unless that would push the peak
-// past kMaxPeak.
-constexpr double kMaxPeak = 0.89;
+// `loudnessDb` + kEffectTrimDb (RMS of the loudest 100 ms) unless that
+// would push the peak past kEffectPeak. Effects are mastered 10 dB under
+// full scale so that two or three of them over the music still leave the
+// mix below it; the table's loudness values keep their balance.
+constexpr double kEffectPeak = 0.316;  // -10 dBFS
+constexpr double kEffectTrimDb = -9;
 void FinishEffect(Buffer& b, int rate, double loudnessDb);
 double LoudestRms(const Buffer& b, int rate);
-// Loops: peak set to `peak`, then rotated to start on a quiet zero crossing
+// Loops: peak set to `peak` (kMusicPeak for music, which plays turned
+// down; kAmbiencePeak for loops that play at full volume), then rotated to start on a quiet zero crossing
 // a few milliseconds away, so the first play starts without a click.
 void FinishLoop(Buffer& b, int rate, double peak);
+constexpr double kMusicPeak = 0.8;
+constexpr double kAmbiencePeak = 0.25;
 
 }  // namespace synth

@@ -1,6 +1,12 @@
 // SDL_mixer output. Each source owns one mixer channel (reserved, so
 // one-shots never land on it); one-shots share a fixed set of channels and,
 // when all are busy, replace the oldest one.
+//
+// Headroom: SDL_mixer adds its channels and clamps the sum, so a few loud
+// effects at once clip. Each clip knows how loud it still gets from any
+// point on (the peak of its remaining samples, per 10 ms); a new one-shot
+// plays only as loud as the room left under kMixCeiling by what is already
+// playing, and when too little is left it first ends the oldest one-shots.
 #include <SDL.h>
 #include <SDL_mixer.h>
 
@@ -17,12 +23,43 @@ namespace {
 
 constexpr int kOneShotChannels = 16;
 constexpr int kOneShotGroup = 1;
+constexpr float kMixCeiling = 0.89f;  // -1 dBFS: the mix never goes above it
+constexpr int kBlockMs = 10;
+// How far the mixer may have fallen behind the clock: its buffer is about
+// 23 ms, so a clip is taken to be that much less far on than the clock says.
+constexpr Uint32 kLagMs = 60;
+// A new one-shot turned down below this part of its level is not worth
+// hearing that way: older one-shots make room instead.
+constexpr float kLeastShare = 0.5f;
+
+class SdlClip;
+
+// What a channel plays, for the headroom rule.
+struct ChannelUse {
+  const SdlClip* clip = nullptr;
+  float volume = 0;
+  Uint32 startMs = 0;
+  bool source = false;  // a long-lived source: counted at its full peak
+};
 
 struct Mixer {
   bool open = true;
   int reserved = 0;  // channels [0, reserved) belong to sources
   std::vector<int> freeChannels;
   int frequency = 0, channels = 0, bytesPerSample = 2;
+  std::vector<ChannelUse> use;
+
+  ChannelUse& Use(int channel) {
+    if (static_cast<int>(use.size()) <= channel) use.resize(static_cast<size_t>(channel) + 1);
+    return use[static_cast<size_t>(channel)];
+  }
+  // The loudest the channel can still get, in full-scale units.
+  float Level(int channel, Uint32 now);
+  float LevelOfAll(Uint32 now) {
+    float sum = 0;
+    for (int c = 0; c < static_cast<int>(use.size()); ++c) sum += Level(c, now);
+    return sum;
+  }
 
   int Total() const { return reserved + kOneShotChannels; }
   void Regroup() {
@@ -36,14 +73,48 @@ int MixVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f,
 
 class SdlClip : public Clip {
  public:
-  SdlClip(std::string name, double seconds, Mix_Chunk* chunk) : Clip(std::move(name), seconds), chunk_(chunk) {}
+  SdlClip(std::string name, double seconds, Mix_Chunk* chunk, int bytesPerBlock)
+      : Clip(std::move(name), seconds), chunk_(chunk) {
+    MeasureTail(bytesPerBlock);
+  }
   // Freeing a chunk halts any channel still playing it.
   ~SdlClip() override { Mix_FreeChunk(chunk_); }
   Mix_Chunk* Chunk() const { return chunk_; }
+  float Peak() const { return tail_.empty() ? 0.f : tail_.front(); }
+  // The peak of everything from `ms` into the clip to its end.
+  float PeakFrom(Uint32 ms) const {
+    const size_t block = ms / kBlockMs;
+    return block < tail_.size() ? tail_[block] : 0.f;
+  }
 
  private:
+  // The device's format is 16-bit: the chunk holds signed samples.
+  void MeasureTail(int bytesPerBlock) {
+    if (bytesPerBlock <= 0) {
+      tail_ = {1.f};  // unknown format: taken as full scale throughout
+      return;
+    }
+    const auto* samples = reinterpret_cast<const Sint16*>(chunk_->abuf);
+    const size_t count = chunk_->alen / sizeof(Sint16);
+    const size_t perBlock = std::max<size_t>(1, static_cast<size_t>(bytesPerBlock) / sizeof(Sint16));
+    tail_.assign((count + perBlock - 1) / perBlock, 0.f);
+    for (size_t i = 0; i < count; ++i) {
+      float& m = tail_[i / perBlock];
+      m = std::max(m, std::abs(static_cast<float>(samples[i])) / 32768.f);
+    }
+    for (size_t b = tail_.size(); b-- > 1;) tail_[b - 1] = std::max(tail_[b - 1], tail_[b]);
+  }
   Mix_Chunk* chunk_;
+  std::vector<float> tail_;
 };
+
+float Mixer::Level(int channel, Uint32 now) {
+  const ChannelUse& u = Use(channel);
+  if (!u.clip || !Mix_Playing(channel)) return 0;
+  if (u.source) return u.volume * u.clip->Peak();
+  const Uint32 played = now - u.startMs;
+  return u.volume * u.clip->PeakFrom(played > kLagMs ? played - kLagMs : 0);
+}
 
 Mix_Chunk* ChunkOf(const ClipPtr& clip) {
   auto* c = dynamic_cast<const SdlClip*>(clip.get());
@@ -95,7 +166,12 @@ class SdlSource : public Source {
 
  private:
   void Apply() {
-    if (mixer_->open) Mix_Volume(channel_, mute_ ? 0 : MixVolume(volume_));
+    if (!mixer_->open) return;
+    Mix_Volume(channel_, mute_ ? 0 : MixVolume(volume_));
+    ChannelUse& u = mixer_->Use(channel_);
+    u.clip = dynamic_cast<const SdlClip*>(clip_.get());
+    u.volume = mute_ ? 0 : volume_;
+    u.source = true;
   }
   std::shared_ptr<Mixer> mixer_;
   int channel_;
@@ -122,20 +198,27 @@ class SdlDevice : public Device {
       return nullptr;
     }
     double bytesPerSecond = double(mixer_->frequency) * mixer_->channels * mixer_->bytesPerSample;
-    return std::make_shared<SdlClip>(name, bytesPerSecond > 0 ? chunk->alen / bytesPerSecond : 0.0, chunk);
+    const int bytesPerBlock = mixer_->bytesPerSample == 2 ? static_cast<int>(bytesPerSecond * kBlockMs / 1000) : 0;
+    return std::make_shared<SdlClip>(name, bytesPerSecond > 0 ? chunk->alen / bytesPerSecond : 0.0, chunk,
+                                     bytesPerBlock);
   }
 
   void PlayOneShot(const ClipPtr& clip, Vec3, float volume) override {
-    Mix_Chunk* chunk = ChunkOf(clip);
+    auto* sdlClip = dynamic_cast<const SdlClip*>(clip.get());
+    Mix_Chunk* chunk = sdlClip ? sdlClip->Chunk() : nullptr;
     if (!chunk) return;
     int channel = -1;
     for (int c = mixer_->reserved; c < mixer_->Total() && channel < 0; ++c)
       if (!Mix_Playing(c)) channel = c;
     if (channel < 0) channel = Mix_GroupOldest(kOneShotGroup);
     if (channel < 0) return;
+    Mix_HaltChannel(channel);
+    volume = RoomFor(*sdlClip, std::clamp(volume, 0.0f, 1.0f));
+    if (volume <= 0) return;
     // Volume first, so the first mixed block is already at the right level.
     Mix_Volume(channel, MixVolume(volume));
-    Mix_PlayChannel(channel, chunk, 0);
+    if (Mix_PlayChannel(channel, chunk, 0) < 0) return;
+    mixer_->Use(channel) = {sdlClip, volume, SDL_GetTicks(), false};
   }
 
   std::unique_ptr<Source> CreateSource(const std::string&) override {
@@ -155,6 +238,28 @@ class SdlDevice : public Device {
   bool Audible() const override { return true; }
 
  private:
+  // The volume a new one-shot of `clip` may have: what it asks for, unless
+  // that would take the mix past the ceiling.
+  float RoomFor(const SdlClip& clip, float wanted) {
+    const float peak = clip.Peak();
+    if (peak <= 0) return wanted;
+    const Uint32 now = SDL_GetTicks();
+    float room = kMixCeiling - mixer_->LevelOfAll(now);
+    while (room < kLeastShare * wanted * peak) {
+      // End the oldest one-shot still sounding; none left: play what fits.
+      int oldest = -1;
+      for (int c = mixer_->reserved; c < mixer_->Total(); ++c) {
+        const ChannelUse& u = mixer_->Use(c);
+        if (u.clip && Mix_Playing(c) && (oldest < 0 || u.startMs < mixer_->Use(oldest).startMs)) oldest = c;
+      }
+      if (oldest < 0) break;
+      Mix_HaltChannel(oldest);
+      mixer_->Use(oldest).clip = nullptr;
+      room = kMixCeiling - mixer_->LevelOfAll(now);
+    }
+    return std::clamp(room / peak, 0.0f, wanted);
+  }
+
   std::shared_ptr<Mixer> mixer_;
 };
 

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <thread>
+#include <vector>
 
 #include "engine/audio/audio.h"
 #include "engine/audio/wav.h"
@@ -89,6 +90,50 @@ TEST(SdlDevice, DiskDriverReceivesTheMixedClip) {
   }  // closing the device flushes the file
   int peak = PeakOfRawS16(dir.File("out.raw"));
   EXPECT_GT(peak, 8000) << "the clip should have been mixed at about half scale";
+}
+
+// Loud one-shots piling up, over a looping source: each new one plays only
+// as loud as the room left under the ceiling, ending the oldest when too
+// little is left, so the mix never reaches full scale.
+TEST(SdlDevice, OverlappingOneShotsStayUnderFullScale) {
+  test::TempDir dir;
+  ASSERT_TRUE(dir.Ok());
+  std::vector<float> hit(44100 / 2), hum(44100);
+  for (size_t i = 0; i < hit.size(); ++i)
+    hit[i] = float(0.45 * std::sin(2 * M_PI * 440 * i / 44100.0) * std::exp(-3.0 * i / 44100.0));
+  for (size_t i = 0; i < hum.size(); ++i) hum[i] = float(0.3 * std::sin(2 * M_PI * 110 * i / 44100.0));
+  std::string error;
+  ASSERT_TRUE(WriteWav16(dir.File("hit.wav"), 44100, hit, error)) << error;
+  ASSERT_TRUE(WriteWav16(dir.File("hum.wav"), 44100, hum, error)) << error;
+
+  ScopedEnv driver("SDL_AUDIODRIVER", "disk");
+  ScopedEnv out("SDL_DISKAUDIOFILE", dir.File("out.raw"));
+  {
+    std::unique_ptr<Device> device = CreateSdlDevice();
+    if (!device->Audible()) GTEST_SKIP() << "SDL disk audio driver unavailable";
+    ClipPtr hitClip = device->LoadClip("Hit", dir.File("hit.wav"));
+    ClipPtr humClip = device->LoadClip("Hum", dir.File("hum.wav"));
+    ASSERT_TRUE(hitClip && humClip);
+    auto loop = device->CreateSource("Hum");
+    loop->SetClip(humClip);
+    loop->Play();
+    loop->SetLoop(true);
+    for (int i = 0; i < 12; ++i) {
+      device->PlayOneShot(hitClip, {}, 1.0f);
+      std::this_thread::sleep_for(std::chrono::milliseconds(i % 3 == 0 ? 40 : 5));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(700));
+  }
+  std::ifstream in(dir.File("out.raw"), std::ios::binary);
+  int peak = 0, clipped = 0;
+  int16_t v;
+  while (in.read(reinterpret_cast<char*>(&v), sizeof v)) {
+    peak = std::max(peak, std::abs(int(v)));
+    clipped += std::abs(int(v)) >= 32767;
+  }
+  EXPECT_EQ(clipped, 0);
+  EXPECT_LE(peak, int(0.9 * 32768)) << "under the -1 dBFS ceiling";
+  EXPECT_GT(peak, int(0.6 * 32768)) << "the hits are still heard over the hum";
 }
 
 TEST(SdlDevice, WithoutUsableAudioItWarnsOnceAndRunsSilent) {

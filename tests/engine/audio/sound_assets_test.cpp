@@ -107,9 +107,13 @@ TEST(SoundAssets, ClipsAreUnclippedWithoutDcAndStartAndEndWithoutAClick) {
       run = std::fabs(v) > 0.98f ? run + 1 : 0;
       longestRun = std::max(longestRun, run);
     }
-    EXPECT_LT(peak, 0.98) << "headroom below full scale";
+    // Mastered with headroom: an effect at most -10 dBFS, so a few overlap
+    // over the music without reaching full scale; a loop heard at full
+    // volume (rain) lower still; music, which plays turned down, near 0.8.
+    const double most = kind == Kind::Effect ? 0.32 : kind == Kind::Loop ? 0.26 : 0.81;
+    EXPECT_LE(peak, most) << "headroom";
     EXPECT_EQ(longestRun, 0) << "flattened (clipped) peaks";
-    EXPECT_GT(peak, 0.2) << "audible";
+    EXPECT_GT(peak, kind == Kind::Music ? 0.5 : 0.1) << "audible";
     EXPECT_LT(std::fabs(sum / x.size()), 0.005) << "DC offset";
     if (kind == Kind::Effect) {
       EXPECT_LT(std::fabs(x.front()), 0.01);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <cmath>
 
+#include <cmath>
+
 #include "economy_fixture.h"
 #include "engine/base/log.h"
 #include "game/meta/PrefKeys.h"
