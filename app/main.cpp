@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/app_window.h"
 #include "app/headless.h"
 #include "app/window_app.h"
 #include "engine/base/assets.h"
@@ -124,12 +125,27 @@ int main(int argc, char** argv) {
   if (checkLevels) return CheckLevels(levelDir);
   if (headless && opt.app) return app::RunHeadlessApp(opt);
   if (headless) return app::RunHeadless(opt);
-  if (!opt.script.empty() && win.screenshot.empty())
+  if (!opt.script.empty() && win.screenshot.empty() && !opt.app)
     std::fprintf(stderr, "--script is replayed only with --headless or before --screenshot\n");
   win.level = opt.level;
   win.seed = opt.seed;
   win.script = opt.script;
-  const int rc = app::RunWindow(win);
+  // Without a level to play test, the window opens the whole game on Home.
+  const bool wholeGame = win.benchFrames <= 0 && (opt.app || (!opt.levelGiven && win.screenshot.empty()));
+  int rc = 0;
+  if (wholeGame) {
+    app::AppWindowOptions ao;
+    ao.seed = opt.seed;
+    ao.seedGiven = win.seedGiven;
+    ao.width = win.width;
+    ao.height = win.height;
+    ao.dataDir = opt.dataDir;
+    ao.script = opt.script;
+    ao.screenshot = win.screenshot;
+    rc = app::RunAppWindow(ao);
+  } else {
+    rc = app::RunWindow(win);
+  }
   if (rc != app::kNoDisplay) return rc;
   // Nothing can show a window here: the headless demo shows the game instead.
   std::printf("no display: playing the headless demo instead\n");

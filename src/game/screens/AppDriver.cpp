@@ -82,8 +82,12 @@ fw::ui::Button* FindIn(fw::ui::Widget& w, const std::string& text) {
 
 AppDriver::AppDriver(AppDriverOptions options, std::ostream& out)
     : options_(std::move(options)), out_(out), clock_(options_.startTime) {
-  renderer_.LoadAtlas(fw::AssetRoot() + "/art/atlas@1x.json");
-  font_ = renderer_.LoadFont(fw::AssetRoot() + "/fonts/Comfortaa-Bold.ttf");
+  if (!options_.renderer) {
+    renderer_.LoadAtlas(fw::AssetRoot() + "/art/atlas@1x.json");
+    font_ = renderer_.LoadFont(fw::AssetRoot() + "/fonts/Comfortaa-Bold.ttf");
+  } else {
+    font_ = options_.font;
+  }
   fw::Random().Seed(options_.seed);
   Launch();
 }
@@ -99,7 +103,10 @@ void AppDriver::Launch() {
   if (!store_) store_ = fw::KvStore::OpenInMemory();
   GameAppOptions o;
   o.store = store_.get();
-  o.renderer = &renderer_;
+  o.renderer = options_.renderer ? options_.renderer : &renderer_;
+  o.pixelWidth = options_.pixelWidth;
+  o.pixelHeight = options_.pixelHeight;
+  o.drawBoard = options_.drawBoard;
   o.font = font_;
   o.ads = &ads_;
   o.config = options_.config;
@@ -344,12 +351,18 @@ bool AppDriver::Execute(const std::string& line, std::string& error) {
     ads_.QueueResult(args[0] == "earned" ? AdResult::Earned : args[0] == "declined" ? AdResult::Declined : AdResult::Failed);
   } else if (verb == "relaunch") {
     Relaunch();
+  } else if (verb == "settle") {
+    if (args.size() != 1 || (args[0] != "on" && args[0] != "off")) {
+      error = "settle needs on or off";
+      return false;
+    }
+    settle_ = args[0] == "on";
   } else {
     error = "unknown command (tap, drag, powerup, wait, autoplay, ad, relaunch)";
     return false;
   }
   if (!ok) return false;
-  if (!Settle()) out_ << "  >> the game did not come to rest\n";
+  if (settle_ && !Settle()) out_ << "  >> the game did not come to rest\n";
   out_ << StatusLine() << "\n";
   if (GameScreen* g = Game(); g && g->Ready()) out_ << "  " << g->StatusLine() << "\n";
   for (Popup* p : app_->Manager().Popups())

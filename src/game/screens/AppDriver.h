@@ -8,6 +8,7 @@
 //   autoplay [weak]       the demo player (or a weak one) finishes the level on screen
 //   ad earned|declined|failed   how the next rewarded video ends
 //   relaunch              end the process state and start again on the same data
+//   settle off|on         (for screenshots) whether commands wait for the game to rest
 //
 // It prints "== scene NAME", "== popup NAME" and "== closed NAME" as they
 // happen and "coins C, lives L" after every command. Other areas add verbs
@@ -43,6 +44,11 @@ struct AppDriverOptions {
   int directLevel = 0;   // > 0: open straight into that level
   double startTime = fw::ManualWallClock::DefaultStart;  // the wall clock at the first launch
   std::shared_ptr<const GameConfiguration> config;
+  // Draws with this renderer (a window's) instead of a null one of its own.
+  const fw::render::Renderer* renderer = nullptr;
+  fw::render::FontId font = fw::render::kNoFont;
+  int pixelWidth = 540, pixelHeight = 960;
+  bool drawBoard = false;
 };
 
 class AppDriver {
@@ -102,6 +108,7 @@ class AppDriver {
   std::vector<std::function<std::string(AppDriver&)>> status_;
   double simSeconds_ = 0;
   fw::ManualWallClock clock_;
+  bool settle_ = true;
 };
 
 }  // namespace game
