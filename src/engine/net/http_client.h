@@ -46,6 +46,8 @@ class HttpClient {
   int Poll();
   // Requests queued or running, or answers not yet polled.
   bool Busy() const;
+  // The browser's fetch of request `id` has ended (the page's back end only).
+  void Deliver(int id);
 
  private:
   struct Job {

@@ -23,6 +23,7 @@
 #include "game/model/Components.h"
 #include "game/model/Events.h"
 #include "game/model/GameState.h"
+#include "game/model/Requests.h"
 #include "game/screens/AlertPopup.h"
 #include "game/screens/BoardView.h"
 #include "game/screens/ConfirmationPopup.h"
