@@ -1,8 +1,1 @@
-#include "engine/base/clock.h"
-
-namespace fw {
-FrameClock& Clock() {
-  thread_local FrameClock clock;  // one game per thread: bots run games side by side
-  return clock;
-}
-}  // namespace fw
+// Clock() is the current runtime's (engine/runtime).

@@ -25,8 +25,7 @@ class FrameClock {
   int64_t frame_ = 0;
 };
 
-// The clock every service reads: one per thread, so parallel bot games
-// each have their own time.
+// The clock of the game running now (see engine/runtime/runtime.h).
 FrameClock& Clock();
 
 }  // namespace fw

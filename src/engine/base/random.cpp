@@ -43,9 +43,6 @@ float Rng::Range(float min, float max) {
 
 float Rng::Value() { return static_cast<float>(NextU32() / 4294967295.0); }
 
-Rng& Random() {
-  thread_local Rng rng;  // per thread like the frame clock: parallel games each replay their seed
-  return rng;
-}
+// Random() is the current runtime's (engine/runtime).
 
 }  // namespace fw

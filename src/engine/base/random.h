@@ -30,8 +30,8 @@ class Rng {
   uint64_t increment_ = 1;  // odd
 };
 
-// The generator every random draw of the game goes through: one per thread,
-// like the frame clock, so games run side by side each keep their sequence.
+// The generator of the game running now (see engine/runtime/runtime.h):
+// every random draw of a game goes through its one generator.
 Rng& Random();
 
 }  // namespace fw

@@ -3,14 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/runtime/runtime.h"
 #include "engine/scene/game_object.h"
 
 namespace fw::scene {
 namespace {
-std::vector<Collider2D*>& Registry() {
-  thread_local std::vector<Collider2D*> all;
-  return all;
-}
+// The colliders of the game running now.
+std::vector<Collider2D*>& Registry() { return Runtime::Current().colliders; }
 }  // namespace
 
 void Collider2D::OnEnable() {

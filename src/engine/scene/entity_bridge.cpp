@@ -1,12 +1,12 @@
 #include "engine/scene/entity_bridge.h"
 
+#include "engine/runtime/runtime.h"
+
 namespace fw::scene {
 
 namespace {
-std::unordered_map<ecs::Entity, GameObject*>& Views() {
-  thread_local std::unordered_map<ecs::Entity, GameObject*> views;
-  return views;
-}
+// The views of the game running now, by entity.
+std::unordered_map<ecs::Entity, GameObject*>& Views() { return Runtime::Current().bridgeViews; }
 }  // namespace
 
 GameObject* EntityBridge::ViewOf(ecs::Entity e) {
@@ -15,10 +15,7 @@ GameObject* EntityBridge::ViewOf(ecs::Entity e) {
   return it == v.end() ? nullptr : it->second;
 }
 
-ecs::World*& EntityBridge::TargetWorld() {
-  thread_local ecs::World* world = nullptr;
-  return world;
-}
+ecs::World*& EntityBridge::TargetWorld() { return Runtime::Current().bridgeWorld; }
 
 void EntityBridge::OnEnable() {
   ecs::World* w = TargetWorld();

@@ -14,7 +14,7 @@ class EntityBridge : public ComponentT<EntityBridge> {
  public:
   using Initialiser = std::function<void(ecs::World&, ecs::Entity)>;
 
-  // The world bridges create their entities in (one per thread).
+  // The world bridges create their entities in: the running game's.
   static ecs::World*& TargetWorld();
   // The active object whose bridge owns `e`, or null: the way back from an
   // entity to its view without searching the scene.

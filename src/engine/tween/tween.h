@@ -110,8 +110,8 @@ class TweenManager {
   std::unique_ptr<detail::Impl> impl_;
 };
 
-// The tween manager the game loop updates once per frame: one per thread,
-// like the frame clock, so games run side by side never share tweens.
+// The tweens of the game running now (see engine/runtime/runtime.h),
+// updated once per frame by its loop.
 TweenManager& Tweens();
 
 }  // namespace fw::tween

@@ -215,23 +215,6 @@ size_t TweenManager::ActiveCount() const {
   return count;
 }
 
-namespace {
-thread_local bool t_managerGone = false;
-struct ManagerOwner {
-  TweenManager manager;
-  ~ManagerOwner() { t_managerGone = true; }
-};
-}  // namespace
-
-TweenManager& Tweens() {
-  if (t_managerGone) {
-    // Objects torn down after this thread's manager (statics at exit) still
-    // kill their tweens: give them a late one that is never freed.
-    thread_local TweenManager* late = new TweenManager();
-    return *late;
-  }
-  thread_local ManagerOwner owner;
-  return owner.manager;
-}
+// Tweens() is the current runtime's (engine/runtime).
 
 }  // namespace fw::tween

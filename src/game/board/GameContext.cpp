@@ -1,9 +1,10 @@
 #include "game/board/GameContext.h"
 
+#include "engine/runtime/runtime.h"
+
 namespace game {
-namespace {
-thread_local GameContext* g_ctx = nullptr;
-}
-GameContext* Ctx() { return g_ctx; }
-void SetCtx(GameContext* ctx) { g_ctx = ctx; }
+// The game running on the current runtime is the one whose context it
+// carries: a session sets it when made.
+GameContext* Ctx() { return static_cast<GameContext*>(fw::Runtime::Current().owner); }
+void SetCtx(GameContext* ctx) { fw::Runtime::Current().owner = ctx; }
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "engine/ecs/world.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/scene.h"
+#include "game/board/PointerState.h"
 #include "game/model/InputLock.h"
 
 namespace game {
@@ -36,6 +37,8 @@ struct GameContext {
   PowerupController* powerups = nullptr;  // the powerup bar's selection and overlay
   // Whether the board takes touches; every holder names its reason.
   InputLock inputLock;
+  // This frame's pointer, as the session's queue delivered it.
+  PointerState pointer;
 
   template <class T>
   T* System() const {

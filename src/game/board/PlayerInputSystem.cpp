@@ -24,10 +24,6 @@ using fw::ecs::Entity;
 using fw::scene::Animator;
 using fw::scene::GameObject;
 
-PointerState& Pointer() {
-  thread_local PointerState pointer;
-  return pointer;
-}
 
 namespace {
 void Trigger(GameObject* view, const std::string& trigger) {
@@ -72,7 +68,7 @@ void PlayerInputSystem::OnUpdate() {
   if (ctx->gameState->IsPlayingEndGameSequence || ctx->gameState->IsPopup) return;
   if (auto* moves = ctx->System<UpdateRemainingMovesUiSystem>(); moves && moves->numRemainingMoves <= 0) return;
   if (isDraggingInput) Drag();
-  const PointerState& pointer = Pointer();
+  const PointerState& pointer = ctx->pointer;
   if (pointer.pressedThisFrame) Press();
   else if (pointer.releasedThisFrame) Release();
 }
@@ -142,7 +138,7 @@ GameObject* PlayerInputSystem::TileUnderPointer(bool press) const {
   if (!ctx || !ctx->camera) return nullptr;
   auto* board = ctx->System<LevelCreationSystem>();
   if (!board) return nullptr;
-  fw::Vec2 world = ctx->camera->ScreenToWorld(Pointer().screenPos);
+  fw::Vec2 world = ctx->camera->ScreenToWorld(ctx->pointer.screenPos);
   // A press may land anywhere in a cell; a drag must reach a cell's inner
   // circle, so a diagonal step takes a deliberate move and a finger passing
   // a corner picks up none of the cells around it.

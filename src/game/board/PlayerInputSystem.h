@@ -23,14 +23,6 @@ namespace game {
 class ObjectPool;
 class Tile;
 
-// Pointer input as the board sees it, fed by the platform (or a script).
-struct PointerState {
-  bool down = false;        // held now
-  bool pressedThisFrame = false;
-  bool releasedThisFrame = false;
-  fw::Vec2 screenPos;       // pixels, origin top-left
-};
-PointerState& Pointer();   // this thread's pointer
 
 class PlayerInputSystem : public BoardSystem, public IRestartable {
  public:

@@ -51,10 +51,18 @@ namespace game {
 using fw::ecs::With;
 
 GameSession::GameSession(SessionOptions options) : options_(std::move(options)) {
+  runtime_ = options_.runtime;
+  if (!runtime_) {
+    ownRuntime_ = std::make_unique<fw::Runtime>();
+    ownRuntime_->StartFrom(fw::Runtime::Current());
+    runtime_ = ownRuntime_.get();
+  }
+  // Current while the session lives: what the caller does with the clock,
+  // the generator or the tweens between steps is done to this game.
+  current_.emplace(*runtime_);
+  runtime_->bridgeWorld = &world_;
+  runtime_->owner = &ctx_;
   config_ = options_.config ? options_.config : GameConfiguration::LoadOrDefault();
-  previousWorld_ = fw::scene::EntityBridge::TargetWorld();
-  fw::scene::EntityBridge::TargetWorld() = &world_;
-  previousCtx_ = Ctx();
 
   fw::scene::GameObject* camObj = scene_.Create("Main Camera");
   camera_ = camObj->AddComponent<fw::scene::Camera>();
@@ -82,19 +90,21 @@ GameSession::GameSession(SessionOptions options) : options_(std::move(options)) 
   ctx_.gameState = &gameState_;
   powerups_ = std::make_unique<PowerupController>(&ctx_);
   ctx_.powerups = powerups_.get();
-  SetCtx(&ctx_);
   AddSystems();
 }
 
 GameSession::~GameSession() {
+  fw::Runtime::Scope running(*runtime_);
   // Timers may point into this board: drop them before anything goes.
-  fw::tween::Tweens().Clear();
+  runtime_->tweens.Clear();
   if (options_.driveInvoker) Invoker::Instance().Clear();
-  if (Ctx() == &ctx_) SetCtx(previousCtx_ == &ctx_ ? nullptr : previousCtx_);
   ctx_.screen = nullptr;
   // Views (and their entities) die with the scene before the world does.
   scene_.LoadNew("Empty");
-  fw::scene::EntityBridge::TargetWorld() = previousWorld_ == &world_ ? nullptr : previousWorld_;
+  runtime_->colliders.clear();
+  runtime_->bridgeViews.clear();
+  runtime_->bridgeWorld = nullptr;
+  runtime_->owner = nullptr;
 }
 
 void GameSession::AddSystems() {
@@ -222,7 +232,7 @@ void GameSession::PushDrag(const std::vector<int>& cells, int movesPerCell) {
 }
 
 void GameSession::ApplyPointer() {
-  PointerState& p = Pointer();
+  PointerState& p = ctx_.pointer;
   p.pressedThisFrame = false;
   p.releasedThisFrame = false;
   // One event per frame, so each press, move and release is seen by its own
@@ -242,12 +252,11 @@ void GameSession::ApplyPointer() {
 
 void GameSession::Step(float dt) {
   ++frames_;
-  SetCtx(&ctx_);
-  fw::scene::EntityBridge::TargetWorld() = &world_;
-  fw::Clock().Advance(dt);
+  fw::Runtime::Scope running(*runtime_);
+  runtime_->clock.Advance(dt);
   ApplyPointer();
   try {
-    fw::tween::Tweens().Update(dt);
+    runtime_->tweens.Update(dt);
     if (options_.driveInvoker) Invoker::Instance().Update();
   } catch (const std::exception& e) {
     fw::log::Error(std::string("Timers: ") + e.what());

@@ -5,11 +5,13 @@
 #pragma once
 #include <deque>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/base/math.h"
 #include "engine/ecs/scheduler.h"
 #include "engine/ecs/world.h"
+#include "engine/runtime/runtime.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/scene.h"
 #include "game/board/BoardTemplates.h"
@@ -38,6 +40,11 @@ struct SessionOptions {
   std::vector<SlotType> blockSlotTypes;  // slot kinds whose views block (tests)
   bool driveInvoker = true;  // false when several sessions share the process (bots)
   std::shared_ptr<const GameConfiguration> config;  // null: the shipped tuning
+  // The clock, random generator, tweens, colliders and bridges the game
+  // runs on. Null: its own, starting from the current one's time and place
+  // in the random sequence (so seeding before a session is made still
+  // seeds its game). A trial board passes one it reuses.
+  fw::Runtime* runtime = nullptr;
 };
 
 class GameSession {
@@ -89,6 +96,7 @@ class GameSession {
   // The level is over: every board system stops; the views stay as they are.
   void StopBoard();
 
+  fw::Runtime& Runtime() { return *runtime_; }
   fw::ecs::World& World() { return world_; }
   fw::ecs::Scheduler& Systems() { return systems_; }
   fw::scene::Scene& Scene() { return scene_; }
@@ -114,6 +122,10 @@ class GameSession {
   void ApplyPointer();
 
   SessionOptions options_;
+  // First, so everything below is made and torn down with it current.
+  std::unique_ptr<fw::Runtime> ownRuntime_;
+  fw::Runtime* runtime_ = nullptr;
+  std::optional<fw::Runtime::Scope> current_;
   std::shared_ptr<const GameConfiguration> config_;
   fw::ecs::World world_;
   fw::ecs::Scheduler systems_{world_};
@@ -130,8 +142,6 @@ class GameSession {
   GameState gameState_;
   std::shared_ptr<LevelData> level_;
   std::deque<std::pair<PointerKind, fw::Vec2>> pointerQueue_;
-  GameContext* previousCtx_ = nullptr;
-  fw::ecs::World* previousWorld_ = nullptr;
   bool fastForward_ = false;
   int64_t frames_ = 0;
 };

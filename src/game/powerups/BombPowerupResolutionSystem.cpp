@@ -39,12 +39,12 @@ std::vector<int> BombPowerupResolutionSystem::Area(int x, int y, int width, int 
 }
 
 void BombPowerupResolutionSystem::ResolvePowerup() {
-  if (!Pointer().pressedThisFrame || !IsSelected() || isResolving || !levelCreationSystem) return;
+  if (!ctx->pointer.pressedThisFrame || !IsSelected() || isResolving || !levelCreationSystem) return;
   // Any board cell can take the bomb: a jam jar, a stone or a cake too,
   // not only a fruit. The square around it is cleared by the usual rules,
   // and the blocker tapped is hit as the neighbour of what goes.
   LevelCreationSystem& board = *levelCreationSystem;
-  const int idx = mainCamera ? BoardHitTest::CellAt(board, mainCamera->ScreenToWorld(Pointer().screenPos)) : -1;
+  const int idx = mainCamera ? BoardHitTest::CellAt(board, mainCamera->ScreenToWorld(ctx->pointer.screenPos)) : -1;
   if (idx < 0 || !board.TileEntities.InRange(idx)) return;
   const Entity target = board.TileEntities[idx];
   if (!ctx->world->Exists(target) || ctx->world->Has<HoleSlotData>(target)) return;

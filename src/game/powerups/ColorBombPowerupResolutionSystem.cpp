@@ -29,7 +29,7 @@ std::vector<int> ColorBombPowerupResolutionSystem::CellsOfColor(ColorTileType co
 }
 
 void ColorBombPowerupResolutionSystem::ResolvePowerup() {
-  if (!Pointer().pressedThisFrame || !IsSelected() || isResolving || !levelCreationSystem) return;
+  if (!ctx->pointer.pressedThisFrame || !IsSelected() || isResolving || !levelCreationSystem) return;
   GameObject* hit = HitAtPointer(tileLayer);
   if (!hit || !hit->GetComponent<Tile>()) return;
   const TileData* tapped = ctx->world->TryGet<TileData>(TileUtils::EntityOf(hit));

@@ -29,7 +29,7 @@ const GameObject* CrusherPowerupResolutionSystem::EffectTemplate() const {
 }
 
 void CrusherPowerupResolutionSystem::ResolvePowerup() {
-  if (!Pointer().pressedThisFrame || !IsSelected() || isResolving || !levelCreationSystem) return;
+  if (!ctx->pointer.pressedThisFrame || !IsSelected() || isResolving || !levelCreationSystem) return;
   // The first layer with anything under the pointer decides; a hit there
   // that is not what the layer should hold does nothing this frame.
   if (GameObject* hit = HitAtPointer(tileLayer)) {

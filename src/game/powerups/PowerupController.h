@@ -8,7 +8,7 @@
 //    is posted and the overlay shows; the system locks the chain input when
 //    it picks the request up (next simulation update).
 //  - Board taps while armed are not routed through here: the armed
-//    powerup's system reads this thread's Pointer() in its own update, which
+//    powerup's system reads its context's pointer in its own update, which
 //    GameSession fills before the systems run, so the session needs no
 //    extra pointer hook. The input system ignores the same taps because it
 //    is locked.

@@ -72,7 +72,7 @@ bool PowerupResolutionSystem::IsSelected() const { return gameScreen && gameScre
 
 fw::scene::GameObject* PowerupResolutionSystem::HitAtPointer(const std::string& layer) const {
   if (!mainCamera) return nullptr;
-  return fw::scene::physics::OverlapPoint(mainCamera->ScreenToWorld(Pointer().screenPos), layer);
+  return fw::scene::physics::OverlapPoint(mainCamera->ScreenToWorld(ctx->pointer.screenPos), layer);
 }
 
 void PowerupResolutionSystem::BeginUse() {

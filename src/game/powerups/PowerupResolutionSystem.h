@@ -1,7 +1,7 @@
 // Common base of the four powerup systems. A request from the powerup bar
 // arms the system (the board's chain input is locked meanwhile); while
 // armed, ResolvePowerup runs every frame and waits for the player's tap,
-// which it reads itself from this thread's Pointer(). OnResolvedPowerup
+// which it reads itself from its context's pointer. OnResolvedPowerup
 // closes a use: the board settles, input opens, the overlay goes. A use
 // costs no move.
 #pragma once

@@ -47,7 +47,7 @@ int SwapPowerupResolutionSystem::BoardCell(GameObject* view) const {
 GameObject* SwapPowerupResolutionSystem::TileAtPointer(bool press) const {
   if (!mainCamera || !levelCreationSystem) return nullptr;
   const LevelCreationSystem& board = *levelCreationSystem;
-  const fw::Vec2 world = mainCamera->ScreenToWorld(Pointer().screenPos);
+  const fw::Vec2 world = mainCamera->ScreenToWorld(ctx->pointer.screenPos);
   // The same geometry as chains: a press takes the whole cell, a drag must
   // reach the inner circle of the other tile.
   const int idx = press ? BoardHitTest::CellAt(board, world) : BoardHitTest::InnerCellAt(board, world);
@@ -80,7 +80,7 @@ void SwapPowerupResolutionSystem::ResolvePowerup() {
     isDragging = false;
     return;
   }
-  const PointerState& pointer = Pointer();
+  const PointerState& pointer = ctx->pointer;
   if (pointer.pressedThisFrame) {
     isDragging = true;
     // A second tile only counts when this press or its drag reaches it.

@@ -48,9 +48,9 @@ class ChainFixture : public CreationFixture {
     resolution = &systems.Add<BoosterResolutionSystem>(&ctx);
     if (settle) animate = &systems.Add<AnimateGravitySystem>(&ctx);
     input = &systems.Add<PlayerInputSystem>(&ctx);
-    Pointer() = PointerState{};
+    ctx.pointer = PointerState{};
   }
-  ~ChainFixture() { Pointer() = PointerState{}; }
+  ~ChainFixture() { ctx.pointer = PointerState{}; }
 
   // Builds the board and starts the systems as the game screen does.
   // `colors`, when given, replaces the level's colour list (refill and jam).
@@ -89,22 +89,22 @@ class ChainFixture : public CreationFixture {
   }
 
   // Pointer scripting: one frame per call.
-  void PointAt(Cell c) { Pointer().screenPos = camera->WorldToScreen(WorldXY(c)); }
+  void PointAt(Cell c) { ctx.pointer.screenPos = camera->WorldToScreen(WorldXY(c)); }
   void Press(Cell c) {
     PointAt(c);
-    Pointer().down = Pointer().pressedThisFrame = true;
+    ctx.pointer.down = ctx.pointer.pressedThisFrame = true;
     Step();
-    Pointer().pressedThisFrame = false;
+    ctx.pointer.pressedThisFrame = false;
   }
   void DragTo(Cell c) {
     PointAt(c);
     Step();
   }
   void Release() {
-    Pointer().down = false;
-    Pointer().releasedThisFrame = true;
+    ctx.pointer.down = false;
+    ctx.pointer.releasedThisFrame = true;
     Step();
-    Pointer().releasedThisFrame = false;
+    ctx.pointer.releasedThisFrame = false;
   }
   // Press on the first cell, drag through the rest, release.
   void Chain(const std::vector<Cell>& cells) {

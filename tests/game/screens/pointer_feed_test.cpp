@@ -20,7 +20,7 @@ class PointerFeedTest : public ::testing::Test {
   Seen StepAndRead() {
     feed.Feed(*f->session, 10);
     f->session->Step();
-    return {Pointer().screenPos, Pointer().down};
+    return {f->session->Context().pointer.screenPos, f->session->Context().pointer.down};
   }
   std::unique_ptr<BoardFixture> f = BoardFixture::FromRows({"R G B", "G B R", "B R G"});
   PointerFeed feed;
@@ -36,7 +36,7 @@ TEST_F(PointerFeedTest, OneEventPerStepWithWaitingMovesCollapsedToTheNewest) {
   feed.Feed(*f->session, 10);  // the session has not read the first yet
   EXPECT_EQ(feed.Waiting(), 4u);
   f->session->Step();
-  EXPECT_EQ((Seen{Pointer().screenPos, Pointer().down}), (Seen{{100, 100}, true}));
+  EXPECT_EQ((Seen{f->session->Context().pointer.screenPos, f->session->Context().pointer.down}), (Seen{{100, 100}, true}));
   EXPECT_EQ(StepAndRead(), (Seen{{105, 100}, true}));
   EXPECT_EQ(StepAndRead(), (Seen{{105, 100}, false}));
   EXPECT_EQ(feed.Waiting(), 0u);
