@@ -48,6 +48,14 @@ int RunHeadless(const HeadlessOptions& opt) {
     fw::SetThreadPrefs(nullptr);
     return 1;
   }
+  // A cell off the board would play another cell (or overflow the screen
+  // point), so the script is refused before anything is played.
+  if (std::string error; !game::CheckScriptCells(commands, session.Level()->Width, session.Level()->Height,
+                                                  opt.script, error)) {
+    std::cerr << error << "\n";
+    fw::SetThreadPrefs(nullptr);
+    return 2;
+  }
   game::ScriptRunner runner(session, screen, std::cout);
   // A replay starts with three of each powerup, as a player who has some.
   for (auto t : {game::PowerupType::Crusher, game::PowerupType::Bomb, game::PowerupType::Swap,

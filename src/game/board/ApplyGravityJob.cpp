@@ -71,6 +71,9 @@ std::pair<int, int> ApplyGravityJob::SideSearch(int posX, int posY, int capRow, 
   int c = count;
   bool first = true;
   for (int r = capRow; r < posY;) {
+    // Each try after the first counts one more step; a search that runs
+    // out returns the count of its last try, not one beyond it.
+    if (!first) ++c;
     std::pair<int, int> l = FindTileForEmptySlot(posX - 1, r, c);
     std::pair<int, int> rt = FindTileForEmptySlot(posX + 1, r, c);
     int chosen = -1;
@@ -81,7 +84,6 @@ std::pair<int, int> ApplyGravityJob::SideSearch(int posX, int posY, int capRow, 
     else if (rt.first != -1)
       chosen = rt.first;
     if (chosen != -1) return {chosen, c + l.second};
-    ++c;
     if (first)
       first = false;
     else

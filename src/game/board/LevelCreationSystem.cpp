@@ -10,6 +10,7 @@
 #include "game/board/TilePools.h"
 #include "game/board/Views.h"
 #include "game/goals/UpdateRemainingMovesUiSystem.h"
+#include "game/level/IGameScreen.h"
 #include "game/model/Components.h"
 #include "game/model/Events.h"
 #include "game/model/FileUtils.h"
@@ -89,6 +90,11 @@ void LevelCreationSystem::OnUpdate() {
   if (!any || !levelData) return;
 
   CreateLevel();
+
+  // No move to play (0, or a budget that could not be read): the level is
+  // lost at once instead of waiting for a move that cannot come.
+  if (auto* moves = ctx->System<UpdateRemainingMovesUiSystem>(); moves && moves->numRemainingMoves <= 0 && ctx->screen)
+    ctx->screen->OnPlayerLost();
 
   GameContext* owner = ctx;
   fw::tween::Tweens()

@@ -118,6 +118,13 @@ BotGameResult BotPolicyRunner::Play(const BotGameOptions& opt, BotPolicy& policy
                                  std::to_string(session.FrameCount() - startFrame) + " frames");
           break;
         }
+        // A board that came to rest with holes the refill or gravity should
+        // have closed never settles either: nothing will fill them.
+        if (std::vector<std::string> holes; BoardInvariants::CheckFilled(session, holes), !holes.empty()) {
+          r.hang = true;
+          Report(r, "after move " + std::to_string(r.moves + 1) + ", the board never settles", holes);
+          break;
+        }
         if (session.MovesLeft() == before && screen.outcome == Outcome::Running) {
           // The board did not take the chain: the policy saw something the
           // input does not accept.

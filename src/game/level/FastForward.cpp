@@ -60,12 +60,24 @@ double FastForward::NextStep(GameSession& s) {
   return std::max(due, 0.0) + Overshoot;
 }
 
+bool FastForward::Still(GameSession& s) {
+  if (WorkPending(s)) return false;
+  fw::ecs::World& w = s.World();
+  // A due booster waits for its request; a check waits for the reshuffle.
+  // (A booster request with nothing due is dropped by the booster system.)
+  if (w.CountWith<PendingBoosterData>() || w.CountWith<CheckPossibleMoveTag>()) return false;
+  if (s.State().IsBoosting || s.State().IsKnifeCutting || s.State().IsSwapping) return false;
+  if (PlayerInputSystem* input = s.Input(); input && !input->PendingBoosterTiles.empty()) return false;
+  fw::tween::TweenManager& tweens = fw::tween::Tweens();
+  const size_t idleTimers = (tweens.IsActive(s.State().SuggestSequence) ? 1 : 0) +
+                            (tweens.IsActive(s.State().TutorialSequence) ? 1 : 0);
+  return tweens.ActiveCount() <= idleTimers;
+}
+
 bool FastForward::Quiet(GameSession& s) {
   if (WorkPending(s)) return false;
   fw::ecs::World& w = s.World();
   // A due booster waits for its request; a check waits for the reshuffle.
-  // A booster request with nothing due is not counted: after a knife strike
-  // that met no booster it waits for the next booster, however long.
   if (w.CountWith<PendingBoosterData>() || w.CountWith<CheckPossibleMoveTag>()) return false;
   if (s.State().IsBoosting || s.State().IsKnifeCutting || s.State().IsSwapping) return false;
   // No timer may be pending but the idle hint's: a knife strike opens the

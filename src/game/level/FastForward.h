@@ -25,10 +25,11 @@ class FastForward {
   static double NextStep(GameSession& session);
   // Nothing is left to happen without the player: the board is settled,
   // the end-of-move bookkeeping is done, input is open and nothing moves
-  // (what GameSession::Settled() answers). A booster request with no
-  // booster due does not count: it is left by a knife strike that met no
-  // booster and waits for the next booster of a later move.
+  // (what GameSession::Settled() answers).
   static bool Quiet(GameSession& session);
+  // The same without the open input: what rest is for a level that has
+  // ended, whose board stays shut.
+  static bool Still(GameSession& session);
 };
 
 }  // namespace game

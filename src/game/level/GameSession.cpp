@@ -180,6 +180,12 @@ bool GameSession::Start(int levelNum) {
 bool GameSession::Start(std::shared_ptr<LevelData> level) {
   try {
     if (!level) return false;
+    // A level that cannot be built is refused here, where the caller sees
+    // it, not in the board's first update where nobody would.
+    if (std::string why = level->BuildProblem(); !why.empty()) {
+      fw::log::Error("GameSession: level " + std::to_string(level->Number()) + " cannot be built: " + why);
+      return false;
+    }
     level_ = std::move(level);
     // Playing a level is choosing it, as the start popup does.
     if (JoinGameHelper::level != level_->Number()) JoinGameHelper::StartLevel(level_->Number());
@@ -281,7 +287,8 @@ double GameSession::Advance() {
 
 fw::Vec2 GameSession::CellCenterScreen(int x, int y) const {
   auto* board = Board();
-  if (!board || board->TilePositions.empty()) return {};
+  // A column past the edge would name a cell of the next row.
+  if (!board || board->TilePositions.empty() || x < 0 || x >= board->Width || y < 0 || y >= board->Height) return {};
   int idx = y * board->Width + x;
   if (idx < 0 || idx >= static_cast<int>(board->TilePositions.size())) return {};
   fw::Vec3 p = board->TilePositions[idx];

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "game/level/BoardPrinter.h"
+#include "game/level/FastForward.h"
 #include "game/level/GameSession.h"
 #include "game/level/HeadlessGameScreen.h"
 #include "game/board/LevelCreationSystem.h"
@@ -96,6 +97,18 @@ bool ParseScript(const std::string& text, const std::string& name, std::vector<S
   return true;
 }
 
+bool CheckScriptCells(const std::vector<ScriptCommand>& commands, int width, int height, const std::string& name,
+                      std::string& error) {
+  for (const ScriptCommand& c : commands)
+    for (auto [x, y] : c.cells)
+      if (x < 0 || x >= width || y < 0 || y >= height) {
+        error = name + ":" + std::to_string(c.line) + ": cell " + std::to_string(x) + "," + std::to_string(y) +
+                " is off the " + std::to_string(width) + " x " + std::to_string(height) + " board: \"" + c.text + "\"";
+        return false;
+      }
+  return true;
+}
+
 ScriptRunner::ScriptRunner(GameSession& session, HeadlessGameScreen& screen, std::ostream& out)
     : session_(session), screen_(screen), out_(out) {}
 
@@ -114,7 +127,8 @@ void ScriptRunner::Settle() {
       lastHint_ = session_.State().SuggestIndexes;
       if (!lastHint_.empty()) ReportHint();
     }
-    if (session_.Settled()) return;
+    // An ended level keeps its input shut; it is at rest once still.
+    if (Finished() ? FastForward::Still(session_) : session_.Settled()) return;
   }
   out_ << "  >> the board did not come to rest within a minute\n";
 }

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <filesystem>
 #include <map>
+#include <set>
 
 #include <nlohmann/json.hpp>
 
@@ -118,10 +119,12 @@ std::vector<std::string> CheckLevelRules(const LevelData& l, const std::string& 
                               std::to_string(l.Star3Score) + " are not ascending");
 
   if (l.AvailableColors.empty()) problem("AvailableColors", "is empty");
+  // Each repeated colour once: a list of thousands of copies must not give
+  // a report of millions of lines.
+  std::set<ColorTileType> seen, repeated;
   for (size_t i = 0; i < l.AvailableColors.size(); ++i)
-    for (size_t j = 0; j < i; ++j)
-      if (l.AvailableColors[i] == l.AvailableColors[j])
-        problem("AvailableColors[" + std::to_string(i) + "]", Name(l.AvailableColors[i]) + " is repeated");
+    if (!seen.insert(l.AvailableColors[i]).second && repeated.insert(l.AvailableColors[i]).second)
+      problem("AvailableColors[" + std::to_string(i) + "]", Name(l.AvailableColors[i]) + " is repeated");
 
   for (size_t i = 0; i < l.Tiles.size(); ++i) {
     const LevelTileData& t = l.Tiles[i];
@@ -141,7 +144,18 @@ std::vector<std::string> CheckLevelRules(const LevelData& l, const std::string& 
 std::vector<std::string> CheckLevelFile(const std::string& path) {
   std::vector<std::string> out;
   std::string text;
-  if (!std::filesystem::is_regular_file(path) || !fw::ReadTextFile(path, text)) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) {
+    out.push_back(FileProblem(path, "", "file not found"));
+    return out;
+  }
+  // Levels are a few kilobytes; a huge file is refused before it is read.
+  if (const auto size = std::filesystem::file_size(path, ec); !ec && size > kMaxLevelFileBytes) {
+    out.push_back(FileProblem(path, "", "file of " + std::to_string(size) + " bytes is over the limit of " +
+                                            std::to_string(kMaxLevelFileBytes)));
+    return out;
+  }
+  if (!fw::ReadTextFile(path, text)) {
     out.push_back(FileProblem(path, "", "file not found"));
     return out;
   }
@@ -151,9 +165,15 @@ std::vector<std::string> CheckLevelFile(const std::string& path) {
     return out;
   }
   LevelData level;
-  if (!ReadLevel(doc, path, level, out, /*strict=*/true)) return out;
-  std::vector<std::string> rules = CheckLevelRules(level, path);
-  out.insert(out.end(), rules.begin(), rules.end());
+  if (ReadLevel(doc, path, level, out, /*strict=*/true)) {
+    std::vector<std::string> rules = CheckLevelRules(level, path);
+    out.insert(out.end(), rules.begin(), rules.end());
+  }
+  if (out.size() > kMaxProblemsPerFile) {
+    const size_t more = out.size() - kMaxProblemsPerFile;
+    out.resize(kMaxProblemsPerFile);
+    out.push_back(FileProblem(path, "", "and " + std::to_string(more) + " more problems"));
+  }
   return out;
 }
 

@@ -9,6 +9,11 @@
 
 namespace game {
 
+// Levels are a few kilobytes: anything far larger is refused unread.
+inline constexpr unsigned long long kMaxLevelFileBytes = 1u << 20;
+// A file's report stops after this many problems, with a count of the rest.
+inline constexpr size_t kMaxProblemsPerFile = 50;
+
 // Problems of one file, each "<path>: <field>: <what>"; empty when it is fine.
 std::vector<std::string> CheckLevelFile(const std::string& path);
 // Every "<n>.json" in `dir`, plus names that are not level numbers and gaps

@@ -71,4 +71,14 @@ std::shared_ptr<LevelData> LevelData::FromJson(const nlohmann::json& doc, const 
   return level;
 }
 
+std::string LevelData::BuildProblem() const {
+  if (Width < 1 || Width > MaxBoardSide || Height < 1 || Height > MaxBoardSide)
+    return "board size " + std::to_string(Width) + " x " + std::to_string(Height) + " is outside 1.." +
+           std::to_string(MaxBoardSide);
+  const size_t cells = static_cast<size_t>(Width) * static_cast<size_t>(Height);
+  if (Tiles.size() < cells)
+    return std::to_string(Tiles.size()) + " cells for a board that needs " + std::to_string(cells);
+  return "";
+}
+
 }  // namespace game

@@ -40,6 +40,10 @@ class LevelData {
   // The resource name, the level number in decimal ("12").
   std::string Name;
 
+  // Why no board can be built from this description (a side outside
+  // 1..MaxBoardSide, fewer cells than the board needs), or "" when one can.
+  std::string BuildProblem() const;
+
   // The name as a number; 0 when the name is not a decimal number.
   int Number() const;
 

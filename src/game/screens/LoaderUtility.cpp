@@ -120,7 +120,18 @@ std::shared_ptr<nlohmann::json> LoaderUtility::LoadJson(const std::string& path)
   std::string file = FileOf(path);
   std::string text;
   std::error_code ec;
-  if (!std::filesystem::is_regular_file(file, ec) || !fw::ReadTextFile(file, text)) {
+  if (!std::filesystem::is_regular_file(file, ec)) {
+    fw::log::Error(Label(file) + ": file not found");
+    return nullptr;
+  }
+  // Game data files are small; a huge one is refused before it is read.
+  constexpr std::uintmax_t kMaxBytes = 1u << 20;
+  if (const std::uintmax_t size = std::filesystem::file_size(file, ec); !ec && size > kMaxBytes) {
+    fw::log::Error(Label(file) + ": file of " + std::to_string(size) + " bytes is over the limit of " +
+                   std::to_string(kMaxBytes));
+    return nullptr;
+  }
+  if (!fw::ReadTextFile(file, text)) {
     fw::log::Error(Label(file) + ": file not found");
     return nullptr;
   }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/log.h"
+#include "game/board/ApplyGravityJob.h"
 #include "settle_fixture.h"
 
 namespace game::test {
@@ -156,6 +157,22 @@ TEST(Gravity, WithoutABoardTheRequestIsDroppedAndTheFailureLogged) {
   EXPECT_EQ(f.Count<ApplyGravityData>(), 0);
   EXPECT_EQ(f.Count<FillEmptySlotsData>(), 0);
   EXPECT_TRUE(fw::log::TailContains("Update GravitySystem: board array", fw::log::Level::Error));
+}
+
+TEST(Gravity, ASideSearchThatRunsOutCountsOneStepPerTryAfterTheFirst) {
+  // Column 1 capped by a stone with holes either side: three rows examined
+  // (count 3), then the tries at the cap's row (3), again (4) and the row
+  // below (5). The count decides between two side candidates further out,
+  // so one step too many swaps which fruit slides in.
+  SettleFixture f;
+  f.Build(Grid({"# B1 #", "# .  #", "# .  #"}));
+  ApplyGravityJob job;
+  job.Tiles = &f.board->TileEntities;
+  job.World = &f.world;
+  job.Width = 3;
+  job.Height = 3;
+  EXPECT_EQ(job.FindTileForEmptySlot(1, 2, 0), std::make_pair(-1, 5));
+  EXPECT_EQ(job.FindTileForEmptySlot(1, 1, 0), std::make_pair(-1, 3)) << "one row examined, one try at the cap";
 }
 
 }  // namespace

@@ -40,6 +40,32 @@ std::vector<LevelData> ShippedLevels() {
   }
   return out;
 }
+TEST(LevelChecker, AHugeOrRepetitiveFileGivesAShortReport) {
+  TempAssets assets;
+  // Thousands of copies of one colour: named once, not once per pair.
+  nlohmann::json j = ValidLevelJson();
+  for (int i = 0; i < 4000; ++i) j["AvailableColors"].push_back(1);
+  std::vector<std::string> problems = CheckLevelFile(assets.Write("levels/1.json", j.dump()));
+  EXPECT_EQ(std::count_if(problems.begin(), problems.end(),
+                          [](const std::string& p) { return p.find("is repeated") != std::string::npos; }),
+            1)
+      << problems.size() << " lines";
+
+  // Many different problems: the report is capped, with a count of the rest.
+  j = ValidLevelJson();
+  for (auto& t : j["Tiles"]) t["Oops"] = 1;
+  for (int i = 0; i < 200; ++i) j["Goals"].push_back({{"Type", 0}, {"ColorTileType", 5}, {"Amount", 0}});
+  problems = CheckLevelFile(assets.Write("levels/2.json", j.dump()));
+  EXPECT_LE(problems.size(), kMaxProblemsPerFile + 1);
+  EXPECT_TRUE(Mentions(problems, "more problems")) << Join(problems);
+
+  // A file far larger than any level is refused before it is read.
+  std::string big(kMaxLevelFileBytes + 1, ' ');
+  problems = CheckLevelFile(assets.Write("levels/3.json", "{" + big + "}"));
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_TRUE(Mentions(problems, "is over the limit")) << Join(problems);
+}
+
 }  // namespace
 
 TEST(LevelChecker, ShippedLevelsPassTheStrictCheck) {
