@@ -9,6 +9,8 @@
 #include <memory>
 #include <sstream>
 
+#include "app/page_hook.h"
+#include "app/pass_loop.h"
 #include "app/window_app.h"
 #include "engine/audio/audio.h"
 #include "engine/base/assets.h"
@@ -19,6 +21,11 @@
 #include "engine/render/window.h"
 #include "engine/store/kv_store.h"
 #include "engine/store/prefs.h"
+#include "game/board/ChainFinder.h"
+#include "game/board/LevelCreationSystem.h"
+#include "game/level/GameScreen.h"
+#include "game/level/GameSession.h"
+#include "game/meta/PrefKeys.h"
 #include "game/screens/AppDriver.h"
 #include "game/screens/GameApp.h"
 #include "game/services/SoundManager.h"
@@ -28,6 +35,7 @@ namespace {
 
 const fw::Color kClear{0.55f, 0.72f, 0.95f, 1};
 constexpr float kStep = 1.0f / 60.0f;
+constexpr int kPassesGoOn = -1;  // Play() returned while the page keeps calling its passes
 
 double Now() {
   return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
@@ -96,54 +104,117 @@ int Screenshot(const AppWindowOptions& o, Gfx& g) {
   return 0;
 }
 
-int Play(const AppWindowOptions& o, Gfx& g) {
+// What a game in the window keeps between passes of its loop.
+struct Playing {
   std::unique_ptr<fw::KvStore> store;
-  if (!o.dataDir.empty()) store = fw::KvStore::Open(o.dataDir + "/settings.db");
-  if (!store) {
-    const std::string file = fw::DefaultPrefsFile();
-    if (!file.empty()) store = fw::KvStore::Open(file);
-  }
-  if (!store) store = fw::KvStore::OpenInMemory();
-  auto audio = fw::audio::CreateSdlDevice();
-  game::SoundManager::Instance().SetDevice(audio.get());
+  std::unique_ptr<fw::audio::Device> audio;
   fw::SystemWallClock clock;
+  std::unique_ptr<game::GameApp> game;
+  double last = 0, acc = 0;
+  std::string pageState;
+
+  ~Playing() {
+    game.reset();
+    game::SoundManager::Instance().SetDevice(nullptr);
+  }
+};
+
+// The screen described for the page that hosts the game (its tests read it).
+std::string PageState(Playing& p) {
+  game::GameApp& app = *p.game;
+  std::ostringstream o;
+  o << "{\"scene\":\"" << app.Manager().GetCurrentScene() << "\""
+    << ",\"coins\":" << app.Coins().Balance() << ",\"lives\":" << app.Lives().GetLive();
+  auto* screen = dynamic_cast<game::GameScreen*>(app.Screen());
+  game::GameSession* s = screen ? &screen->Session() : nullptr;
+  game::LevelCreationSystem* board = s ? s->Board() : nullptr;
+  const bool ready = board && board->Width > 0;
+  o << ",\"ready\":" << (ready ? "true" : "false");
+  if (s) o << ",\"moves\":" << s->MovesLeft() << ",\"score\":" << s->Score();
+  o << ",\"chain\":[";
+  if (ready && s->Settled() && app.AtRest()) {
+    std::vector<int> chain = game::ChainFinder::Longest(s->World(), board->TileEntities, board->Width, board->Height);
+    for (size_t i = 0; i < chain.size(); ++i) {
+      const fw::Vec2 c = s->CellCenterScreen(chain[i] % board->Width, chain[i] / board->Width);
+      o << (i ? "," : "") << "[" << c.x << "," << c.y << "]";
+    }
+  }
+  o << "],\"stored\":{";
+  bool first = true;
+  for (const char* key : {game::NextLevelKey, game::NumCoinsKey, game::NumLivesKey, game::LastSelectedLevelKey})
+    if (app.Store().HasKey(key)) {
+      o << (first ? "" : ",") << "\"" << key << "\":" << app.Store().GetInt(key, 0);
+      first = false;
+    }
+  o << "}}";
+  return o.str();
+}
+
+// One pass of the loop: input, fixed steps, a frame. False when the game ends.
+bool PlayPass(Gfx& g, Playing& p) {
+  if (g.window.ShouldQuit()) return false;
+  game::GameApp& game = *p.game;
+  fw::input::PointerInput& input = fw::input::Pointer();
+  // At rest the loop sleeps until input or the next due change (a page's
+  // passes are paced by the browser instead and never wait).
+  const double due = PassesArePaced() ? 0.0 : game.AtRest() ? std::min(game.NextDueIn(), 1.0) : 0.0;
+  g.window.WaitEvents(input, due);
+  const double now = Now();
+  double dt = std::min(0.25, now - p.last);
+  p.last = now;
+  if (g.window.BackPressed()) g.window.RequestQuit();
+  game.Resize(g.window.PixelWidth(), g.window.PixelHeight());
+  input.BeginFrame();
+  game.HandlePointer(input);
+  if (g.window.InBackground()) dt = 0;
+  p.acc += dt;
+  for (int steps = 0; p.acc >= kStep && steps < 8; ++steps) {
+    game.Step(kStep);
+    p.acc -= kStep;
+  }
+  if (p.acc > kStep) p.acc = 0;
+  DrawApp(g, game);
+  g.window.SwapBuffers();
+  if (PassesArePaced()) {
+    std::string state = PageState(p);
+    if (state != p.pageState) {
+      if (p.pageState.empty()) PageStarted();
+      p.pageState = std::move(state);
+      PublishPageState(p.pageState);
+    }
+  }
+  return true;
+}
+
+int Play(const AppWindowOptions& o, Gfx& g) {
+  auto p = std::make_unique<Playing>();
+  if (!o.dataDir.empty()) p->store = fw::KvStore::Open(o.dataDir + "/settings.db");
+  if (!p->store) {
+    const std::string file = fw::DefaultPrefsFile();
+    if (!file.empty()) p->store = fw::KvStore::Open(file);
+  }
+  if (!p->store) p->store = fw::KvStore::OpenInMemory();
+  p->audio = fw::audio::CreateSdlDevice();
+  game::SoundManager::Instance().SetDevice(p->audio.get());
   game::GameAppOptions ao;
-  ao.store = store.get();
+  ao.store = p->store.get();
   ao.renderer = g.renderer.get();
   ao.font = g.font;
   ao.pixelWidth = g.window.PixelWidth();
   ao.pixelHeight = g.window.PixelHeight();
-  ao.clock = &clock;
+  ao.clock = &p->clock;
   ao.drawBoard = true;
-  auto game = std::make_unique<game::GameApp>(ao);
-  game->Manager().onSceneStarted = [](const std::string& n) { std::printf("== scene %s\n", n.c_str()); std::fflush(stdout); };
-  game->Manager().onPopupShown = [](const std::string& n) { std::printf("== popup %s\n", n.c_str()); std::fflush(stdout); };
-  game->Manager().onPopupClosed = [](const std::string& n) { std::printf("== closed %s\n", n.c_str()); std::fflush(stdout); };
-  double last = Now(), acc = 0;
-  while (!g.window.ShouldQuit()) {
-    fw::input::PointerInput& input = fw::input::Pointer();
-    // At rest the loop sleeps until input or the next due change.
-    const double due = game->AtRest() ? std::min(game->NextDueIn(), 1.0) : 0.0;
-    g.window.WaitEvents(input, due);
-    const double now = Now();
-    double dt = std::min(0.25, now - last);
-    last = now;
-    if (g.window.BackPressed()) g.window.RequestQuit();
-    game->Resize(g.window.PixelWidth(), g.window.PixelHeight());
-    input.BeginFrame();
-    game->HandlePointer(input);
-    if (g.window.InBackground()) dt = 0;
-    acc += dt;
-    for (int steps = 0; acc >= kStep && steps < 8; ++steps) {
-      game->Step(kStep);
-      acc -= kStep;
-    }
-    if (acc > kStep) acc = 0;
-    DrawApp(g, *game);
-    g.window.SwapBuffers();
+  p->game = std::make_unique<game::GameApp>(ao);
+  p->game->Manager().onSceneStarted = [](const std::string& n) { std::printf("== scene %s\n", n.c_str()); std::fflush(stdout); };
+  p->game->Manager().onPopupShown = [](const std::string& n) { std::printf("== popup %s\n", n.c_str()); std::fflush(stdout); };
+  p->game->Manager().onPopupClosed = [](const std::string& n) { std::printf("== closed %s\n", n.c_str()); std::fflush(stdout); };
+  p->last = Now();
+  Playing* playing = p.get();
+  if (RunPasses([&g, playing] { return PlayPass(g, *playing); })) {
+    // The page goes on calling the passes: the game lives as long as the page.
+    p.release();
+    return kPassesGoOn;
   }
-  game.reset();
-  game::SoundManager::Instance().SetDevice(nullptr);
   return 0;
 }
 
@@ -154,14 +225,18 @@ int RunAppWindow(const AppWindowOptions& options) {
     const bool play = options.screenshot.empty();
     fw::Random().Seed(options.seedGiven ? options.seed
                                         : static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
-    Gfx g;
-    if (!g.Open(options, play)) {
+    auto g = std::make_unique<Gfx>();
+    if (!g->Open(options, play)) {
       std::cerr << "no window could be opened (see the errors above)\n";
       return play ? kNoDisplay : 1;
     }
     const char* asked = std::getenv("SDL_VIDEODRIVER");
-    if (play && g.window.VideoDriver() == "offscreen" && !(asked && *asked)) return kNoDisplay;
-    return play ? Play(options, g) : Screenshot(options, g);
+    if (play && g->window.VideoDriver() == "offscreen" && !(asked && *asked)) return kNoDisplay;
+    if (!play) return Screenshot(options, *g);
+    const int rc = Play(options, *g);
+    if (rc != kPassesGoOn) return rc;
+    g.release();  // the page's passes draw with it from now on
+    return 0;
   } catch (const std::exception& e) {
     fw::log::Error(std::string("Window game: ") + e.what());
     return 1;
