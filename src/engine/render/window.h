@@ -18,7 +18,9 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "engine/input/keys.h"
 #include "engine/input/pointer.h"
 
 namespace fw {
@@ -63,6 +65,8 @@ class Window {
   void RequestQuit();
   // Escape or the system back key was pressed during the last PollEvents.
   bool BackPressed() const;
+  // Arrow and page keys pressed during the last PollEvents, in order.
+  const std::vector<input::Key>& KeysPressed() const;
   // Minimised or sent to the background by the system.
   bool InBackground() const;
 

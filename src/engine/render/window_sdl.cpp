@@ -16,6 +16,7 @@ struct Window::Impl {
   SDL_GLContext context = nullptr;
   bool quit = false;
   bool back = false;
+  std::vector<input::Key> keys;
   bool background = false;
   bool damaged = true;
   int w = 0, h = 0, pw = 0, ph = 0;
@@ -177,6 +178,15 @@ void Window::PollEvents(input::PointerInput& pointer) {
         break;
       case SDL_KEYDOWN:
         if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.scancode == SDL_SCANCODE_AC_BACK) m.back = true;
+        switch (e.key.keysym.sym) {
+          case SDLK_LEFT: m.keys.push_back(input::Key::Left); break;
+          case SDLK_RIGHT: m.keys.push_back(input::Key::Right); break;
+          case SDLK_UP: m.keys.push_back(input::Key::Up); break;
+          case SDLK_DOWN: m.keys.push_back(input::Key::Down); break;
+          case SDLK_PAGEUP: m.keys.push_back(input::Key::PageUp); break;
+          case SDLK_PAGEDOWN: m.keys.push_back(input::Key::PageDown); break;
+          default: break;
+        }
         break;
       case SDL_MOUSEBUTTONDOWN:
         if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || m.fingerActive) break;
@@ -231,6 +241,7 @@ double Window::RefreshRate() const {
 bool Window::ShouldQuit() const { return impl_->quit; }
 void Window::RequestQuit() { impl_->quit = true; }
 bool Window::BackPressed() const { return impl_->back; }
+const std::vector<input::Key>& Window::KeysPressed() const { return impl_->keys; }
 bool Window::InBackground() const { return impl_->background; }
 int Window::Width() const { return impl_->w; }
 int Window::Height() const { return impl_->h; }
