@@ -1,33 +1,19 @@
 #include "engine/net/link_opener.h"
 
-#include <cctype>
-
 #include "engine/base/log.h"
+#include "engine/net/url_check.h"
 
 namespace fw::net {
 
 bool LinkOpener::IsSafeHttpsUrl(std::string_view url) {
-  constexpr std::string_view scheme = "https://";
-  if (url.size() <= scheme.size() || url.size() > 2048 || url.substr(0, scheme.size()) != scheme) return false;
+  const std::string u(url);
+  if (!IsHttpsUrl(u)) return false;
+  // Handed to the system: nothing a command line or a page could read as
+  // more than an address, and no user name before the host.
   for (unsigned char ch : url)
-    if (ch <= 0x20 || ch >= 0x7f || ch == '"' || ch == '\'' || ch == '\\' || ch == '<' || ch == '>' || ch == '`')
-      return false;
-  std::string_view rest = url.substr(scheme.size());
-  const size_t end = rest.find_first_of("/?#");
-  std::string_view authority = rest.substr(0, end);
-  if (authority.find('@') != std::string_view::npos) return false;  // no user names in links
-  std::string_view host = authority;
-  if (const size_t colon = authority.find(':'); colon != std::string_view::npos) {
-    host = authority.substr(0, colon);
-    std::string_view port = authority.substr(colon + 1);
-    if (port.empty() || port.size() > 5) return false;
-    for (char ch : port)
-      if (!std::isdigit(static_cast<unsigned char>(ch))) return false;
-  }
-  if (host.empty() || host.front() == '.' || host.back() == '.' || host.front() == '-') return false;
-  for (char ch : host)
-    if (!std::isalnum(static_cast<unsigned char>(ch)) && ch != '.' && ch != '-') return false;
-  return host.find("..") == std::string_view::npos;
+    if (ch >= 0x7f || ch == '"' || ch == '\'' || ch == '\\' || ch == '<' || ch == '>' || ch == '`') return false;
+  const std::string_view rest = url.substr(8);
+  return rest.substr(0, rest.find_first_of("/?#")).find('@') == std::string_view::npos;
 }
 
 bool LinkOpener::Open(const std::string& url) {

@@ -11,9 +11,8 @@ namespace fw::net {
 
 class LinkOpener {
  public:
-  // https://host[:port][/path][?query][#fragment], with a host of letters,
-  // digits, dots and dashes, and no spaces, quotes, backslashes or control
-  // characters anywhere.
+  // An address that passes IsHttpsUrl and has no quotes, backslashes,
+  // angle brackets, backticks or user name.
   static bool IsSafeHttpsUrl(std::string_view url);
 
   // Checks `url`, then hands it to `platformOpen`. False (and logged) when
