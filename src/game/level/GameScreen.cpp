@@ -29,6 +29,7 @@
 #include "game/screens/ConfirmationPopup.h"
 #include "game/screens/GameApp.h"
 #include "game/screens/GameHud.h"
+#include "game/screens/CheatPanel.h"
 #include "game/screens/ScreenWidgets.h"
 #include "game/services/SoundManager.h"
 
@@ -41,6 +42,8 @@ GameScreen::GameScreen(GameApp& app) : BaseScreen(app, "Game") {
   so.screenHeight = app.PixelHeight();
   so.config = app.ConfigPtr();
   session_ = std::make_unique<GameSession>(so);
+  if (app.Options().devScreens) Content().AddChild<CheatPanel>(app);
+  app.lastWonLevel = 0;  // a new attempt: no win to come back from yet
   auto* pause = screenui::AddIconButton(Content(), app, "Pause", "button_pause", {1, 0}, {-44, 150}, {72, 72},
                                         [this] {
                                           App().Sound().PlayButtonClick();
@@ -295,6 +298,7 @@ void GameScreen::OnPlayerWon() {
     store.SetInt(UnlockedNextLevelKey, raised ? 1 : 0);
   });
   App().Lives().AddLife();
+  App().lastWonLevel = number;
 
   if (session_->MovesLeft() <= 0) {
     OpenWinPopupAsync();

@@ -89,6 +89,18 @@ AppDriver::AppDriver(AppDriverOptions options, std::ostream& out)
     font_ = options_.font;
   }
   fw::Random().Seed(options_.seed);
+  AddCommand("key", [](AppDriver& d, const std::vector<std::string>& args, std::string& error) {
+    static const std::map<std::string, fw::input::Key> keys{
+        {"left", fw::input::Key::Left}, {"right", fw::input::Key::Right}, {"up", fw::input::Key::Up},
+        {"down", fw::input::Key::Down}, {"pageup", fw::input::Key::PageUp}, {"pagedown", fw::input::Key::PageDown}};
+    auto it = args.size() == 1 ? keys.find(args[0]) : keys.end();
+    if (it == keys.end()) {
+      error = "key needs one of left, right, up, down, pageup, pagedown";
+      return false;
+    }
+    d.App().OnKey(it->second);
+    return true;
+  });
   Launch();
 }
 
@@ -112,11 +124,14 @@ void AppDriver::Launch() {
   o.config = options_.config;
   o.directLevel = options_.directLevel;
   o.clock = &clock_;
+  o.devScreens = options_.devScreens;
+  if (options_.devScreens && options_.directLevel <= 0) o.firstScene = "Editor";
   app_ = std::make_unique<GameApp>(o);
   GameManager& m = app_->Manager();
   m.onSceneStarted = [this](const std::string& n) { out_ << "== scene " << n << "\n"; };
   m.onPopupShown = [this](const std::string& n) { out_ << "== popup " << n << "\n"; };
   m.onPopupClosed = [this](const std::string& n) { out_ << "== closed " << n << "\n"; };
+  app_->onAnnounce = [this](const std::string& what) { out_ << "== " << what << "\n"; };
   Step();
 }
 

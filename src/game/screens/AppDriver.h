@@ -9,6 +9,7 @@
 //   ad earned|declined|failed   how the next rewarded video ends
 //   relaunch              end the process state and start again on the same data
 //   settle off|on         (for screenshots) whether commands wait for the game to rest
+//   key left|right|...    an arrow or page key (the map turns a page)
 //
 // It prints "== scene NAME", "== popup NAME" and "== closed NAME" as they
 // happen and "coins C, lives L" after every command. Other areas add verbs
@@ -49,6 +50,7 @@ struct AppDriverOptions {
   fw::render::FontId font = fw::render::kNoFont;
   int pixelWidth = 540, pixelHeight = 960;
   bool drawBoard = false;
+  bool devScreens = false;  // the level test screen (opened first) and the cheat panel
 };
 
 class AppDriver {

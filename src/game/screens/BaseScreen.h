@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/keys.h"
 #include "engine/input/pointer.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/canvas.h"
@@ -42,6 +43,11 @@ class BaseScreen {
   virtual void Resize(int pixelW, int pixelH) { canvas_.Resize(pixelW, pixelH); }
   // Nothing of the screen's own is moving or due (popups are the manager's).
   virtual bool AtRest() { return true; }
+  // Seconds until the screen's own picture next changes (0: it is moving
+  // now; infinity: it waits for the player), so a window at rest can sleep.
+  virtual double NextChangeIn() { return 1e300; }
+  // An arrow or page key (the window's keyboard; the driver's `key`).
+  virtual void OnKey(fw::input::Key key) { (void)key; }
   // Every canvas with buttons, topmost first (for tests and the driver).
   virtual std::vector<fw::ui::Canvas*> Canvases() { return {&canvas_}; }
   // What the driver prints after a command (besides coins and lives).

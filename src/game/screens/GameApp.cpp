@@ -44,6 +44,7 @@ GameApp::GameApp(GameAppOptions options) : options_(std::move(options)), store_(
   loading_->Resize(pixelW_, pixelH_);
   manager_ = std::make_unique<GameManager>(*this, *loading_);
   Sound().Init();
+  Sound().Start();  // this store's switches, also after a relaunch
   RegisterGameScreens(*this);
   directLevel_ = options_.directLevel;
   manager_->LoadFirstScene(directLevel_ > 0 ? "Game" : options_.firstScene);
@@ -107,11 +108,17 @@ bool GameApp::AtRest() {
   return s && s->Started() && s->AtRest();
 }
 
+void GameApp::OnKey(fw::input::Key key) {
+  if (manager_->ChangingScene()) return;
+  if (BaseScreen* s = Screen(); s && s->Started()) s->OnKey(key);
+}
+
 double GameApp::NextDueIn() {
   if (manager_->ChangingScene() || uiTweens_.AnyAnimating()) return 0;
   BaseScreen* s = Screen();
   if (s && (!s->Started() || !s->AtRest())) return 0;
   double due = uiTweens_.NextDueIn();
+  if (s) due = std::min(due, s->NextChangeIn());
   due = std::min(due, fw::tween::Tweens().NextDueIn());
   due = std::min(due, Invoker::Instance().NextDueIn());
   if (double lives = economy_->FreeLives().SecondsToNextChange(); lives >= 0) due = std::min(due, lives);

@@ -19,7 +19,10 @@
 #include "engine/base/wall_clock.h"
 #include "game/meta/Economy.h"
 #include "game/model/GameConfiguration.h"
+#include "engine/input/keys.h"
+#include "engine/net/link_opener.h"
 #include "game/screens/GameManager.h"
+#include "game/screens/LevelMapHooks.h"
 #include "game/screens/LoadingManager.h"
 #include "game/services/AdService.h"
 
@@ -41,6 +44,9 @@ struct GameAppOptions {
   // The calendar clock of lives and rewards; null: the system's.
   const fw::WallClock* clock = nullptr;
   bool drawBoard = false;  // make board views (a window draws them)
+  // Development builds: the level test screen ("Editor") and the in-level
+  // cheat panel exist; the shipped game never registers them.
+  bool devScreens = false;
 };
 
 class GameApp {
@@ -89,6 +95,22 @@ class GameApp {
     return l;
   }
 
+  // The arrow and page keys go to the current screen.
+  void OnKey(fw::input::Key key);
+  // What the economy fills in for the level map and home (coins and lives
+  // counters, gifts, daily reward, the coin video).
+  LevelMapHooks& MapHooks() { return mapHooks_; }
+  // Opens checked https addresses (the store page) outside the game.
+  fw::net::LinkOpener& Links() { return links_; }
+  // Screens tell things a script run prints ("page 3"); the driver listens.
+  std::function<void(const std::string&)> onAnnounce;
+  void Announce(const std::string& what) {
+    if (onAnnounce) onAnnounce(what);
+  }
+  // The level last won in this process (0: none), so the map knows it is
+  // shown on the way back from a win.
+  int lastWonLevel = 0;
+
   // What scenes and popups exist: names and paths to their factories.
   void RegisterScreen(const std::string& sceneName, ScreenFactory f) { screens_[sceneName] = std::move(f); }
   void RegisterPopup(const std::string& path, PopupFactory f) { popups_[path] = std::move(f); }
@@ -110,6 +132,8 @@ class GameApp {
   std::map<std::string, PopupFactory> popups_;
   int pixelW_ = 540, pixelH_ = 960;
   int directLevel_ = 0;
+  LevelMapHooks mapHooks_;
+  fw::net::LinkOpener links_;
 };
 
 // Registers every scene and popup the game ships (ScreenCatalogue.cpp).

@@ -64,7 +64,11 @@ LevelNoMapButton::LevelNoMapButton(const fw::render::Renderer& r, fw::render::Fo
   Place(*imgGift, {Size - 12, 14}, {38, 38});
   imgGift->SetSprite(r, "gift");
   imgGift->active = false;
-  AddAnimator().enabled = false;
+  // A quick pop when an open level is pressed.
+  fw::ui::Animator pop;
+  pop.AddState({"Idle", {}, {}, true, ""});
+  pop.AddState({"Pressed", {{{0, 1}, {0.08f, 1.15f}, {0.22f, 1}}, true}, {}, false, "Idle"});
+  AddAnimator(std::move(pop)).enabled = false;
   onClick = [this] { OnButtonPressed(); };
 }
 
@@ -149,11 +153,6 @@ void LevelNoMapButton::Update(float dt) {
       imgGift->active = false;
       giftShrink_ = -1;
     }
-  }
-  if (isCurrent) {
-    glow_ += dt;
-    const float pulse = 1.f + 0.08f * std::sin(glow_ * 4.f);
-    imgCurrent->scale = {pulse, pulse};
   }
   Button::Update(dt);
 }

@@ -15,7 +15,7 @@ namespace game {
 
 class LevelNoMapButton : public fw::ui::Button {
  public:
-  static constexpr float Size = 84;  // canvas units of the node
+  static constexpr float Size = 78;  // canvas units of the node
 
   LevelNoMapButton(const fw::render::Renderer& r, fw::render::FontId font);
 
@@ -52,7 +52,6 @@ class LevelNoMapButton : public fw::ui::Button {
   fw::Vec2 home_;
   float shake_ = 0;      // seconds of shaking left
   float giftShrink_ = -1;  // seconds into the opened gift's shrink; < 0 idle
-  float glow_ = 0;
 };
 
 }  // namespace game

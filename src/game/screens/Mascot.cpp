@@ -7,7 +7,9 @@
 namespace game {
 namespace {
 constexpr float kPi = 3.14159265f;
-constexpr float kIdlePeriod = 2.4f;   // one breath
+// Idle: one breath, then a still pause (a window at rest sleeps through it).
+constexpr float kBreathTime = 1.4f;
+constexpr float kIdlePeriod = 3.8f;
 constexpr float kHappyTime = 0.9f;
 constexpr float kWinkTime = 0.35f;
 constexpr float kBlinkTime = 0.16f;
@@ -57,7 +59,10 @@ bool Mascot::Play(std::string_view animation, int track) {
   return true;
 }
 
-float Mascot::NextChangeIn() const { return 1.f / 30; }
+float Mascot::NextChangeIn() const {
+  if (body_ != "idle" || !face_.empty() || bodyTime_ < kBreathTime) return 0;
+  return kIdlePeriod - bodyTime_;
+}
 
 void Mascot::Update(float dt) {
   if (!active) return;
@@ -85,9 +90,9 @@ void Mascot::Pose() {
     squashY = 1 + 0.08f * std::sin(t * 2 * kPi * 2);
     handsUp = std::sin(std::min(t * 1.2f, 1.f) * kPi);
   } else {
-    const float t = bodyTime_ / kIdlePeriod;
-    squashY = 1 + 0.03f * std::sin(t * 2 * kPi);
-    lift = 3 * std::sin(t * 2 * kPi);
+    const float t = std::min(bodyTime_ / kBreathTime, 1.f);
+    squashY = 1 + 0.035f * std::sin(t * 2 * kPi);
+    lift = 4 * std::sin(t * kPi);
   }
   const float squashX = 2 - squashY;
   const fw::Vec2 base{Width / 2, Height - 26};  // where the body touches the ground
@@ -100,7 +105,8 @@ void Mascot::Pose() {
   shadow_->scale = {shadowScale, shadowScale};
   body_img_->size = {bodyW, bodyH};
   place(body_img_, centre);
-  const float sway = std::sin(bodyTime_ * (happy ? 9.f : 2.f)) * (happy ? 10.f : 4.f);
+  const float sway = happy ? std::sin(bodyTime_ * 9.f) * 10.f
+                           : std::sin(std::min(bodyTime_ / kBreathTime, 1.f) * 2 * kPi) * 4.f;
   place(leaf_, {centre.x + 4 + sway, centre.y - bodyH / 2 + 18});
   const float eyeY = centre.y - 12 * squashY;
   place(eyeL_, {centre.x - 34, eyeY});

@@ -27,8 +27,8 @@ class Mascot : public fw::ui::Widget {
   bool Play(std::string_view animation, int track = 1);
   static bool HasAnimation(std::string_view animation);
   const std::string& Playing(int track) const { return track == 2 ? face_ : body_; }
-  // Something moves on screen: the idle loop always does, so the window
-  // wakes for it at the mascot's own pace (see NextChangeIn).
+  // Seconds until the picture changes next: 0 while something moves, the
+  // rest of the still pause between two idle breaths otherwise.
   float NextChangeIn() const;
 
   void Update(float dt) override;

@@ -5,14 +5,12 @@
 #include "game/screens/AlertPopup.h"
 #include "game/screens/ConfirmationPopup.h"
 #include "game/screens/GameApp.h"
-#include "game/screens/PlaceholderHomeScreen.h"
-#include "game/screens/PlaceholderLevelScreen.h"
+#include "game/screens/HomeScreens.h"
 
 namespace game {
 
 void RegisterGameScreens(GameApp& app) {
-  app.RegisterScreen("Home", [](GameApp& a) { return std::make_unique<PlaceholderHomeScreen>(a); });
-  app.RegisterScreen("Level", [](GameApp& a) { return std::make_unique<PlaceholderLevelScreen>(a); });
+  RegisterHomeScreens(app);
   app.RegisterPopup(AlertPopup::Path, [](GameApp&) { return std::make_unique<AlertPopup>(); });
   app.RegisterPopup(ConfirmationPopup::Path, [](GameApp&) { return std::make_unique<ConfirmationPopup>(); });
   RegisterLevelScreens(app);

@@ -37,6 +37,11 @@ struct AppRun {
     std::string error;
     ASSERT_TRUE(driver.Execute(line, error)) << line << ": " << error << "\n" << out.str();
   }
+  // A player who has been here before: the game opens on Home, not in level 1.
+  void Returning(int nextLevel = 1) {
+    driver.Store().SetInt(NextLevelKey, nextLevel);
+    Do("relaunch");
+  }
   template <class T>
   T* Open() {
     return driver.App().Manager().GetDialog<T>();
@@ -49,13 +54,11 @@ TEST(AppFlow, WinFromHomeLeadsToTheNextLevelAndSurvivesARelaunch) {
   AppRun run;
   const GameConfiguration& cfg = run.driver.App().Config();
   const int coins0 = run.driver.App().Coins().Balance();
-  run.Do("tap Play");
-  EXPECT_EQ(run.driver.App().Manager().GetCurrentScene(), "Level");
-  StartGamePopup* start = run.Open<StartGamePopup>();
-  ASSERT_NE(start, nullptr);
-  EXPECT_EQ(start->numLevel, 1);
-  run.Do("tap Play");
+  // A newcomer goes straight into level 1.
+  run.driver.Settle();
+  EXPECT_EQ(run.driver.App().Manager().GetCurrentScene(), "Game");
   ASSERT_NE(run.driver.Game(), nullptr);
+  EXPECT_EQ(run.driver.Game()->LevelNumber(), 1);
   run.Do("autoplay");
   WinPopup* win = run.Open<WinPopup>();
   ASSERT_NE(win, nullptr) << run.out.str();
@@ -75,7 +78,7 @@ TEST(AppFlow, WinFromHomeLeadsToTheNextLevelAndSurvivesARelaunch) {
 
   run.Do("tap Next");
   EXPECT_EQ(run.driver.App().Manager().GetCurrentScene(), "Level");
-  start = run.Open<StartGamePopup>();
+  StartGamePopup* start = run.Open<StartGamePopup>();
   ASSERT_NE(start, nullptr);
   EXPECT_EQ(start->numLevel, 2);
 
@@ -83,9 +86,9 @@ TEST(AppFlow, WinFromHomeLeadsToTheNextLevelAndSurvivesARelaunch) {
   EXPECT_EQ(run.driver.App().Manager().GetCurrentScene(), "Home");
   EXPECT_EQ(run.driver.App().Coins().Balance(), coins0 + paid);
   run.Do("tap Play");
-  start = run.Open<StartGamePopup>();
-  ASSERT_NE(start, nullptr);
-  EXPECT_EQ(start->numLevel, 2);
+  EXPECT_EQ(run.driver.App().Manager().GetCurrentScene(), "Level");
+  EXPECT_EQ(run.Open<StartGamePopup>(), nullptr);  // not on the way back from a win
+  EXPECT_NE(run.out.str().find("== page 1"), std::string::npos);
 }
 
 TEST(AppFlow, LossOffersOneContinueForCoinsThenTakesALife) {
@@ -121,6 +124,7 @@ TEST(AppFlow, ShippedScriptsRunToTheEnd) {
 
 TEST(AppFlow, ATapOnAButtonThatIsNotShownStopsTheRunNamingTheLine) {
   AppRun run;
+  run.Returning();
   std::string error;
   EXPECT_FALSE(run.driver.Run("tap Play\n\ntap Next\n", "s.txt", error));
   EXPECT_NE(error.find("s.txt:3"), std::string::npos) << error;
@@ -131,8 +135,7 @@ TEST(AppFlow, ATapOnAButtonThatIsNotShownStopsTheRunNamingTheLine) {
 
 TEST(AppFlow, TheWinIsPaidOnceHoweverTheWinPopupIsAskedFor) {
   AppRun run;
-  run.Do("tap Play");
-  run.Do("tap Play");
+  run.driver.Settle();  // a newcomer is taken into level 1
   run.Do("autoplay");
   GameScreen* game = run.driver.Game();
   ASSERT_TRUE(game->WinApplied());
