@@ -168,6 +168,7 @@ bool WindowGame::StartLevel(int number) {
   // Build the board now so the view and the interface see it from frame one.
   lv->session->StepFrames(1);
   lv->view = std::make_unique<game::BoardView>(*lv->session);
+  lv->view->SetFont(font_);
   lv->hud = std::make_unique<game::GameHud>(*lv->session, *renderer_, font_);
   lv->screen->hud = lv->hud.get();
   level_ = std::move(lv);

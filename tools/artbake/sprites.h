@@ -24,6 +24,7 @@ void AddItemSprites(std::vector<SpriteDef>& out);
 void AddUiSprites(std::vector<SpriteDef>& out);
 void AddMetaSprites(std::vector<SpriteDef>& out);
 void AddHomeSprites(std::vector<SpriteDef>& out);
+void AddPreviewSprites(std::vector<SpriteDef>& out);
 
 // Every atlas sprite, in a fixed order.
 std::vector<SpriteDef> AllSprites();

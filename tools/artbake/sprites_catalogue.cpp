@@ -11,6 +11,7 @@ std::vector<SpriteDef> AllSprites() {
   AddUiSprites(out);
   AddMetaSprites(out);
   AddHomeSprites(out);
+  AddPreviewSprites(out);
   return out;
 }
 

@@ -305,4 +305,10 @@ int GameSession::MovesLeft() const {
   return m ? m->NumRemainingMoves() : 0;
 }
 
+int GameSession::MovesToShow() const {
+  int uncounted = gameState_.IsKnifeCutting ? 1 : 0;
+  uncounted += static_cast<int>(const_cast<fw::ecs::World&>(world_).CountWith<MatchHappenedEvent>());
+  return std::max(0, MovesLeft() - uncounted);
+}
+
 }  // namespace game

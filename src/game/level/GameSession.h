@@ -113,6 +113,9 @@ class GameSession {
   LevelCreationSystem* Board() const;
   PlayerInputSystem* Input() const;
   int MovesLeft() const;
+  // What the moves counter shows: a released move counts at once, also
+  // while its knife strike (which counts it) is still on the way.
+  int MovesToShow() const;
   int Score() const { return gameState_.Score; }
 
  private:

@@ -69,6 +69,7 @@ constexpr float kHintPulseSeconds = 3 * 2 * 3.14159265f / 5.f;
 
 void BoardView::Update(float dt) {
   if (!(dt > 0)) return;
+  feedback_.Update(session_, dt);
   time_ += dt;
   for (auto& b : bursts_) b->Update(dt);
   std::erase_if(bursts_, [](const auto& b) { return !b->IsPlaying(); });
@@ -118,6 +119,7 @@ void BoardView::Draw(Renderer& r) {
       counts_.particles += static_cast<int>(b->Particles().size());
     }
     counts_.bursts = static_cast<int>(bursts_.size());
+    feedback_.Draw(r, session_, pitch_, BoardOrder::Feedback);
     std::erase_if(effectAges_, [&](const auto& kv) { return kv.second.stamp != frameStamp_; });
   } catch (const std::exception& e) {
     fw::log::Error(std::string("BoardView.Draw: ") + e.what());
@@ -196,6 +198,9 @@ void BoardView::DrawObject(Renderer& r, const GameObject& go, const Walk& parent
   w.pos = parent.pos + Vec3{l.x * cs - l.y * sn, l.x * sn + l.y * cs, l.z};
   w.rot = parent.rot + t.rotation;
   w.scale = {parent.scale.x * t.scale.x, parent.scale.y * t.scale.y, parent.scale.z * t.scale.z};
+  w.preview = parent.preview;
+  if (const PlayerInputSystem* input = session_.Input(); input && input->lastBooster && input->isDraggingInput)
+    w.preview = w.preview || input->lastBooster->gameObject == &go;
 
   for (const auto& c : go.Components()) {
     if (auto* fx = dynamic_cast<const ParticleEffect*>(c.get())) NoticeParticles(*fx, {w.pos.x, w.pos.y}, r);
@@ -238,6 +243,12 @@ void BoardView::DrawSprite(Renderer& r, const GameObject& go, const Walk& w) {
     c.a *= a;
   }
   Vec2 size{sr->size.x * w.scale.x, sr->size.y * w.scale.y};
+  if (w.preview && StartsWith(sr->sprite, "arrow_")) {
+    // The preview reads on every fruit colour and over the chain's line.
+    r.DrawSprite("preview_" + sr->sprite.substr(6), w.pos, size * 1.3f, w.rot, c, BoardOrder::Preview);
+    ++counts_.sprites;
+    return;
+  }
   r.DrawSprite(sr->sprite, w.pos, size, w.rot, c, sr->sortingOrder);
   ++counts_.sprites;
 }

@@ -26,6 +26,7 @@
 #include "engine/scene/particle_effect.h"
 #include "engine/ui/particle_burst.h"
 #include "game/screens/BoardFrame.h"
+#include "game/screens/ChainFeedback.h"
 
 namespace game {
 
@@ -39,6 +40,8 @@ constexpr int PowerupDim = 3;  // over the cells, under every piece
 constexpr int HintGlow = 9;    // just under the fruit
 constexpr int Pop = 44;
 constexpr int Burst = 45;
+constexpr int Preview = 35;   // the booster preview, over the chain's line
+constexpr int Feedback = 60;  // the chain badge and floating points, over everything
 }  // namespace BoardOrder
 
 class BoardView {
@@ -48,6 +51,10 @@ class BoardView {
   BoardView(const BoardView&) = delete;
   BoardView& operator=(const BoardView&) = delete;
 
+  // The font of the chain badge and the floating points (default: the
+  // renderer's first).
+  void SetFont(fw::render::FontId font) { feedback_.SetFont(font); }
+  const ChainFeedback& Feedback() const { return feedback_; }
   // Advances the bursts and effect animations by `dt` seconds of real time.
   void Update(float dt);
   // Sets the renderer's camera from the session's and draws on the world
@@ -73,6 +80,7 @@ class BoardView {
     fw::Vec3 pos;
     float rot = 0;
     fw::Vec3 scale{1, 1, 1};
+    bool preview = false;  // under the tile showing the chain's booster preview
   };
   struct Pop {
     fw::Vec2 at;
@@ -118,6 +126,7 @@ class BoardView {
   std::unordered_map<const fw::scene::GameObject*, Age> effectAges_;
   std::vector<std::unique_ptr<fw::ui::ParticleBurst>> bursts_;
   std::vector<Pop> pops_;
+  ChainFeedback feedback_;
 };
 
 }  // namespace game

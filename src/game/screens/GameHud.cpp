@@ -236,7 +236,7 @@ void GameHud::ShowNotice(const std::string& text) {
 
 void GameHud::Update(float dt) {
   try {
-    const int moves = std::max(0, session_.MovesLeft());
+    const int moves = session_.MovesToShow();
     if (moves != shownMoves_) {
       if (shownMoves_ >= 0) moves_.text->Parent()->GetAnimator()->SetTrigger("Bump");
       shownMoves_ = moves;

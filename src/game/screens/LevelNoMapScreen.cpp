@@ -13,7 +13,7 @@
 
 namespace game {
 namespace {
-constexpr const char* kMenuMusic = "MenuBGM";
+constexpr const char* kMapMusic = "MenuBGM";
 constexpr int kColumns = 5, kRows = 8;
 constexpr float kPitchX = 98, kPitchY = 86;
 constexpr float kHeader = 150, kFooter = 110;  // canvas units above and below the pages
@@ -83,7 +83,7 @@ LevelNoMapScreen::LevelNoMapScreen(GameApp& app, std::function<bool(int)> levelE
   }
 }
 
-LevelNoMapScreen::~LevelNoMapScreen() { App().Sound().StopMusic(kMenuMusic); }
+LevelNoMapScreen::~LevelNoMapScreen() { App().Sound().StopMusic(kMapMusic); }
 
 void LevelNoMapScreen::BuildPage(int page) {
   fw::ui::Widget* p = pageView->AddPage<fw::ui::Widget>("Page" + std::to_string(page + 1));
@@ -110,7 +110,7 @@ void LevelNoMapScreen::BuildPage(int page) {
 
 void LevelNoMapScreen::Start() {
   BaseScreen::Start();
-  App().Sound().PlayMusic(kMenuMusic);
+  App().Sound().PlayMusic(kMapMusic);
   App().Ads().HideBanner();
   btWatchAd->active = App().MapHooks().rewardedVideoReady && App().MapHooks().rewardedVideoReady();
   // On the way back from a win (its popup closed, or "Next").

@@ -167,5 +167,50 @@ TEST(BoardView, ArmedPowerupDarkensTheBoardUnderThePieces) {
   for (const auto& r : d.r.LastDraws()) EXPECT_FALSE(r.kind == DrawKind::RoundedRect && r.sortingOrder == BoardOrder::PowerupDim);
 }
 
+// While a chain is drawn: its length in a badge by the finger, and the
+// booster it would leave previewed on its last fruit in the preview's own
+// chevrons, which read on a lemon too. Once released, its points float up
+// where it ended.
+TEST(BoardView, ChainCountByTheFingerPreviewOnALemonAndFloatingPoints) {
+  FixtureOptions opt = Unwinnable();
+  opt.colors = {ColorTileType::Color4, ColorTileType::Color5};
+  auto f = BoardFixture::FromRows({"Y Y Y Y Y G", "G B G B G B", "B G B G B G"}, opt);
+  BoardView view(*f->session);
+  Drawn d;
+  view.SetFont(d.r.font);
+  GameSession& s = *f->session;
+  s.PushPointer(PointerKind::Down, s.CellCenterScreen(0, 0));
+  for (int x = 1; x < 5; ++x) s.PushPointer(PointerKind::Move, s.CellCenterScreen(x, 0));
+  while (s.PointerPending()) s.Step();
+  view.Update(1 / 60.f);
+  d.Frame(view);
+  EXPECT_EQ(view.Feedback().BadgeCount(), 5);
+  const fw::Vec2 finger = s.Camera().ScreenToWorld(s.CellCenterScreen(4, 0));
+  const float pitch = s.Board()->GetSpriteWidth();
+  const fw::Vec2 badge = view.Feedback().BadgeAt();
+  EXPECT_LT(std::hypot(badge.x - finger.x, badge.y - finger.y), 1.2f * pitch) << "by the finger";
+  EXPECT_GT(badge.y, finger.y) << "above it, not under it";
+  EXPECT_GE(d.r.Draws(DrawKind::Text), 1);
+  EXPECT_EQ(d.r.Count("preview_h"), 1) << "a horizontal line on the last lemon";
+  EXPECT_EQ(d.r.Count("arrow_h"), 0);
+
+  const int before = s.Score();
+  s.PushPointer(PointerKind::Up, s.CellCenterScreen(4, 0));
+  for (int frame = 0; frame < 30; ++frame) {
+    s.Step();
+    view.Update(1 / 60.f);
+  }
+  EXPECT_EQ(view.Feedback().BadgeCount(), 0);
+  ASSERT_FALSE(view.Feedback().Floats().empty());
+  int floated = 0;
+  for (const auto& fl : view.Feedback().Floats()) floated += fl.points;
+  EXPECT_EQ(floated, s.Score() - before);
+  EXPECT_GT(floated, 0);
+  const fw::Vec3 end = s.Board()->TilePositions[4];
+  EXPECT_FLOAT_EQ(view.Feedback().Floats()[0].at.x, end.x) << "where the chain ended";
+  d.Frame(view);
+  EXPECT_GE(d.r.Draws(DrawKind::Text), 1);
+}
+
 }  // namespace
 }  // namespace game::test

@@ -104,6 +104,43 @@ TEST(GameHud, GoalsMovesAndScoreFollowThePlay) {
   EXPECT_EQ(h.hud->MovesText(), "8");
 }
 
+// The counter drops in the frame the finger lets go, for a plain chain and
+// for a knife chain (whose move the game counts when the knife strikes, a
+// second later), and drops only once.
+TEST(GameHud, MovesCounterDropsInTheFrameOfTheRelease) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> rows;
+    std::vector<std::pair<int, int>> chain;
+  } cases[] = {
+      {"three fruits", {"R R R G", "G B G B", "B G B G"}, {{0, 0}, {1, 0}, {2, 0}}},
+      {"seven fruits with a knife",
+       {"R R R R", "G B R R", "B G R B", "G B G B"},
+       {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {3, 1}, {2, 1}, {2, 2}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FixtureOptions opt = Unwinnable();
+    opt.moves = 10;
+    HudBoard h(LevelFromRows(c.rows, opt), opt);
+    h.Build();
+    GameSession& s = *h.f->session;
+    s.PushDrag(c.chain, 2);
+    while (s.PointerPending()) {
+      EXPECT_EQ(h.hud->MovesText(), "10") << "not while the chain is drawn";
+      s.Step();
+      h.hud->Update(1 / 60.f);
+    }
+    EXPECT_EQ(h.hud->MovesText(), "9") << "the frame of the release";
+    for (int frame = 0; frame < 150; ++frame) {
+      s.Step();
+      h.hud->Update(1 / 60.f);
+      ASSERT_EQ(h.hud->MovesText(), "9") << "frame " << frame << " after the release";
+    }
+    EXPECT_EQ(s.MovesLeft(), 9);
+  }
+}
+
 TEST(GameHud, PowerupBarShowsStockLocksAndArmsOnATap) {
   auto level = LevelFromRows(kPlain);
   level->IsCrusherAvailable = level->IsBombAvailable = true;
