@@ -14,6 +14,8 @@ namespace {
 
 std::mutex g_mutex;
 std::unique_ptr<KvStore> g_prefs;
+// Per thread: the bot tool plays games on several threads, each game with
+// its own settings.
 thread_local KvStore* t_override = nullptr;
 
 std::string Env(const char* name) {
@@ -65,4 +67,5 @@ void SetPrefs(std::unique_ptr<KvStore> store) {
 
 namespace fw {
 void SetThreadPrefs(KvStore* store) { t_override = store; }
+KvStore* ThreadPrefs() { return t_override; }
 }  // namespace fw

@@ -25,5 +25,7 @@ std::string DefaultPrefsFile();
 // Gives this thread its own store (bots play side by side, each with its
 // own progress and stock); null returns the thread to the shared one.
 void SetThreadPrefs(KvStore* store);
+// This thread's own store, or null when it uses the shared one.
+KvStore* ThreadPrefs();
 
 }  // namespace fw

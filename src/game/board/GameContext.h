@@ -2,6 +2,8 @@
 // other systems, the scene with its pools and camera, the tuning and the
 // game screen. One per running level (and per thread, for parallel bots).
 #pragma once
+#include <memory>
+
 #include "engine/ecs/scheduler.h"
 #include "engine/ecs/world.h"
 #include "engine/scene/camera.h"
@@ -20,6 +22,7 @@ class ScoreModel;
 class GameState;
 class GameConfiguration;
 class PowerupController;
+class LevelData;
 
 struct GameContext {
   fw::ecs::World* world = nullptr;
@@ -35,6 +38,9 @@ struct GameContext {
   ScoreModel* score = nullptr;    // what the score bar shows
   GameState* gameState = nullptr;
   PowerupController* powerups = nullptr;  // the powerup bar's selection and overlay
+  // The description this game plays (it may exist only in memory: tests,
+  // trial copies); level creation takes it from here before the files.
+  std::shared_ptr<LevelData> level;
   // Whether the board takes touches; every holder names its reason.
   InputLock inputLock;
   // This frame's pointer, as the session's queue delivered it.

@@ -78,7 +78,7 @@ void LevelCreationSystem::OnUpdate() {
   world.ForEach(fw::ecs::With<CreateLevelEvent>{}, [&](Entity e, CreateLevelEvent& ev) {
     Commands().Destroy(e);
     any = true;
-    levelDataRef = FileUtils::LoadLevel(ev.Number);
+    levelDataRef = ctx->level && ctx->level->Number() == ev.Number ? ctx->level : FileUtils::LoadLevel(ev.Number);
     levelData = levelDataRef.get();
     if (!levelData) {
       fw::log::Error("LevelCreationSystem: level " + std::to_string(ev.Number) + ": DATA IS NULL");

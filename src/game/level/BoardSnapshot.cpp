@@ -114,9 +114,8 @@ BoardSnapshot BoardSnapshot::Take(GameSession& session) {
   return b;
 }
 
-std::shared_ptr<LevelData> BoardSnapshot::ToLevel(const LevelData& original, int number) const {
+std::shared_ptr<LevelData> BoardSnapshot::ToLevel(const LevelData& original) const {
   auto level = std::make_shared<LevelData>(original);
-  level->Name = std::to_string(number);
   level->Width = width;
   level->Height = height;
   level->Moves = movesLeft;
@@ -146,12 +145,12 @@ std::shared_ptr<LevelData> BoardSnapshot::ToLevel(const LevelData& original, int
   return level;
 }
 
-bool BoardSnapshot::Restore(GameSession& fresh, const LevelData& original, int number) const {
+bool BoardSnapshot::Restore(GameSession& fresh, const LevelData& original) const {
   if (width <= 0 || height <= 0 || cells.size() != static_cast<size_t>(width * height)) {
     fw::log::Error("BoardSnapshot.Restore: the snapshot holds no board");
     return false;
   }
-  std::shared_ptr<LevelData> level = ToLevel(original, number);
+  std::shared_ptr<LevelData> level = ToLevel(original);
   // The colour order is read back from the settings, as the start popup's is.
   fw::KvStore& prefs = fw::Prefs();
   prefs.SetInt(NumAvailableColorsKey, static_cast<int>(colorOrder.size()));

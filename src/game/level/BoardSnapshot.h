@@ -61,14 +61,13 @@ class BoardSnapshot {
   static BoardSnapshot Take(GameSession& session);
 
   // The level description that builds this board: `original` supplies the
-  // goals, stars, colours and powerups; `number` names the new resource.
-  std::shared_ptr<LevelData> ToLevel(const LevelData& original, int number) const;
+  // number, goals, stars, colours and powerups.
+  std::shared_ptr<LevelData> ToLevel(const LevelData& original) const;
 
-  // Starts `fresh` (a new session on this thread) on this board and steps it
-  // until it is at rest, fast-forwarding. The description is put in the
-  // asset cache as level `number`: give each thread its own number. False
-  // when the level does not start or does not come to rest.
-  bool Restore(GameSession& fresh, const LevelData& original, int number) const;
+  // Starts `fresh` (a new session) on this board and steps it until it is
+  // at rest, fast-forwarding. The description lives only in the session.
+  // False when the level does not start or does not come to rest.
+  bool Restore(GameSession& fresh, const LevelData& original) const;
 
   // Cells that differ, as "x,y: what" lines (tests and the bots' logs).
   std::string Diff(const BoardSnapshot& other) const;

@@ -40,20 +40,20 @@ bool TrialResult::BetterThan(const TrialResult& o) const {
   return score > o.score;
 }
 
-TrialResult BotPolicyLookahead::Trial(const BoardSnapshot& snapshot, const LevelData& level, const Chain& chain,
-                                      uint64_t seed, int assetNumber) {
+TrialResult BotPolicyLookahead::Trial(SessionCopy& copy, const BoardSnapshot& snapshot, const LevelData& level,
+                                      const Chain& chain, uint64_t seed) {
   TrialResult r;
-  fw::Clock().Reset();
-  SilentSound silence;
+  copy.Runtime().clock.Reset();
   HeadlessGameScreen screen;
   SessionOptions so;
   so.screen = &screen;
   so.driveInvoker = false;
+  so.runtime = &copy.Runtime();
   GameSession trial(so);
   screen.Attach(&trial);
   trial.SetFastForward(true);
-  if (!snapshot.Restore(trial, level, assetNumber)) return r;
-  fw::Random().Seed(seed);
+  if (!snapshot.Restore(trial, level)) return r;
+  trial.Runtime().random.Seed(seed);
   BotPolicyRunner::Draw(trial, chain);
   r.ok = BotPolicyRunner::StepUntilQuiet(trial, screen, kTrialFrames);
   r.won = screen.outcome == Outcome::Won;
@@ -89,11 +89,10 @@ Chain BotPolicyLookahead::Choose(GameSession& session) {
   const BoardSnapshot snapshot = BoardSnapshot::Take(session);
   const LevelData level = *session.Level();
   const uint64_t seed = seed_ * 7919ULL + ++decisions_;
-  if (!sandbox_) sandbox_ = std::make_unique<BotPolicySandbox>();
+  if (!copy_) copy_ = std::make_unique<SessionCopy>();
   std::vector<TrialResult> results(tries.size());
-  const int asset = sandbox_->AssetNumber();
-  sandbox_->Run([&] {
-    for (size_t k = 0; k < tries.size(); ++k) results[k] = Trial(snapshot, level, tries[k], seed, asset);
+  copy_->Run([&] {
+    for (size_t k = 0; k < tries.size(); ++k) results[k] = Trial(*copy_, snapshot, level, tries[k], seed);
   });
   size_t best = 0;
   for (size_t k = 1; k < tries.size(); ++k)

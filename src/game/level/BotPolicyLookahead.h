@@ -1,5 +1,5 @@
 // Tries the most promising chains on copies of the board (a snapshot
-// restored into a fresh session on a sandbox thread), plays each to rest
+// restored into a fresh session beside the real one), plays each to rest
 // and draws the one with the best result: a win, then goal progress, then
 // score. The refills of a trial come from the policy's own seed, so the
 // bot never sees the real game's future fruit.
@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "game/level/BotPolicy.h"
-#include "game/level/BotPolicySandbox.h"
+#include "game/level/SessionCopy.h"
 
 namespace game {
 
@@ -32,16 +32,16 @@ class BotPolicyLookahead : public BotPolicy {
   }
   Chain Choose(GameSession& session) override;
 
-  // Plays `chain` on a copy of `snapshot`, on the calling thread (which must
-  // not be running another session), with refills from `seed`.
-  static TrialResult Trial(const BoardSnapshot& snapshot, const LevelData& level, const Chain& chain,
-                           uint64_t seed, int assetNumber);
+  // Plays `chain` on a copy of `snapshot` made on `copy`'s runtime, with
+  // refills from `seed`. Call inside copy.Run().
+  static TrialResult Trial(SessionCopy& copy, const BoardSnapshot& snapshot, const LevelData& level,
+                           const Chain& chain, uint64_t seed);
 
  private:
   int breadth_;
   uint64_t seed_ = 1;
   uint64_t decisions_ = 0;
-  std::unique_ptr<BotPolicySandbox> sandbox_;
+  std::unique_ptr<SessionCopy> copy_;
 };
 
 }  // namespace game

@@ -42,7 +42,6 @@
 #include "game/powerups/SwapPowerupResolutionSystem.h"
 #include "game/model/FileUtils.h"
 #include "game/model/Requests.h"
-#include "game/screens/LoaderUtility.h"
 #include "game/services/Invoker.h"
 #include "engine/store/prefs.h"
 
@@ -197,11 +196,7 @@ bool GameSession::Start(std::shared_ptr<LevelData> level) {
     auto* creation = systems_.Get<LevelCreationSystem>();
     // The bonus moves belong to this attempt, never to the cached level.
     creation->AttemptMoves = JoinGameHelper::AttemptMoves(level_->Moves);
-    // Level creation loads the board by number through the asset cache, so a
-    // description made in memory is put there under its number.
-    const std::string path = FileUtils::LevelPath(level_->Number());
-    if (LoaderUtility::TryGetAsset<LevelData>(LoaderUtility::DefaultScene, path) != level_)
-      LoaderUtility::Put<LevelData>(path, level_);
+    ctx_.level = level_;
     world_.CreateFrom(CreateLevelEvent{level_->Number()});
     goals_.Initialize(*level_, tilePools_->ShuffledColors());
     score_.Initialize(*level_);

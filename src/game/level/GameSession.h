@@ -59,8 +59,8 @@ class GameSession {
   // Starts a level by number through the level files. False when it cannot
   // be loaded (the error is logged).
   bool Start(int levelNum);
-  // Starts a level from a description already in memory (tests, tools); it
-  // takes the place of any cached level of the same number.
+  // Starts a level from a description already in memory (tests, tools,
+  // trial copies): the board is built from it, not from the level files.
   bool Start(std::shared_ptr<LevelData> level);
 
   // One frame of fixed length: clock, pointer, timers, systems, scene.

@@ -27,6 +27,23 @@ class JoinGameHelper {
 
   JoinGameHelper() = delete;
 
+  // The fields as they stand, to put back after a trial game played on
+  // the same thread (a bot's lookahead).
+  struct Fields {
+    int level, levelAddMoves;
+    bool onAddMoves, onContinue;
+    int showBuyJelly, map;
+  };
+  static Fields Save() { return {level, levelAddMoves, onAddMoves, onContinue, showBuyJelly, map}; }
+  static void Restore(const Fields& f) {
+    level = f.level;
+    levelAddMoves = f.levelAddMoves;
+    onAddMoves = f.onAddMoves;
+    onContinue = f.onContinue;
+    showBuyJelly = f.showBuyJelly;
+    map = f.map;
+  }
+
   // Level choice and progress.
   static void StartLevel(int lv);
   static void NextLevel();

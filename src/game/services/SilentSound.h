@@ -9,12 +9,15 @@ namespace game {
 
 class SilentSound {
  public:
-  SilentSound() { SoundManager::Instance().SetDevice(&device_); }
-  ~SilentSound() { SoundManager::Instance().SetDevice(nullptr); }
+  // Nests: a trial game inside a silent game gives the outer one its
+  // device back.
+  SilentSound() : previous_(SoundManager::Instance().SetDeviceOrNull()) { SoundManager::Instance().SetDevice(&device_); }
+  ~SilentSound() { SoundManager::Instance().SetDevice(previous_); }
   SilentSound(const SilentSound&) = delete;
   SilentSound& operator=(const SilentSound&) = delete;
 
  private:
+  fw::audio::Device* previous_;
   fw::audio::NullDevice device_;
 };
 

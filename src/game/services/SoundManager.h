@@ -26,6 +26,8 @@ class SoundManager {
   // Null (the default) is the silent device.
   void SetDevice(fw::audio::Device* device);
   fw::audio::Device& GetDevice() { return device_ ? *device_ : silent_; }
+  // The device set by SetDevice, or null for the default one.
+  fw::audio::Device* SetDeviceOrNull() const { return device_; }
 
   void Init();   // writes 1 for each absent switch
   void Start();  // reads the switches and applies them to both players

@@ -1,7 +1,7 @@
 // A board snapshot restores into a fresh session as the same board, and a
 // chain played there with the same seed ends as it does on the original.
-// The original keeps running on the test thread, so copies are made on a
-// sandbox thread (every piece of level state is per thread).
+// Copies are made beside the original on the same thread, on a runtime,
+// settings store and sound device of their own, and leave it untouched.
 #include <gtest/gtest.h>
 
 #include "engine/base/clock.h"
@@ -15,7 +15,7 @@
 #include "game/level/BoardSnapshot.h"
 #include "game/level/BotPolicyGreedy.h"
 #include "game/level/BotPolicyRunner.h"
-#include "game/level/BotPolicySandbox.h"
+#include "game/level/SessionCopy.h"
 #include "game/level/FastForward.h"
 #include "game/level/GameSession.h"
 #include "game/model/Components.h"
@@ -23,24 +23,25 @@
 namespace game {
 namespace {
 
-// Restores `snap` on the sandbox, optionally plays `chain` with `seed`, and
+// Restores `snap` on a copy, optionally plays `chain` with `seed`, and
 // returns the snapshot of the copy at rest.
-BoardSnapshot OnCopy(BotPolicySandbox& sandbox, const BoardSnapshot& snap, const LevelData& level,
+BoardSnapshot OnCopy(SessionCopy& sandbox, const BoardSnapshot& snap, const LevelData& level,
                      const Chain& chain = {}, uint64_t seed = 0, bool* restored = nullptr) {
   BoardSnapshot out;
   sandbox.Run([&] {
-    fw::Clock().Reset();
+    sandbox.Runtime().clock.Reset();
     HeadlessGameScreen screen;
     SessionOptions so;
     so.screen = &screen;
     so.driveInvoker = false;
+    so.runtime = &sandbox.Runtime();
     GameSession copy(so);
     screen.Attach(&copy);
     copy.SetFastForward(true);
-    const bool ok = snap.Restore(copy, level, sandbox.AssetNumber());
+    const bool ok = snap.Restore(copy, level);
     if (restored) *restored = ok;
     if (ok && !chain.empty()) {
-      fw::Random().Seed(seed);
+      copy.Runtime().random.Seed(seed);
       BotPolicyRunner::Draw(copy, chain);
       BotPolicyRunner::StepUntilQuiet(copy, screen, 60 * 120);
     }
@@ -77,7 +78,7 @@ TEST(BoardSnapshot, RoundTripsWhatADescriptionCannotSay) {
   EXPECT_EQ(before.cells[static_cast<size_t>(f->Index(1, 0))].booster, BoosterType::Cross);
   EXPECT_EQ(before.cells[static_cast<size_t>(f->Index(2, 1))].blockMark, true);
 
-  BotPolicySandbox sandbox;
+  SessionCopy sandbox;
   bool restored = false;
   BoardSnapshot after = OnCopy(sandbox, before, *s.Level(), {}, 0, &restored);
   ASSERT_TRUE(restored);
@@ -95,7 +96,7 @@ TEST(BoardSnapshot, SlotsUnderNonFruitComeBack) {
   ASSERT_EQ(iced.slot, SlotType::Ice);
   ASSERT_EQ(iced.kind, CellKind::Blocker);
   ASSERT_EQ(iced.blocker, BlockerType::Wood2);
-  BotPolicySandbox sandbox;
+  SessionCopy sandbox;
   BoardSnapshot after = OnCopy(sandbox, before, *s.Level());
   EXPECT_EQ(after, before) << before.Diff(after);
 }
@@ -108,7 +109,7 @@ TEST_P(SnapshotOfLevel, RestoresAndPlaysAChainLikeTheOriginal) {
   fw::SetThreadPrefs(prefs.get());
   fw::Clock().Reset();
   fw::Random().Seed(11);
-  BotPolicySandbox sandbox;
+  SessionCopy sandbox;
   {
     HeadlessGameScreen screen;
     SessionOptions so;
@@ -129,7 +130,12 @@ TEST_P(SnapshotOfLevel, RestoresAndPlaysAChainLikeTheOriginal) {
     }
     ASSERT_EQ(screen.outcome, Outcome::Running) << "level " << level;
     const BoardSnapshot snap = BoardSnapshot::Take(s);
+    const double timeBefore = fw::Clock().Time();
+    const uint32_t nextDraw = fw::Rng(s.Runtime().random).NextU32();
     ASSERT_EQ(OnCopy(sandbox, snap, *s.Level()), snap) << "level " << level;
+    EXPECT_EQ(BoardSnapshot::Take(s), snap) << "the copy leaves the original's board alone";
+    EXPECT_EQ(fw::Clock().Time(), timeBefore) << "and its clock";
+    EXPECT_EQ(fw::Rng(s.Runtime().random).NextU32(), nextDraw) << "and its random sequence";
 
     const Chain chain = greedy.Choose(s);
     ASSERT_FALSE(chain.empty());
@@ -146,7 +152,7 @@ TEST_P(SnapshotOfLevel, RestoresAndPlaysAChainLikeTheOriginal) {
 INSTANTIATE_TEST_SUITE_P(Levels, SnapshotOfLevel, ::testing::Range(1, 13));
 
 TEST(BoardSnapshot, RefusesAnEmptySnapshotWithAnError) {
-  BotPolicySandbox sandbox;
+  SessionCopy sandbox;
   bool restored = true;
   fw::log::ClearTail();
   LevelData level;
