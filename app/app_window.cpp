@@ -25,7 +25,7 @@
 #include "game/board/LevelCreationSystem.h"
 #include "game/level/GameScreen.h"
 #include "game/level/GameSession.h"
-#include "game/meta/PrefKeys.h"
+#include "game/model/PrefKeys.h"
 #include "game/screens/AppDriver.h"
 #include "game/screens/GameApp.h"
 #include "game/services/SoundManager.h"

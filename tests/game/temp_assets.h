@@ -9,7 +9,7 @@
 #include "engine/base/assets.h"
 #include "engine/base/log.h"
 #include "engine/store/temp_dir.h"
-#include "game/screens/LoaderUtility.h"
+#include "game/model/LoaderUtility.h"
 
 namespace game::test {
 

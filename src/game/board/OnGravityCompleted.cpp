@@ -8,9 +8,8 @@
 #include "game/board/BoosterResolutionSystem.h"
 #include "game/board/LevelCreationSystem.h"
 #include "game/board/PlayerInputSystem.h"
-#include "game/goals/GoalsModel.h"
-#include "game/goals/UpdateRemainingMovesUiSystem.h"
-#include "game/level/IGameScreen.h"
+#include "game/board/UpdateRemainingMovesUiSystem.h"
+#include "game/board/IGameScreen.h"
 #include "game/model/Components.h"
 #include "game/model/Events.h"
 #include "game/model/GameState.h"
@@ -95,8 +94,8 @@ void AnimateGravitySystem::OnGravityCompleted() {
     IGameScreen* screen = gameScreen();
     if (state.IsPlayingEndGameSequence) {
       if (screen) screen->AdvanceEndGameSequence();
-    } else if (settled && screen && screen->Goals()) {
-      if (screen->Goals()->HasPlayerWon())
+    } else if (std::optional<bool> won = settled && screen ? screen->HasPlayerWon() : std::nullopt) {
+      if (*won)
         screen->OnPlayerWon();
       else if (remainingMoves && *remainingMoves <= 0)
         screen->OnPlayerLost();

@@ -13,7 +13,7 @@
 #include "game/board/TilePools.h"
 #include "game/board/TileUtils.h"
 #include "game/board/Views.h"
-#include "game/goals/UpdateRemainingMovesUiSystem.h"
+#include "game/board/UpdateRemainingMovesUiSystem.h"
 #include "game/model/Components.h"
 #include "game/model/GameState.h"
 #include "game/services/SoundManager.h"

@@ -10,7 +10,7 @@
 #include "engine/tween/tween.h"
 #include "game/board/LevelCreationSystem.h"
 #include "game/board/PlayerInputSystem.h"
-#include "game/level/IGameScreen.h"
+#include "game/board/IGameScreen.h"
 #include "game/model/Components.h"
 #include "game/model/Events.h"
 #include "game/model/GameState.h"

@@ -7,7 +7,7 @@
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/store/prefs.h"
-#include "game/meta/PrefKeys.h"
+#include "game/model/PrefKeys.h"
 #include "game/model/LevelData.h"
 #include "game/services/RandomUtils.h"
 

@@ -3,7 +3,7 @@
 #include "engine/base/log.h"
 #include "game/board/GameContext.h"
 #include "game/board/LevelCreationSystem.h"
-#include "game/level/IGameScreen.h"
+#include "game/board/IGameScreen.h"
 #include "game/meta/JoinGameHelper.h"
 #include "game/model/GameState.h"
 #include "game/model/LevelData.h"

@@ -8,7 +8,7 @@
 #include "game/board/LevelCreationSystem.h"
 #include "game/board/PlayerInputSystem.h"
 #include "game/board/TileUtils.h"
-#include "game/goals/UpdateRemainingMovesUiSystem.h"
+#include "game/board/UpdateRemainingMovesUiSystem.h"
 #include "game/level/BuyJellyPopup.h"
 #include "game/level/EndGameAwardPopup.h"
 #include "game/level/FastForward.h"
@@ -19,7 +19,7 @@
 #include "game/level/SkipCompletePopup.h"
 #include "game/level/WinPopup.h"
 #include "game/meta/JoinGameHelper.h"
-#include "game/meta/PrefKeys.h"
+#include "game/model/PrefKeys.h"
 #include "game/model/Components.h"
 #include "game/model/Events.h"
 #include "game/model/GameState.h"
@@ -549,6 +549,12 @@ void GameScreen::OpenNoMoreMovePopup() {
     p->SetActionClose([this] { ClosePopupAndUnlockInput(); });
   else
     ClosePopupAndUnlockInput();
+}
+
+std::optional<bool> GameScreen::HasPlayerWon() {
+  GoalsModel* goals = Goals();
+  if (!goals) return std::nullopt;
+  return goals->HasPlayerWon();
 }
 
 }  // namespace game

@@ -10,7 +10,7 @@
 
 #include "engine/tween/handle.h"
 #include "game/level/GameSession.h"
-#include "game/level/IGameScreen.h"
+#include "game/board/IGameScreen.h"
 #include "game/model/GameState.h"
 #include "game/screens/BaseScreen.h"
 #include "game/screens/PointerFeed.h"
@@ -47,6 +47,7 @@ class GameScreen : public BaseScreen, public IGameScreen {
   void OpenLosePopup() override;
   void OpenPowerupShop(PowerupType type) override;
   GoalsModel* Goals() override;
+  std::optional<bool> HasPlayerWon() override;
 
   // The screen's operations.
   void OnStart();

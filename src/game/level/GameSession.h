@@ -19,7 +19,7 @@
 #include "game/board/TilePools.h"
 #include "game/goals/GoalsModel.h"
 #include "game/goals/ScoreModel.h"
-#include "game/level/IGameScreen.h"
+#include "game/board/IGameScreen.h"
 #include "game/model/GameConfiguration.h"
 #include "game/model/GameState.h"
 #include "game/model/LevelData.h"

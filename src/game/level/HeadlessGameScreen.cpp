@@ -71,4 +71,10 @@ void HeadlessGameScreen::OpenLosePopup() {
   if (outcome == Outcome::Running) outcome = Outcome::Lost;
 }
 
+std::optional<bool> HeadlessGameScreen::HasPlayerWon() {
+  GoalsModel* goals = Goals();
+  if (!goals) return std::nullopt;
+  return goals->HasPlayerWon();
+}
+
 }  // namespace game

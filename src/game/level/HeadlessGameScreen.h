@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/level/IGameScreen.h"
+#include "game/board/IGameScreen.h"
 
 namespace game {
 
@@ -24,6 +24,7 @@ class HeadlessGameScreen : public IGameScreen {
   void OpenBuyJellyPopup() override;
   void OpenLosePopup() override;
   GoalsModel* Goals() override;
+  std::optional<bool> HasPlayerWon() override;
 
   Outcome outcome = Outcome::Running;
   int wins = 0, losses = 0, stuck = 0, reshuffleNotices = 0, jellyOffers = 0;

@@ -2,7 +2,7 @@
 
 #include "game/level/GoalItem.h"
 #include "game/level/GoalSprites.h"
-#include "game/meta/PrefKeys.h"
+#include "game/model/PrefKeys.h"
 #include "game/screens/GameApp.h"
 
 namespace game {

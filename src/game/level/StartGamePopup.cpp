@@ -4,7 +4,7 @@
 #include "game/level/GoalItem.h"
 #include "game/level/GoalSprites.h"
 #include "game/meta/JoinGameHelper.h"
-#include "game/meta/PrefKeys.h"
+#include "game/model/PrefKeys.h"
 #include "game/model/FileUtils.h"
 #include "game/screens/GameApp.h"
 #include "game/services/RandomUtils.h"

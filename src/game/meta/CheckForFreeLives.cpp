@@ -6,7 +6,7 @@
 #include <cstdio>
 
 #include "engine/base/log.h"
-#include "game/meta/PrefKeys.h"
+#include "game/model/PrefKeys.h"
 #include "game/model/GameConfiguration.h"
 
 namespace game {

@@ -4,7 +4,7 @@
 #include <exception>
 
 #include "engine/base/log.h"
-#include "game/meta/PrefKeys.h"
+#include "game/model/PrefKeys.h"
 #include "game/model/GameConfiguration.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #include "game/meta/LevelGifts.h"
 
-#include "game/meta/PrefKeys.h"
+#include "game/model/PrefKeys.h"
 #include "game/meta/Rewards.h"
 #include "game/model/GameConfiguration.h"
 

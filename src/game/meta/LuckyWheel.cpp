@@ -1,7 +1,7 @@
 #include "game/meta/LuckyWheel.h"
 
 #include "engine/base/log.h"
-#include "game/meta/PrefKeys.h"
+#include "game/model/PrefKeys.h"
 #include "game/meta/Rewards.h"
 #include "game/model/GameConfiguration.h"
 

@@ -1,7 +1,7 @@
 #include "game/meta/ProgressReset.h"
 
 #include "game/meta/JoinGameHelper.h"
-#include "game/meta/PrefKeys.h"
+#include "game/model/PrefKeys.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #include "game/model/FileUtils.h"
 
-#include "game/screens/LoaderUtility.h"
+#include "game/model/LoaderUtility.h"
 
 namespace game {
 

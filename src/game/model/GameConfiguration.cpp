@@ -4,7 +4,7 @@
 
 #include "engine/base/log.h"
 #include "game/model/JsonFields.h"
-#include "game/screens/LoaderUtility.h"
+#include "game/model/LoaderUtility.h"
 
 namespace game {
 

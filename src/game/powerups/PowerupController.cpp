@@ -7,8 +7,8 @@
 #include "engine/tween/tween.h"
 #include "game/board/GameContext.h"
 #include "game/board/PlayerInputSystem.h"
-#include "game/level/IGameScreen.h"
-#include "game/meta/PrefKeys.h"
+#include "game/board/IGameScreen.h"
+#include "game/model/PrefKeys.h"
 #include "game/model/Events.h"
 #include "game/services/SoundManager.h"
 

@@ -3,7 +3,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/meta/JoinGameHelper.h"
-#include "game/meta/PrefKeys.h"
+#include "game/model/PrefKeys.h"
 #include "game/screens/GameApp.h"
 #include "game/screens/RatePopup.h"
 #include "game/screens/ScreenWidgets.h"

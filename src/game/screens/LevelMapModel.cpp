@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "game/meta/PrefKeys.h"
+#include "game/model/PrefKeys.h"
 #include "game/model/FileUtils.h"
-#include "game/screens/LoaderUtility.h"
+#include "game/model/LoaderUtility.h"
 
 namespace game {
 

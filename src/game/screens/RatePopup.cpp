@@ -1,7 +1,7 @@
 #include "game/screens/RatePopup.h"
 
 #include "engine/base/log.h"
-#include "game/meta/PrefKeys.h"
+#include "game/model/PrefKeys.h"
 #include "game/screens/GameApp.h"
 #include "game/screens/HomeScreen.h"
 

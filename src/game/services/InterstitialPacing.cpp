@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/meta/PrefKeys.h"
+#include "game/model/PrefKeys.h"
 
 namespace game {
 

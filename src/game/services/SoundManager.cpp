@@ -1,7 +1,7 @@
 #include "game/services/SoundManager.h"
 
 #include "engine/store/prefs.h"
-#include "game/meta/PrefKeys.h"
+#include "game/model/PrefKeys.h"
 #include "game/services/SoundConfigs.h"
 
 namespace game {

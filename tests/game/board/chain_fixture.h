@@ -22,7 +22,7 @@
 #include "game/board/PlayerInputSystem.h"
 #include "game/board/TileUtils.h"
 #include "game/board/Views.h"
-#include "game/goals/UpdateRemainingMovesUiSystem.h"
+#include "game/board/UpdateRemainingMovesUiSystem.h"
 #include "game/model/Components.h"
 #include "game/model/GameConfiguration.h"
 #include "game/services/SoundConfigs.h"

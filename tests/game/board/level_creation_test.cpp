@@ -7,7 +7,7 @@
 #include "engine/scene/sprite_renderer.h"
 #include "engine/tween/tween.h"
 #include "game/board/Views.h"
-#include "game/goals/UpdateRemainingMovesUiSystem.h"
+#include "game/board/UpdateRemainingMovesUiSystem.h"
 #include "game/model/Components.h"
 #include "game/model/Events.h"
 #include "game/model/WorldTransform.h"

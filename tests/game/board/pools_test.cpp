@@ -6,7 +6,7 @@
 #include "engine/scene/entity_bridge.h"
 #include "engine/store/prefs.h"
 #include "game/board/Views.h"
-#include "game/meta/PrefKeys.h"
+#include "game/model/PrefKeys.h"
 #include "game/model/Components.h"
 #include "game/board/creation_fixture.h"
 

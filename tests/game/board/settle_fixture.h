@@ -22,8 +22,8 @@
 #include "game/board/TileUtils.h"
 #include "game/goals/CheckWinConditionSystem.h"
 #include "game/goals/GoalsModel.h"
-#include "game/goals/UpdateRemainingMovesUiSystem.h"
-#include "game/level/IGameScreen.h"
+#include "game/board/UpdateRemainingMovesUiSystem.h"
+#include "game/board/IGameScreen.h"
 #include "game/model/Components.h"
 #include "game/model/WorldTransform.h"
 
@@ -38,6 +38,7 @@ class RecordingScreen : public IGameScreen {
   void OpenNoMoreMoves() override { ++noMoreMoves; }
   void AdvanceEndGameSequence() override { ++endGameSteps; }
   GoalsModel* Goals() override { return &goals; }
+  std::optional<bool> HasPlayerWon() override { return goals.HasPlayerWon(); }
 
   // One "collect 5 fruit" goal, open or already met.
   void SetGoalMet(bool met) {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/board/BoardFixture.h"
-#include "game/goals/UpdateRemainingMovesUiSystem.h"
+#include "game/board/UpdateRemainingMovesUiSystem.h"
 #include "game/model/Events.h"
 
 using namespace game;

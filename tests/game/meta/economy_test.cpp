@@ -5,7 +5,7 @@
 
 #include "economy_fixture.h"
 #include "engine/base/log.h"
-#include "game/meta/PrefKeys.h"
+#include "game/model/PrefKeys.h"
 #include "game/meta/WheelTurn.h"
 
 namespace game::test {

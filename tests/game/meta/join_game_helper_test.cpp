@@ -6,7 +6,7 @@
 
 #include "engine/base/log.h"
 #include "engine/store/prefs.h"
-#include "game/meta/PrefKeys.h"
+#include "game/model/PrefKeys.h"
 
 namespace game {
 namespace {

@@ -17,7 +17,7 @@
 #include "game/board/LevelCreationSystem.h"
 #include "game/board/PlayerInputSystem.h"
 #include "game/board/TileUtils.h"
-#include "game/meta/PrefKeys.h"
+#include "game/model/PrefKeys.h"
 #include "game/model/Components.h"
 #include "game/model/Events.h"
 #include "game/powerups/BombPowerupResolutionSystem.h"

@@ -13,7 +13,7 @@
 #include "game/level/StartGamePopup.h"
 #include "game/level/WinPopup.h"
 #include "game/meta/JoinGameHelper.h"
-#include "game/meta/PrefKeys.h"
+#include "game/model/PrefKeys.h"
 #include "game/screens/AppDriver.h"
 #include "game/screens/GameApp.h"
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/meta/PrefKeys.h"
+#include "game/model/PrefKeys.h"
 
 using game::LevelButtonState;
 using game::LevelMapModel;

@@ -23,7 +23,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/base/log.h"
-#include "game/screens/SceneSingleton.h"
+#include "game/model/SceneSingleton.h"
 
 namespace game {
 

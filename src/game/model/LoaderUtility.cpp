@@ -1,4 +1,4 @@
-#include "game/screens/LoaderUtility.h"
+#include "game/model/LoaderUtility.h"
 
 #include <algorithm>
 #include <filesystem>

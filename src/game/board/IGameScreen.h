@@ -2,6 +2,8 @@
 // end of a move and the questions that need a popup. The headless driver
 // and the windowed game each provide one.
 #pragma once
+#include <optional>
+
 #include "game/model/Enums.h"
 
 namespace game {
@@ -23,6 +25,9 @@ class IGameScreen {
   // A powerup button was tapped with none in stock: offer the shop.
   virtual void OpenPowerupShop(PowerupType) {}
   virtual GoalsModel* Goals() = 0;
+  // Whether every goal is met; none when there are no goals to judge (then
+  // the end of a move gives no verdict).
+  virtual std::optional<bool> HasPlayerWon() = 0;
 };
 
 }  // namespace game

@@ -1,4 +1,4 @@
-#include "game/goals/UpdateRemainingMovesUiSystem.h"
+#include "game/board/UpdateRemainingMovesUiSystem.h"
 
 #include "game/model/Events.h"
 

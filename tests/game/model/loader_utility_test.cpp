@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/model/LevelData.h"
-#include "game/screens/LoaderUtility.h"
+#include "game/model/LoaderUtility.h"
 #include "game/temp_assets.h"
 
 using namespace game;

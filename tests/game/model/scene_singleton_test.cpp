@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/scene.h"
-#include "game/screens/SceneSingleton.h"
+#include "game/model/SceneSingleton.h"
 
 using namespace game;
 
