@@ -12,4 +12,7 @@ JOBS=$(nproc 2>/dev/null || echo 2)
 "$ROOT/scripts/build.sh" "$ROOT/build-asan" -DFW_SANITIZE=ON -DFW_BENCH=OFF -DFW_TOOLS=OFF -DFW_UNITY=ON \
   -DCMAKE_BUILD_TYPE=None -DCMAKE_CXX_FLAGS=-O0
 (cd "$ROOT/build-asan" && ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j"$JOBS")
-echo "all tests passed (normal and sanitiser builds)"
+# One game per level and player (random, greedy; real time, fast-forward) in
+# the sanitiser tree; scripts/soak.sh SEEDS is the long run.
+FW_SOAK_THREADS=$JOBS "$ROOT/scripts/soak.sh" 1 "$ROOT/build-asan"
+echo "all tests passed (normal and sanitiser builds, soak)"
