@@ -100,9 +100,30 @@ void TileUtils::AddNeighbour(int idx, const fw::ecs::EntityArray& tiles, std::ve
   if (tiles.InRange(idx) && !tiles[idx].IsNull()) neighbours.push_back(idx);
 }
 
+GameObject* TileUtils::CellView(int idx, const fw::ecs::EntityArray& tiles, Views& gos) {
+  if (!tiles.InRange(idx) || idx >= static_cast<int>(gos.size())) return nullptr;
+  Entity e = tiles[idx];
+  GameObject* listed = gos[static_cast<size_t>(idx)];
+  if (e.IsNull()) {
+    // The listed view belongs to a tile that has moved on: nothing is here.
+    if (listed && !EntityOf(listed).IsNull()) gos[static_cast<size_t>(idx)] = nullptr;
+    return nullptr;
+  }
+  if (listed && listed->ActiveSelf() && EntityOf(listed) == e) return listed;
+  // The list is behind the board (a hit during a settle, before the fall
+  // animation has caught up): use the view of the entity in the cell, and
+  // let no other cell go on naming it.
+  GameObject* view = FindView(e);
+  if (!view) return nullptr;
+  for (GameObject*& other : gos)
+    if (other == view) other = nullptr;
+  gos[static_cast<size_t>(idx)] = view;
+  return view;
+}
+
 void TileUtils::DestroyTile(int idx, fw::ecs::EntityArray& tiles, Views& gos, Views& slots,
                             ParticlePools* particlePools, bool destroyCollectibles) {
-  GameObject* view = gos.at(idx);
+  GameObject* view = CellView(idx, tiles, gos);
   if (!view) return;
   World& world = Entities();
   Entity e = tiles[idx];
@@ -174,7 +195,7 @@ void TileUtils::DestroySlot(int idx, GameObject* slotGo, Views& slots, ParticleP
 }
 
 void TileUtils::DestroyBlocker(int idx, fw::ecs::EntityArray& tiles, Views& gos, ParticlePools* particlePools) {
-  GameObject* view = gos.at(idx);
+  GameObject* view = CellView(idx, tiles, gos);
   if (!view) return;
   World& world = Entities();
   Entity e = tiles[idx];

@@ -46,6 +46,9 @@ class TileUtils {
   // The active tile view whose entity is `e`: looked for in the board's
   // views first, then among the tile pools' views; null when none.
   static fw::scene::GameObject* FindView(fw::ecs::Entity e);
+  // The view of the entity that is in cell idx now, correcting a stale
+  // entry of the view list; null for an empty cell. What a hit destroys.
+  static fw::scene::GameObject* CellView(int idx, const fw::ecs::EntityArray& tiles, Views& gos);
   // Gives a pooled view back to its pool; other objects are left alone.
   static void ReturnToPool(fw::scene::GameObject* view);
 };

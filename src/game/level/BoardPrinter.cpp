@@ -66,8 +66,10 @@ std::string BoardPrinter::Token(GameSession& session, int i) {
   fw::ecs::World& w = session.World();
   fw::ecs::Entity e = board->TileEntities[i];
   std::string t;
-  if (e.IsNull() || !w.Exists(e)) {
+  if (e.IsNull()) {
     t = ".";
+  } else if (!w.Exists(e)) {
+    t = "x";  // a destroyed entity's handle left in the board
   } else if (w.Has<HoleSlotData>(e)) {
     t = w.Has<TilePosition>(e) ? "%" : "#";
   } else if (auto* td = w.TryGet<TileData>(e)) {
@@ -141,6 +143,7 @@ std::string BoardPrinter::Legend() {
          "  S1 S2 S3  stone of strength 1..3;  W1 W2 W3  wood;  J  jam\n"
          "  C K D  cake, cupcake, donut\n"
          "  #  hole;  %  hole shown with the hole image;  .  empty cell\n"
+         "  x  a destroyed entity's handle left in the cell (a fault, never in a sound board)\n"
          "  /i1 /i2 /i3  ice of 1..3 layers under the cell;  /j2 /j3  the other jelly slots\n";
 }
 
