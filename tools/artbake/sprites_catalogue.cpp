@@ -12,6 +12,7 @@ std::vector<SpriteDef> AllSprites() {
   AddMetaSprites(out);
   AddHomeSprites(out);
   AddPreviewSprites(out);
+  AddPopupSprites(out);
   return out;
 }
 

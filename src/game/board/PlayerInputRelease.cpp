@@ -6,6 +6,8 @@
 #include "game/board/BoosterResolutionSystem.h"
 #include "game/board/LevelCreationSystem.h"
 #include "game/board/PlayerInputSystem.h"
+
+#include "engine/tween/tween.h"
 #include "game/board/TilePools.h"
 #include "game/board/TileUtils.h"
 #include "game/model/Components.h"
@@ -22,8 +24,20 @@ void PlayerInputSystem::Release() {
   isDraggingInput = false;
   RemoveDarkFruits();
   bool movePosted = false;
+  bool tutorialRejects = false;
+  if (ctx->gameState->IsTutorial && tutorialShowing && tutorialShowing() && !selectedTiles.empty()) {
+    std::vector<int> cells;
+    for (const ChainCell& c : selectedTiles) cells.push_back(c.cell);
+    if (tutorialAccepts && !tutorialAccepts(cells)) {
+      tutorialRejects = true;
+    } else {
+      ctx->gameState->IsTutorial = false;
+      fw::tween::Tweens().Kill(ctx->gameState->TutorialSequence);
+      if (destroyTutorial) destroyTutorial();
+    }
+  }
   try {
-    if (selectedTiles.size() >= static_cast<size_t>(GameplayConstants::NumTilesNeededForMatch)) {
+    if (!tutorialRejects && selectedTiles.size() >= static_cast<size_t>(GameplayConstants::NumTilesNeededForMatch)) {
       ctx->inputLock.Lock(InputLockReason::ChainReleased);  // until the end of the move
       if (auto* boosters = ctx->System<BoosterResolutionSystem>()) boosters->ForgetFiredBoosters();
 
@@ -93,6 +107,7 @@ void PlayerInputSystem::Release() {
   selectedTiles.clear();
   RemoveBoosterLines();
   ReturnChainFeedback();
+  if (tutorialRejects && tutorialRelight) tutorialRelight();
 }
 
 }  // namespace game

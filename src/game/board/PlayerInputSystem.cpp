@@ -152,8 +152,9 @@ void PlayerInputSystem::Press() {
   GameObject* view = TileUnderPointer(true);
   if (!view) return;
 
-  // Any touch on a fruit ends the tutorial, even one that starts no chain.
-  if (ctx->gameState->IsTutorial) {
+  // Any touch on a fruit ends a tutorial not shown yet, even one that starts
+  // no chain; a shown one waits for its chain.
+  if (ctx->gameState->IsTutorial && !(tutorialShowing && tutorialShowing())) {
     ctx->gameState->IsTutorial = false;
     fw::tween::Tweens().Kill(ctx->gameState->TutorialSequence);
     if (destroyTutorial) destroyTutorial();

@@ -92,6 +92,11 @@ class PlayerInputSystem : public BoardSystem, public IRestartable {
   // Set by the tutorial while it shows its hand: called when a press on a
   // tile ends the tutorial.
   std::function<void()> destroyTutorial;
+  // While a tutorial's hand shows its chain, only that chain is played; a
+  // press does not end it then (null hooks: no tutorial).
+  std::function<bool()> tutorialShowing;
+  std::function<bool(const std::vector<int>& cells)> tutorialAccepts;
+  std::function<void()> tutorialRelight;
 
  protected:
   void OnUpdate() override;

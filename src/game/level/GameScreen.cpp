@@ -17,6 +17,7 @@
 #include "game/level/OutOfMovesPopup.h"
 #include "game/level/PausePopup.h"
 #include "game/level/SkipCompletePopup.h"
+#include "game/level/TutorialSystem.h"
 #include "game/level/WinPopup.h"
 #include "game/meta/JoinGameHelper.h"
 #include "game/model/PrefKeys.h"
@@ -41,6 +42,7 @@ GameScreen::GameScreen(GameApp& app) : BaseScreen(app, "Game") {
   so.screenWidth = app.PixelWidth();
   so.screenHeight = app.PixelHeight();
   so.config = app.ConfigPtr();
+  so.tutorials = true;
   session_ = std::make_unique<GameSession>(so);
   if (app.Options().devScreens) Content().AddChild<CheatPanel>(app);
   app.lastWonLevel = 0;  // a new attempt: no win to come back from yet
@@ -135,6 +137,13 @@ void GameScreen::HandlePointer(fw::input::PointerInput& input) {
 
 void GameScreen::Draw(fw::render::Renderer& r) {
   if (view_) view_->Draw(r);
+  if (auto* t = session_ ? session_->Systems().Get<TutorialSystem>() : nullptr; t && t->Showing() && view_) {
+    // The hand's fingertip on the path, its palm below and to the right.
+    const fw::Vec3 p = t->HandPosition();
+    const float cell = session_->Board() ? session_->Board()->GetSpriteWidth() : 2.2f;
+    r.SetLayer(fw::render::Layer::World);
+    r.DrawSprite("hand", {p.x + 0.25f * cell, p.y - 0.5f * cell, 0}, {1.3f * cell, 1.4f * cell}, 0, {1, 1, 1, 1}, 900);
+  }
   if (hud_) hud_->Draw(r);
   BaseScreen::Draw(r);
 }

@@ -32,6 +32,7 @@
 #include "game/board/UpdateRemainingMovesUiSystem.h"
 #include "game/goals/UpdateScoreSystem.h"
 #include "game/level/FastForward.h"
+#include "game/level/TutorialSystem.h"
 #include "game/meta/JoinGameHelper.h"
 #include "game/model/PrefKeys.h"
 #include "game/model/Events.h"
@@ -109,6 +110,7 @@ GameSession::~GameSession() {
 void GameSession::AddSystems() {
   // Order of adding is the tie-break among unconstrained systems; the
   // game screen's table order keeps runs reproducible.
+  systems_.Add<TutorialSystem>(&ctx_);
   systems_.Add<LevelCreationSystem>(&ctx_);
   systems_.Add<AnimateGravitySystem>(&ctx_);
   systems_.Add<BoosterCreationSystem>(&ctx_);
@@ -137,6 +139,13 @@ void GameSession::AddSystems() {
   systems_.Add<BlockConvertSystem>(&ctx_);
   systems_.Add<GameProgressionSystem>(&ctx_);
   systems_.Resolve();  // an order cycle is a start-up error
+  auto* tutorial = systems_.Get<TutorialSystem>();
+  tutorial->Armed = options_.tutorials;
+  auto* input = systems_.Get<PlayerInputSystem>();
+  input->destroyTutorial = [tutorial] { tutorial->Destroy(); };
+  input->tutorialShowing = [tutorial] { return tutorial->Showing(); };
+  input->tutorialAccepts = [tutorial](const std::vector<int>& cells) { return tutorial->Accepts(cells); };
+  input->tutorialRelight = [tutorial] { tutorial->Relight(); };
 }
 
 void GameSession::EnableBoardSystems(bool on) {

@@ -40,6 +40,9 @@ struct SessionOptions {
   std::vector<SlotType> blockSlotTypes;  // slot kinds whose views block (tests)
   bool driveInvoker = true;  // false when several sessions share the process (bots)
   std::shared_ptr<const GameConfiguration> config;  // null: the shipped tuning
+  // Levels with a tutorial file show it (the whole game); bots, play tests
+  // and board tests play without.
+  bool tutorials = false;
   // The clock, random generator, tweens, colliders and bridges the game
   // runs on. Null: its own, starting from the current one's time and place
   // in the random sequence (so seeding before a session is made still

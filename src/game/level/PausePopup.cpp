@@ -40,8 +40,8 @@ void PausePopup::Listen(bool on) {
   if (soundId_) s.RemoveCallbackSounds(soundId_);
   musicId_ = soundId_ = 0;
   if (!on) return;
-  musicId_ = s.AddCallbackMusic([this](bool v) { ShowSwitch(musicButton, v, "icon_music_on", "icon_music_off"); });
-  soundId_ = s.AddCallbackSounds([this](bool v) { ShowSwitch(soundButton, v, "icon_sound_on", "icon_sound_off"); });
+  musicId_ = s.AddCallbackMusic([this](bool v) { ShowSwitch(musicButton, v, "music_on", "music_off"); });
+  soundId_ = s.AddCallbackSounds([this](bool v) { ShowSwitch(soundButton, v, "sound_on", "sound_off"); });
 }
 
 void PausePopup::OnShow(std::any showData, std::function<void()> callback) {

@@ -17,6 +17,7 @@
 #include "game/board/ChainFinder.h"
 #include "game/board/LevelCreationSystem.h"
 #include "game/level/GameScreen.h"
+#include "game/level/TutorialSystem.h"
 #include "game/meta/JoinGameHelper.h"
 #include "game/model/Components.h"
 #include "game/model/GameState.h"
@@ -252,6 +253,16 @@ bool AppDriver::Autoplay(bool weak, std::string& error) {
     if (!g || !g->AwaitingMove()) break;
     GameSession& s = g->Session();
     LevelCreationSystem* board = s.Board();
+    // The demo waits for a tutorial's hand and draws its chain.
+    if (auto* tutorial = s.Systems().Get<TutorialSystem>(); tutorial && s.State().IsTutorial) {
+      if (!tutorial->Showing()) {
+        Wait(0.5);
+        continue;
+      }
+      s.PushDrag(tutorial->Cells());
+      ++moves;
+      continue;
+    }
     std::vector<int> chain =
         weak ? WeakMove(s) : ChainFinder::Longest(s.World(), board->TileEntities, board->Width, board->Height);
     if (chain.size() < 3) {
