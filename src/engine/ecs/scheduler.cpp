@@ -1,5 +1,6 @@
 #include "engine/ecs/scheduler.h"
 
+#include <algorithm>
 #include <map>
 
 namespace fw::ecs {
@@ -18,6 +19,13 @@ System* Scheduler::Find(const std::string& name) const {
 }
 
 void Scheduler::Resolve() {
+  for (auto& s : systems_) {
+    std::vector<std::string> names = s->UpdateAfter();
+    for (std::string& n : s->UpdateBefore()) names.push_back(std::move(n));
+    for (const std::string& n : names)
+      if (!Find(n) && std::find(known_.begin(), known_.end(), n) == known_.end())
+        throw UnknownSystem(s->Name() + " is ordered against " + n + ", which is no system");
+  }
   for (int g = 0; g < 2; ++g) {
     std::vector<System*> members;
     for (auto& s : systems_)

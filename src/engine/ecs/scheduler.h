@@ -16,6 +16,12 @@ class OrderCycle : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// A before/after constraint names a system that is neither added nor known.
+class UnknownSystem : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
 class Scheduler {
  public:
   explicit Scheduler(World& world) : world_(world) {}
@@ -29,8 +35,13 @@ class Scheduler {
   }
   void AddSystem(std::unique_ptr<System> sys);
   // Orders each group by its constraints (ties keep the order of Add).
-  // Throws OrderCycle naming the systems on a cycle; unknown names are ignored.
+  // Throws OrderCycle naming the systems on a cycle, and UnknownSystem for a
+  // constraint on a name that is neither added nor known (a misspelt or
+  // removed system is a start-up error, not a silently dropped rule).
   void Resolve();
+  // Names constraints may use without the system being added: a test board
+  // that runs only some of a game's systems names the rest here.
+  void SetKnownNames(std::vector<std::string> names) { known_ = std::move(names); }
   // One frame: every group in order, each system when it should run.
   void Update();
   void UpdateGroup(SystemGroup g);
@@ -69,6 +80,7 @@ class Scheduler {
   std::vector<std::unique_ptr<System>> systems_;
   mutable std::vector<Cached> cache_;
   std::vector<System*> order_[2];
+  std::vector<std::string> known_;
   bool resolved_ = false;
 };
 

@@ -26,7 +26,6 @@ class LevelCreationSystem : public BoardSystem, public IRestartable {
   explicit LevelCreationSystem(GameContext* ctx);
   ~LevelCreationSystem() override;
   std::string Name() const override { return "LevelCreationSystem"; }
-  std::vector<std::string> UpdateAfter() const override { return {"TutorialSystem"}; }
 
   void Initialize();
   void CreateLevel();

@@ -9,17 +9,11 @@
 #include "game/board/AnimateGravitySystem.h"
 #include "game/board/BlockConvertSystem.h"
 #include "game/board/BoosterCreationSystem.h"
-#if __has_include("game/board/BoosterResolutionSystem.h")
 #include "game/board/BoosterResolutionSystem.h"
-#define FW_HAS_RESOLUTION 1
-#endif
 #include "game/board/FillEmptySlotsSystem.h"
 #include "game/board/GravitySystem.h"
 #include "game/board/LevelCreationSystem.h"
-#if __has_include("game/board/MatchEndSystem.h")
 #include "game/board/MatchEndSystem.h"
-#define FW_HAS_MATCHEND 1
-#endif
 #include "game/board/PlayerInputSystem.h"
 #include "game/board/PossibleMoveSystem.h"
 #include "game/board/SwapAllTileSystem.h"
@@ -114,9 +108,7 @@ void GameSession::AddSystems() {
   systems_.Add<LevelCreationSystem>(&ctx_);
   systems_.Add<AnimateGravitySystem>(&ctx_);
   systems_.Add<BoosterCreationSystem>(&ctx_);
-#ifdef FW_HAS_RESOLUTION
   systems_.Add<BoosterResolutionSystem>(&ctx_);
-#endif
   systems_.Add<CollectTilesGoalTrackingSystem>(&ctx_);
   systems_.Add<CollectSlotsGoalTrackingSystem>(&ctx_);
   systems_.Add<CollectBlockersGoalTrackingSystem>(&ctx_);
@@ -131,9 +123,7 @@ void GameSession::AddSystems() {
   systems_.Add<BombPowerupResolutionSystem>(&ctx_);
   systems_.Add<SwapPowerupResolutionSystem>(&ctx_);
   systems_.Add<ColorBombPowerupResolutionSystem>(&ctx_);
-#ifdef FW_HAS_MATCHEND
   systems_.Add<MatchEndSystem>(&ctx_);
-#endif
   systems_.Add<PossibleMoveSystem>(&ctx_);
   systems_.Add<SwapAllTileSystem>(&ctx_);
   systems_.Add<BlockConvertSystem>(&ctx_);
@@ -148,6 +138,16 @@ void GameSession::AddSystems() {
   input->tutorialRelight = [tutorial] { tutorial->Relight(); };
 }
 
+std::vector<std::string> GameSession::SystemNames() {
+  static const std::vector<std::string> names = [] {
+    GameSession probe;
+    std::vector<std::string> out;
+    for (auto& s : probe.systems_.Systems()) out.push_back(s->Name());
+    return out;
+  }();
+  return names;
+}
+
 void GameSession::EnableBoardSystems(bool on) {
   for (auto& s : systems_.Systems()) {
     if (s->Name() == "BlockConvertSystem" || s->Name() == "GameProgressionSystem") continue;
@@ -158,9 +158,7 @@ void GameSession::EnableBoardSystems(bool on) {
 void GameSession::InitializeSystems() {
   systems_.Get<LevelCreationSystem>()->Initialize();
   systems_.Get<BoosterCreationSystem>()->Initialize();
-#ifdef FW_HAS_RESOLUTION
   systems_.Get<BoosterResolutionSystem>()->Initialize();
-#endif
   systems_.Get<CollectTilesGoalTrackingSystem>()->Initialize();
   systems_.Get<CollectSlotsGoalTrackingSystem>()->Initialize();
   systems_.Get<CollectBlockersGoalTrackingSystem>()->Initialize();

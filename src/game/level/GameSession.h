@@ -6,6 +6,7 @@
 #include <deque>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/base/math.h"
@@ -86,6 +87,10 @@ class GameSession {
   int64_t FrameCount() const { return frames_; }
   bool PointerPending() const { return !pointerQueue_.empty(); }
   bool DrivesInvoker() const { return options_.driveInvoker; }
+
+  // The names of the systems a game runs, in the order they are added (a
+  // test board that runs only some of them knows the rest by these).
+  static std::vector<std::string> SystemNames();
 
   void PushPointer(PointerKind kind, fw::Vec2 screenPos);
   // A finger drawing a path: press on the first cell (X, Y), `movesPerCell`

@@ -55,9 +55,24 @@ TEST(Scheduler, ResolvesConstraintsAndRunsSimulationBeforePresentation) {
   s.Add<Recorder>("Gravity", &log);
   s.Add<Recorder>("Tutorial", &log, SystemGroup::Simulation, std::vector<std::string>{},
                   std::vector<std::string>{"Gravity", "Unknown"});
+  s.SetKnownNames({"Unknown"});  // a system this game leaves out
   s.Resolve();
   s.Update();
   EXPECT_EQ(log, (std::vector<std::string>{"Tutorial", "Gravity", "Fill", "Booster", "Anim"}));
+}
+
+TEST(Scheduler, AConstraintOnANameThatIsNoSystemIsAStartupError) {
+  World w;
+  Scheduler s(w);
+  std::vector<std::string> log;
+  s.Add<Recorder>("Fill", &log, SystemGroup::Simulation, std::vector<std::string>{"Gravty"});
+  s.Add<Recorder>("Gravity", &log);
+  try {
+    s.Resolve();
+    FAIL() << "misspelt constraint not reported";
+  } catch (const UnknownSystem& e) {
+    EXPECT_NE(std::string(e.what()).find("Fill is ordered against Gravty"), std::string::npos) << e.what();
+  }
 }
 
 TEST(Scheduler, CycleIsAStartupErrorNamingTheSystems) {

@@ -18,6 +18,7 @@
 #include "game/board/GameContext.h"
 #include "game/board/LevelCreationSystem.h"
 #include "game/board/TilePools.h"
+#include "game/level/GameSession.h"
 #include "game/model/GameState.h"
 
 namespace game::test {
@@ -83,6 +84,8 @@ class CreationFixture {
     templates.BuildPools(scene, poolsRoot, *tilePools, *particlePools, blockSlotTypes);
     ctx.world = &world;
     ctx.systems = &systems;
+    // The systems this board leaves out are still known to the others' order.
+    systems.SetKnownNames(GameSession::SystemNames());
     ctx.scene = &scene;
     ctx.camera = camera;
     ctx.tilePools = tilePools;
