@@ -17,6 +17,7 @@
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/base/system_wall_clock.h"
+#include "engine/loop/frame_pacer.h"
 #include "engine/render/gl_renderer.h"
 #include "engine/render/window.h"
 #include "engine/store/kv_store.h"
@@ -35,7 +36,8 @@ namespace {
 
 const fw::Color kClear{0.55f, 0.72f, 0.95f, 1};
 constexpr float kStep = 1.0f / 60.0f;
-constexpr int kPassesGoOn = -1;  // Play() returned while the page keeps calling its passes
+constexpr int kPassesGoOn = -1;
+constexpr double kLongestSleep = 10;  // Play() returned while the page keeps calling its passes
 
 double Now() {
   return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
@@ -68,10 +70,11 @@ struct Gfx {
   ~Gfx() { renderer.reset(); }
 };
 
-void DrawApp(Gfx& g, game::GameApp& app) {
+// False when the frame was the same as the one on screen and was not drawn.
+bool DrawApp(Gfx& g, game::GameApp& app) {
   g.renderer->BeginFrame(kClear, g.window.PixelWidth(), g.window.PixelHeight());
   app.Draw(*g.renderer);
-  g.renderer->EndFrame();
+  return g.renderer->EndFrame();
 }
 
 int Screenshot(const AppWindowOptions& o, Gfx& g) {
@@ -111,6 +114,7 @@ struct Playing {
   fw::SystemWallClock clock;
   std::unique_ptr<game::GameApp> game;
   double last = 0, acc = 0;
+  fw::FramePacer pacer;
   std::string pageState;
 
   ~Playing() {
@@ -155,26 +159,46 @@ bool PlayPass(Gfx& g, Playing& p) {
   if (g.window.ShouldQuit()) return false;
   game::GameApp& game = *p.game;
   fw::input::PointerInput& input = fw::input::Pointer();
-  // At rest the loop sleeps until input or the next due change (a page's
-  // passes are paced by the browser instead and never wait).
-  const double due = PassesArePaced() ? 0.0 : game.AtRest() ? std::min(game.NextDueIn(), 1.0) : 0.0;
+  // At rest nothing is drawn and the loop sleeps until input or the next
+  // due change; moving, passes come at the display rate at most (a page's
+  // passes are paced by the browser instead and never wait). The long
+  // timeout only guards against a timer some screen does not report.
+  const bool wasResting = p.pacer.Resting();
+  const double due = PassesArePaced() ? 0.0
+                     : g.window.InBackground() ? kLongestSleep
+                                               : p.pacer.WaitTime(Now(), g.window.Damaged(),
+                                                                  game.AtRest() ? std::min(game.NextDueIn(), kLongestSleep) : 0.0);
   g.window.WaitEvents(input, due);
   const double now = Now();
-  double dt = std::min(0.25, now - p.last);
+  double dt = now - p.last;
   p.last = now;
   if (g.window.BackPressed()) g.window.RequestQuit();
   game.Resize(g.window.PixelWidth(), g.window.PixelHeight());
   input.BeginFrame();
-  game.HandlePointer(input);
+  const bool hadInput = !input.Events().empty();
   if (g.window.InBackground()) dt = 0;
-  p.acc += dt;
+  if (wasResting) {
+    // Nothing moved while the loop slept: the time passes in the steps of
+    // the game's own timers, then the input that woke it is taken at once.
+    while (dt > 1e-6 && game.AtRest()) {
+      const double step = std::min(dt, std::max(static_cast<double>(kStep), game.NextDueIn() + 1e-5));
+      game.Step(static_cast<float>(step));
+      dt -= step;
+    }
+    dt = hadInput ? kStep : 0;
+    p.acc = 0;
+  }
+  game.HandlePointer(input);
+  p.acc += std::min(0.25, dt);
   for (int steps = 0; p.acc >= kStep && steps < 8; ++steps) {
     game.Step(kStep);
     p.acc -= kStep;
   }
   if (p.acc > kStep) p.acc = 0;
-  DrawApp(g, game);
-  g.window.SwapBuffers();
+  if (g.window.Damaged()) g.renderer->InvalidateFrame();
+  const bool drew = DrawApp(g, game);
+  if (drew) g.window.SwapBuffers();
+  p.pacer.EndPass(now, hadInput || !game.AtRest(), drew);
   if (PassesArePaced()) {
     std::string state = PageState(p);
     if (state != p.pageState) {
@@ -209,6 +233,9 @@ int Play(const AppWindowOptions& o, Gfx& g) {
   p->game->Manager().onPopupShown = [](const std::string& n) { std::printf("== popup %s\n", n.c_str()); std::fflush(stdout); };
   p->game->Manager().onPopupClosed = [](const std::string& n) { std::printf("== closed %s\n", n.c_str()); std::fflush(stdout); };
   p->last = Now();
+  p->pacer.SetRefreshRate(g.window.RefreshRate());
+  // A browser's page needs a frame on every call; a desktop window keeps its picture.
+  g.renderer->SetSkipUnchangedFrames(!PassesArePaced());
   Playing* playing = p.get();
   if (RunPasses([&g, playing] { return PlayPass(g, *playing); })) {
     // The page goes on calling the passes: the game lives as long as the page.
