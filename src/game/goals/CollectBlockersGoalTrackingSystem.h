@@ -1,27 +1,17 @@
-// Counts damaged blockers for the blocker goals.
+// Counts destroyed blockers for the blocker goals.
 #pragma once
-#include <vector>
-
-#include "game/board/BoardSystem.h"
+#include "game/goals/GoalTrackingSystem.h"
+#include "game/model/Events.h"
 
 namespace game {
 
-class CollectBlockersGoalTrackingSystem : public BoardSystem {
- public:
-  explicit CollectBlockersGoalTrackingSystem(GameContext* ctx);
-  std::string Name() const override { return "CollectBlockersGoalTrackingSystem"; }
-  std::vector<std::string> UpdateAfter() const override {
-    return {"CheckWinConditionSystem", "UpdateScoreSystem", "UpdateRemainingMovesUiSystem"};
-  }
-  void Initialize() { Enabled = true; }
-  void Reset();
-  const std::vector<int>& Counts() const { return numDestroyedBlockers; }
-
- protected:
-  void OnUpdate() override;
-
- private:
-  std::vector<int> numDestroyedBlockers;  // a tally per kind; nothing reads it back
+template <>
+struct GoalTracking<BlockerDestroyedEvent> : GoalTrackingDefaults {
+  static constexpr const char* Name = "CollectBlockersGoalTrackingSystem";
+  static constexpr size_t Kinds = 8;
+  static void Tell(GoalsModel& goals, const BlockerDestroyedEvent& e) { goals.OnBlockerDestroyed(e); }
 };
+
+using CollectBlockersGoalTrackingSystem = GoalTrackingSystem<BlockerDestroyedEvent>;
 
 }  // namespace game

@@ -1,27 +1,22 @@
-// Counts collected cakes, cupcakes and donuts; each one settles the board again.
+// Counts collectibles brought down for the collectible goals.
 #pragma once
-#include <vector>
-
-#include "game/board/BoardSystem.h"
+#include "game/goals/GoalTrackingSystem.h"
+#include "game/model/Events.h"
+#include "game/model/Requests.h"
 
 namespace game {
 
-class CollectCollectiblesGoalTrackingSystem : public BoardSystem {
- public:
-  explicit CollectCollectiblesGoalTrackingSystem(GameContext* ctx);
-  std::string Name() const override { return "CollectCollectiblesGoalTrackingSystem"; }
-  std::vector<std::string> UpdateAfter() const override {
-    return {"CheckWinConditionSystem", "UpdateScoreSystem", "UpdateRemainingMovesUiSystem"};
+template <>
+struct GoalTracking<CollectibleCollectedEvent> : GoalTrackingDefaults {
+  static constexpr const char* Name = "CollectCollectiblesGoalTrackingSystem";
+  static constexpr size_t Kinds = 3;
+  static void Tell(GoalsModel& goals, const CollectibleCollectedEvent& e) { goals.OnCollectibleCollected(e); }
+  // The collected piece left a gap: settle the board again.
+  static void After(fw::ecs::World& world, const CollectibleCollectedEvent&, Frame&) {
+    world.CreateFrom(ApplyGravityData{0, 0, MoveDirection::Horizontal});
   }
-  void Initialize() { Enabled = true; }
-  void Reset();
-  const std::vector<int>& Counts() const { return numCollectedCollectibles; }
-
- protected:
-  void OnUpdate() override;
-
- private:
-  std::vector<int> numCollectedCollectibles;  // a tally per kind; nothing reads it back
 };
+
+using CollectCollectiblesGoalTrackingSystem = GoalTrackingSystem<CollectibleCollectedEvent>;
 
 }  // namespace game

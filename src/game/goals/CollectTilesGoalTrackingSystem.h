@@ -1,27 +1,19 @@
 // Counts destroyed fruit for the colour goals.
 #pragma once
-#include <vector>
-
-#include "game/board/BoardSystem.h"
+#include "game/goals/GoalTrackingSystem.h"
+#include "game/model/Events.h"
 
 namespace game {
 
-class CollectTilesGoalTrackingSystem : public BoardSystem {
- public:
-  explicit CollectTilesGoalTrackingSystem(GameContext* ctx);
-  std::string Name() const override { return "CollectTilesGoalTrackingSystem"; }
-  std::vector<std::string> UpdateAfter() const override {
-    return {"CheckWinConditionSystem", "UpdateScoreSystem", "UpdateRemainingMovesUiSystem"};
-  }
-  void Initialize() { Enabled = true; }
-  void Reset();
-  const std::vector<int>& Counts() const { return numDestroyedTiles; }
-
- protected:
-  void OnUpdate() override;
-
- private:
-  std::vector<int> numDestroyedTiles;  // a tally per kind; nothing reads it back
+template <>
+struct GoalTracking<TileDestroyedEvent> : GoalTrackingDefaults {
+  static constexpr const char* Name = "CollectTilesGoalTrackingSystem";
+  static constexpr size_t Kinds = 6;
+  // A covered fruit only loses its covering.
+  static bool Counts(const TileDestroyedEvent& e) { return e.VinesType == VinesCageType::None; }
+  static void Tell(GoalsModel& goals, const TileDestroyedEvent& e) { goals.OnTileDestroyed(e); }
 };
+
+using CollectTilesGoalTrackingSystem = GoalTrackingSystem<TileDestroyedEvent>;
 
 }  // namespace game
