@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "app/window_app.h"
 #include "engine/base/assets.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
@@ -9,6 +10,7 @@
 #include "engine/store/prefs.h"
 #include "game/board/ChainFinder.h"
 #include "game/board/LevelCreationSystem.h"
+#include "game/board/TilePools.h"
 #include "game/level/BoardPrinter.h"
 #include "game/level/GameSession.h"
 #include "game/level/HeadlessGameScreen.h"
@@ -37,6 +39,7 @@ int RunHeadless(const HeadlessOptions& opt) {
   std::unique_ptr<fw::KvStore> prefs = fw::KvStore::OpenInMemory();
   fw::SetThreadPrefs(prefs.get());
   fw::Random().Seed(opt.seed);
+  if (!opt.colors.empty()) game::TilePools::StoreColorOrder(ToColors(opt.colors));
 
   game::HeadlessGameScreen screen;
   game::SessionOptions so;

@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace app {
 
@@ -14,6 +15,7 @@ struct HeadlessOptions {
   bool app = false;       // the whole game from Home (--app)
   bool levelGiven = false;
   std::string dataDir;    // --data: the player's settings folder (else in memory)
+  std::vector<int> colors;  // --colors: the level's colour order (as printed by a window game)
 };
 
 int RunHeadless(const HeadlessOptions& opt);

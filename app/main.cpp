@@ -28,6 +28,8 @@ void Usage() {
       "  --demo                with --headless: let a simple player finish the level\n"
       "  --app                 with --headless: the whole game from Home; --script is an app script\n"
       "  --data DIR            folder of the player's settings (headless --app: else kept in memory)\n"
+      "  --colors A,B,...      the level's colour order (0-5, as a window game prints it for its replay)\n"
+      "  --print-board         in a window: print each level's first board in the headless notation\n"
       "  --autoplay            in a window: a simple player plays level after level\n"
       "  --quit-after S        in a window: quit after S seconds\n"
       "  --legend              print the board legend of the headless output\n"
@@ -104,6 +106,24 @@ int main(int argc, char** argv) {
       opt.app = true;
     } else if (a == "--data") {
       opt.dataDir = next("a folder");
+    } else if (a == "--colors") {
+      std::string v = next("colour numbers such as 2,0,1");
+      std::vector<int> colors;
+      size_t at = 0;
+      while (at <= v.size()) {
+        size_t comma = v.find(',', at);
+        std::string item = v.substr(at, comma == std::string::npos ? std::string::npos : comma - at);
+        if (item.size() != 1 || item[0] < '0' || item[0] > '5') {
+          std::fprintf(stderr, "--colors: not colour numbers 0-5 such as 2,0,1: %s\n", v.c_str());
+          return 2;
+        }
+        colors.push_back(item[0] - '0');
+        if (comma == std::string::npos) break;
+        at = comma + 1;
+      }
+      opt.colors = win.colors = colors;
+    } else if (a == "--print-board") {
+      win.printBoard = true;
     } else if (a == "--autoplay") {
       win.autoplay = true;
     } else if (a == "--quit-after") {

@@ -24,7 +24,9 @@
 #include "engine/tween/tween.h"
 #include "game/board/ChainFinder.h"
 #include "game/board/LevelCreationSystem.h"
+#include "game/board/TilePools.h"
 #include "game/level/FastForward.h"
+#include "game/level/BoardPrinter.h"
 #include "game/level/GameSession.h"
 #include "game/level/HeadlessGameScreen.h"
 #include "game/level/ScriptRunner.h"
@@ -114,6 +116,7 @@ class WindowGame {
   // --autoplay: a simple player takes the longest chain half a second after
   // the board settles and goes on to the next level (sound measurements).
   void Autoplay(double now);
+  void PrintReplay(int number, uint64_t seed) const;
 
   WindowRunOptions opt_;
   fw::Window window_;
@@ -125,6 +128,8 @@ class WindowGame {
   game::PointerFeed feed_;
   int levelNumber_ = 1;
   int pendingLevel_ = 0;
+  int levelsStarted_ = 0;
+  double startedAt_ = 0;
   int pixelW_ = 0, pixelH_ = 0;
   double settledAt_ = -1;  // autoplay: when the board was last seen at rest
 };
@@ -150,6 +155,11 @@ bool WindowGame::OpenWindow(bool vsync) {
 
 bool WindowGame::StartLevel(int number) {
   StopLevel();
+  // Each level of a game has a seed of its own, so the printed replay
+  // command plays that level alone; the first is the game's seed.
+  const uint64_t seed = levelsStarted_++ == 0 ? opt_.seed : (opt_.seed * 6364136223846793005ull +
+                                                               1442695040888963407ull * levelsStarted_) % 1000000007ull;
+  fw::Random().Seed(seed);
   auto lv = std::make_unique<Level>();
   lv->screen = std::make_unique<WindowGameScreen>();
   game::SessionOptions so;
@@ -176,7 +186,29 @@ bool WindowGame::StartLevel(int number) {
   pixelW_ = pixelH_ = 0;
   Resize();
   game::SoundManager::Instance().PlayMusic("GameBGM");
+  if (opt_.screenshot.empty() && opt_.benchFrames <= 0) {
+    PrintReplay(number, seed);
+    if (opt_.printBoard) {
+      level_->session->RunUntilSettled();
+      std::printf("%s", game::BoardPrinter::Board(*level_->session).c_str());
+      std::fflush(stdout);
+    }
+  }
   return true;
+}
+
+void WindowGame::PrintReplay(int number, uint64_t seed) const {
+  // The profile's stored colour order decides which fruit each colour of
+  // the board is, so the replay names it as well as the seed.
+  std::vector<game::ColorTileType> order;
+  std::string colors;
+  if (game::TilePools::StoredColorOrder(order))
+    for (game::ColorTileType c : order) colors += (colors.empty() ? "" : ",") + std::to_string(static_cast<int>(c));
+  const std::string args = "--level " + std::to_string(number) + " --seed " + std::to_string(seed) +
+                           (colors.empty() ? "" : " --colors " + colors);
+  std::printf("level %d, seed %llu, colours %s (replay with %s)\n", number, static_cast<unsigned long long>(seed),
+              colors.empty() ? "-" : colors.c_str(), args.c_str());
+  std::fflush(stdout);
 }
 
 void WindowGame::StopLevel() {
@@ -231,6 +263,7 @@ bool WindowGame::Busy() const {
 double WindowGame::NextDueIn() const {
   Level& lv = *level_;
   double due = std::min(game::FastForward::NextDueIn(*lv.session), lv.hud->NextDueIn());
+  if (opt_.quitAfter > 0) due = std::min(due, std::max(0.0, startedAt_ + opt_.quitAfter - Now()));
   // The banner waits for the last move to play out (see CheckOutcome).
   if (lv.screen->outcome != game::Outcome::Running && !lv.hud->OutcomeShown())
     due = std::min(due, std::max(0.0, (lv.endTimer < 1.2 ? 1.2 : 8.0) - lv.endTimer));
@@ -258,10 +291,10 @@ int WindowGame::Play() {
   renderer_->SetSkipUnchangedFrames(true);
   fw::FramePacer pacer(window_.RefreshRate());
   double last = Now();
-  const double started = last;
+  startedAt_ = last;
   double acc = 0;
   while (!window_.ShouldQuit()) {
-    if (opt_.quitAfter > 0 && Now() - started >= opt_.quitAfter) window_.RequestQuit();
+    if (opt_.quitAfter > 0 && Now() - startedAt_ >= opt_.quitAfter) window_.RequestQuit();
     if (opt_.autoplay) Autoplay(Now());
     fw::input::PointerInput& input = fw::input::Pointer();
     const bool resting = pacer.Resting();
@@ -431,8 +464,7 @@ int WindowGame::Run() {
     if (!opt_.seedGiven) {
       // A new board every launch; the seed is logged so a game can be replayed.
       opt_.seed = static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()) % 1000000007ull;
-      std::printf("seed %llu (replay with --seed %llu)\n", static_cast<unsigned long long>(opt_.seed),
-                  static_cast<unsigned long long>(opt_.seed));
+      std::printf("seed %llu\n", static_cast<unsigned long long>(opt_.seed));
     }
   } else {
     // Screenshots and timings must not depend on (or change) saved progress.
@@ -443,6 +475,7 @@ int WindowGame::Run() {
       game::PowerupController::SetStock(t, 3);
   }
   fw::Random().Seed(opt_.seed);
+  if (!opt_.colors.empty()) game::TilePools::StoreColorOrder(ToColors(opt_.colors));
   if (!OpenWindow(play)) {
     std::cerr << "no window could be opened (see the errors above)\n";
     return play ? kNoDisplay : 1;
@@ -458,6 +491,12 @@ int WindowGame::Run() {
 }
 
 }  // namespace
+
+std::vector<game::ColorTileType> ToColors(const std::vector<int>& numbers) {
+  std::vector<game::ColorTileType> out;
+  for (int n : numbers) out.push_back(static_cast<game::ColorTileType>(n));
+  return out;
+}
 
 int RunWindow(const WindowRunOptions& options) {
   try {

@@ -5,6 +5,9 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "game/model/Enums.h"
 
 namespace app {
 
@@ -17,6 +20,8 @@ struct WindowRunOptions {
   std::string screenshot;  // PNG to write after `frames` frames, then exit
   int frames = 1;
   int benchFrames = 0;     // > 0: time this many frames and print the figures
+  std::vector<int> colors;  // the first level's colour order (replays)
+  bool printBoard = false;  // play mode: print each level's first board as the headless driver does
   bool autoplay = false;   // play mode: a simple player makes the moves
   double quitAfter = 0;    // play mode: > 0 quits after this many seconds
 };
@@ -24,6 +29,8 @@ struct WindowRunOptions {
 // Opens the window and runs the chosen mode. Play mode returns 3 when no
 // display can show a window (the caller then runs the headless demo).
 int RunWindow(const WindowRunOptions& options);
+// Colour numbers (0 = Color1 ...) as the level's colour order.
+std::vector<game::ColorTileType> ToColors(const std::vector<int>& numbers);
 constexpr int kNoDisplay = 3;
 
 }  // namespace app

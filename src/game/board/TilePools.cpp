@@ -86,6 +86,9 @@ void StoreColors(const std::vector<ColorTileType>& colors) {
 
 // Tile pools.
 
+bool TilePools::StoredColorOrder(std::vector<ColorTileType>& out) { return ReadStoredColors(out); }
+void TilePools::StoreColorOrder(const std::vector<ColorTileType>& colors) { StoreColors(colors); }
+
 void TilePools::BuildMaps() {
   BuildMap(_colorTilePools, _dicColorTilePools);
   BuildMap(_slotPools, _dicSlotTilePools);
@@ -104,13 +107,17 @@ void TilePools::Initialize(LevelData& levelData) {
   // The start popup stores the order it showed; it is used only when it is
   // an order of this level's colours. Otherwise this level draws its own,
   // from a copy: the description is cached and shared for the whole run.
+  // The new order is drawn even when the stored one is used, so the draws
+  // that follow (the board's fruit) depend on the seed alone: a seed and a
+  // colour order replay a game whatever the profile held.
+  std::vector<ColorTileType> drawn = levelData.AvailableColors;
+  ListShuffle::Shuffle(drawn);
   std::vector<ColorTileType> order;
   if (!ReadStoredColors(order) || Sorted(order) != Sorted(levelData.AvailableColors)) {
     if (fw::Prefs().HasKey(NumAvailableColorsKey))
       fw::log::Warning("TilePools: the stored colour list does not fit level " + levelData.Name +
                        "; drawing a new order");
-    order = levelData.AvailableColors;
-    ListShuffle::Shuffle(order);
+    order = drawn;
     StoreColors(order);
   }
 

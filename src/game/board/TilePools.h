@@ -29,6 +29,10 @@ class TilePools : public fw::scene::ComponentT<TilePools> {
   void BuildMaps();  // first entry of a kind listed twice wins
   // Level start: warms the pools and fixes this level's colour order.
   void Initialize(LevelData& levelData);
+  // The colour order kept in the player's settings (the one the next level
+  // start uses when it fits the level), and setting it, for replays.
+  static bool StoredColorOrder(std::vector<ColorTileType>& out);
+  static void StoreColorOrder(const std::vector<ColorTileType>& colors);
 
   fw::scene::GameObject* GetColorTile(ColorTileType type);
   fw::scene::GameObject* GetRandomColorTile();
