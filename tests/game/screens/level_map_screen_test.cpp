@@ -8,7 +8,7 @@
 #include "engine/ui/canvas.h"
 #include "game/level/StartGamePopup.h"
 #include "game/meta/JoinGameHelper.h"
-#include "game/meta/PrefKeys.h"
+#include "game/model/PrefKeys.h"
 #include "game/screens/AlertPopup.h"
 #include "game/screens/AppDriver.h"
 #include "game/screens/GameApp.h"
