@@ -26,6 +26,7 @@ void AddMetaSprites(std::vector<SpriteDef>& out);
 void AddHomeSprites(std::vector<SpriteDef>& out);
 void AddPreviewSprites(std::vector<SpriteDef>& out);
 void AddPopupSprites(std::vector<SpriteDef>& out);
+void AddShopSprites(std::vector<SpriteDef>& out);
 
 // Every atlas sprite, in a fixed order.
 std::vector<SpriteDef> AllSprites();

@@ -13,6 +13,7 @@ std::vector<SpriteDef> AllSprites() {
   AddHomeSprites(out);
   AddPreviewSprites(out);
   AddPopupSprites(out);
+  AddShopSprites(out);
   return out;
 }
 
