@@ -108,7 +108,8 @@ void CheckForFreeLives::Sync() {
   if (!isRunningCountdown_) return;
   const GameConfiguration& cfg = ledger_.Config();
   double now = clock_.Now();
-  if (now < lastSeen_) dueAt_ += now - lastSeen_;  // set back: the time left stays
+  const bool setBack = now < lastSeen_;
+  if (setBack) dueAt_ += now - lastSeen_;  // the time left stays
   lastSeen_ = now;
   int lives = ledger_.Lives();
   int gained = 0;
@@ -135,6 +136,7 @@ void CheckForFreeLives::Sync() {
     return;
   }
   int left = SecondsLeft();
+  if (setBack) Store(now);  // a relaunch measures from the clock as it is now
   if (left != lastReported_) {
     lastReported_ = left;
     Store(now);

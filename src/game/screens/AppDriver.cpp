@@ -25,6 +25,7 @@
 #include <algorithm>
 #include "game/powerups/PowerupController.h"
 #include "game/screens/BaseScreen.h"
+#include "game/screens/EconomyScreens.h"
 #include "game/services/Invoker.h"
 
 namespace game {
@@ -102,6 +103,7 @@ AppDriver::AppDriver(AppDriverOptions options, std::ostream& out)
     d.App().OnKey(it->second);
     return true;
   });
+  RegisterEconomyCommands(*this);
   Launch();
 }
 

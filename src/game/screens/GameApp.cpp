@@ -40,6 +40,8 @@ GameApp::GameApp(GameAppOptions options) : options_(std::move(options)), store_(
   pixelH_ = std::max(1, options_.pixelHeight);
   economy_ = std::make_unique<Economy>(store_, *options_.clock, config_);
   economy_->Start();
+  pacedAds_ = std::make_unique<PacedAdService>(*ads_, economy_->Pacing());
+  ads_ = pacedAds_.get();
   loading_ = std::make_unique<LoadingManager>(uiTweens_, *options_.renderer, options_.font);
   loading_->Resize(pixelW_, pixelH_);
   manager_ = std::make_unique<GameManager>(*this, *loading_);

@@ -25,6 +25,7 @@
 #include "game/screens/LevelMapHooks.h"
 #include "game/screens/LoadingManager.h"
 #include "game/services/AdService.h"
+#include "game/services/PacedAdService.h"
 
 namespace game {
 
@@ -126,6 +127,7 @@ class GameApp {
   AdService* ads_ = nullptr;
   std::unique_ptr<fw::WallClock> ownClock_;
   std::unique_ptr<Economy> economy_;
+  std::unique_ptr<PacedAdService> pacedAds_;  // what the game calls: interstitials paced
   std::unique_ptr<LoadingManager> loading_;
   std::unique_ptr<GameManager> manager_;
   std::map<std::string, ScreenFactory> screens_;

@@ -4,6 +4,7 @@
 #include "game/level/LevelScreens.h"
 #include "game/screens/AlertPopup.h"
 #include "game/screens/ConfirmationPopup.h"
+#include "game/screens/EconomyScreens.h"
 #include "game/screens/GameApp.h"
 #include "game/screens/HomeScreens.h"
 
@@ -14,6 +15,7 @@ void RegisterGameScreens(GameApp& app) {
   app.RegisterPopup(AlertPopup::Path, [](GameApp&) { return std::make_unique<AlertPopup>(); });
   app.RegisterPopup(ConfirmationPopup::Path, [](GameApp&) { return std::make_unique<ConfirmationPopup>(); });
   RegisterLevelScreens(app);
+  RegisterEconomyScreens(app);
 }
 
 }  // namespace game

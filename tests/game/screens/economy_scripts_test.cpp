@@ -1,0 +1,73 @@
+// The economy's app scripts, played in this process as the headless driver
+// plays them, with what the status lines must say after each step.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "engine/base/assets.h"
+#include "game/meta/JoinGameHelper.h"
+#include "game/screens/AppDriver.h"
+
+namespace game::test {
+namespace {
+
+// The status line printed after the first line that starts with `command`
+// at or after `from`; `from` moves past it.
+std::string StatusAfter(const std::string& out, const std::string& command, size_t& from) {
+  size_t at = out.find("> " + command + "\n", from);
+  if (at == std::string::npos) return "<no " + command + ">";
+  size_t line = out.find("coins ", at);
+  if (line == std::string::npos) return "<no status>";
+  from = line;
+  return out.substr(line, out.find('\n', line) - line);
+}
+
+TEST(EconomyScripts, LivesComeBackOnTheClockAndASetBackClockPaysNothing) {
+  std::string script;
+  ASSERT_TRUE(fw::ReadTextFile(std::string(FW_TEST_DIR) + "/../docs/app-scripts/lives.txt", script));
+  std::ostringstream out;
+  {
+    AppDriver driver(AppDriverOptions{}, out);
+    std::string error;
+    ASSERT_TRUE(driver.Run(script, "lives.txt", error)) << error << "\n" << out.str();
+  }
+  JoinGameHelper::ResetForTest();
+  const std::string o = out.str();
+  size_t at = 0;
+  EXPECT_EQ(StatusAfter(o, "tap Give up", at), "coins 200, lives 4 (30:00)") << o;
+  EXPECT_EQ(StatusAfter(o, "wait 1", at), "coins 200, lives 4 (29:59)");
+  EXPECT_EQ(StatusAfter(o, "clock +1800", at), "coins 200, lives 5 (Full)");
+  EXPECT_EQ(StatusAfter(o, "relaunch +7200", at), "coins 200, lives 5 (Full)");
+  EXPECT_EQ(StatusAfter(o, "clock -3600", at), "coins 200, lives 5 (Full)");
+}
+
+TEST(EconomyScripts, ARelaunchKeepsTheCountdownAndASetBackKeepsTheTimeLeft) {
+  std::ostringstream out;
+  AppDriver driver(AppDriverOptions{}, out);
+  std::string error;
+  ASSERT_TRUE(driver.Run("tap Play\ntap Play\nautoplay weak\ntap Give up\n"
+                         "relaunch +600\nclock -3600\nrelaunch +60\nclock +1140\n",
+                         "test", error))
+      << error << "\n" << out.str();
+  JoinGameHelper::ResetForTest();
+  const std::string o = out.str();
+  size_t at = 0;
+  EXPECT_EQ(StatusAfter(o, "relaunch +600", at), "coins 200, lives 4 (20:00)") << o;
+  EXPECT_EQ(StatusAfter(o, "clock -3600", at), "coins 200, lives 4 (20:00)");
+  EXPECT_EQ(StatusAfter(o, "relaunch +60", at), "coins 200, lives 4 (19:00)");
+  EXPECT_EQ(StatusAfter(o, "clock +1140", at), "coins 200, lives 5 (Full)");
+}
+
+TEST(EconomyScripts, ClockVerbsRefuseWhatTheyCannotRead) {
+  std::ostringstream out;
+  AppDriver driver(AppDriverOptions{}, out);
+  for (const char* bad : {"clock", "clock 1800", "clock +x", "clock day+", "clock day*2", "relaunch -5", "relaunch 5"}) {
+    std::string error;
+    EXPECT_FALSE(driver.Execute(bad, error)) << bad;
+    EXPECT_FALSE(error.empty()) << bad;
+  }
+  JoinGameHelper::ResetForTest();
+}
+
+}  // namespace
+}  // namespace game::test
