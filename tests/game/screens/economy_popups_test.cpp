@@ -24,7 +24,11 @@ namespace {
 
 class EconomyPopups : public ::testing::Test {
  protected:
-  EconomyPopups() : driver(AppDriverOptions{}, out) {}
+  EconomyPopups() : driver(AppDriverOptions{}, out) {
+    // A returning player stays on Home (a newcomer is taken into level 1).
+    driver.Store().SetInt(NextLevelKey, 1);
+    driver.Relaunch();
+  }
   ~EconomyPopups() override { JoinGameHelper::ResetForTest(); }
 
   void Do(const std::string& line) {
