@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "game/meta/JoinGameHelper.h"
-#include "game/meta/PrefKeys.h"
+#include "game/model/PrefKeys.h"
 #include "game/meta/WheelTurn.h"
 #include "game/screens/AlertPopup.h"
 #include "game/screens/AppDriver.h"
