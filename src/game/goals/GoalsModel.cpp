@@ -1,5 +1,7 @@
 #include "game/goals/GoalsModel.h"
 
+#include "engine/base/clock.h"
+
 #include "engine/base/log.h"
 #include "game/board/GameContext.h"
 #include "game/board/LevelCreationSystem.h"
@@ -13,6 +15,7 @@ namespace game {
 
 void GoalsModel::Initialize(const LevelData& level, const std::vector<ColorTileType>& shuffledColors) {
   entries.clear();
+  flights_.clear();
   hasEntries = true;
   for (const LevelGoalData& g : level.Goals) {
     GoalEntry e{LevelGoal(g)};
@@ -25,9 +28,12 @@ void GoalsModel::Initialize(const LevelData& level, const std::vector<ColorTileT
 }
 
 void GoalsModel::Change(GoalEntry& e, int diff, fw::Vec3 from) {
-  (void)from;  // the widget flies its effect from here
   e.goal.UpdateAmount(diff);
   ++e.changes;
+  if (diff < 0 && !e.doneLastGoalFx) {
+    flights_.push_back({static_cast<int>(&e - entries.data()), from, fw::Clock().Time()});
+    e.doneLastGoalFx = e.goal.IsCompleted();
+  }
   SoundManager::Instance().Play("GoalColect");
   if (e.goal.Amount() == 0 && !e.shownComplete) {
     e.shownComplete = true;

@@ -16,6 +16,8 @@ struct GameContext;
 
 struct GoalEntry {
   LevelGoal goal;
+  // The flight that completes the goal is its last one.
+  bool doneLastGoalFx = false;
   ColorTileType colorTileType = ColorTileType::Color1;  // resolved colour of a random-colour goal
   bool shownComplete = false;
   int changes = 0;  // amount changes seen (each plays "GoalColect")
@@ -37,6 +39,14 @@ class GoalsModel {
   bool HasPlayerWon() const;
 
   std::vector<GoalEntry>& Entries() { return entries; }
+  // A picture of goal `goal` to fly from the world point where it counted;
+  // the widget takes them (TakeFlights) each frame.
+  struct Flight {
+    int goal = 0;
+    fw::Vec3 from;
+    double at = 0;  // frame-clock time it counted
+  };
+  std::vector<Flight> TakeFlights() { return std::move(flights_); }
   const std::vector<GoalEntry>& Entries() const { return entries; }
   bool hasEntries = false;
   // The level these goals belong to (its state, board and screen); set by
@@ -45,6 +55,7 @@ class GoalsModel {
 
  private:
   void Change(GoalEntry& e, int diff, fw::Vec3 from);
+  std::vector<Flight> flights_;
   std::vector<GoalEntry> entries;
 };
 

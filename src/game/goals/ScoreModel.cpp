@@ -16,8 +16,10 @@ void ScoreModel::Initialize(const LevelData& level) {
 void ScoreModel::UpdateScore(int s) { score = s; }
 
 float ScoreModel::Fill() const {
-  if (star3 <= 0) return score > 0 ? 1.f : 0.f;
-  return std::clamp(static_cast<float>(score) / static_cast<float>(star3), 0.f, 1.f);
+  // Whole percent steps, as the bar has always been filled.
+  if (star3 <= 0) return 0.f;
+  const long long percent = static_cast<long long>(score) * 100 / star3;
+  return std::clamp(static_cast<float>(percent) / 100.f, 0.f, 1.f);
 }
 
 float ScoreModel::StarMarker(int n) const {

@@ -4,6 +4,7 @@
 #include <limits>
 #include <exception>
 
+#include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "game/board/GameContext.h"
 #include "game/board/TilePools.h"
@@ -12,6 +13,7 @@
 #include "game/level/GameSession.h"
 #include "game/model/LevelData.h"
 #include "game/powerups/PowerupController.h"
+#include "game/services/SoundManager.h"
 
 namespace game {
 
@@ -94,6 +96,13 @@ GameHud::GameHud(GameSession& session, const fw::render::Renderer& r, fw::render
                           "Notice");
   notice_.SetActive(false);
   BuildOutcome(r);
+  // Flying goal pictures pass over everything of the panel.
+  fw::ui::Widget* flights = canvas_.Root().AddChild<fw::ui::Widget>("GoalFlights");
+  flights->Stretch();
+  std::vector<std::string> sprites;
+  for (const GoalEntry& e : session_.Goals().Entries())
+    sprites.push_back(e.goal.Type() == GoalType::CollectScores ? "" : GoalSprite(session_.Context(), e));
+  goalFx_ = std::make_unique<GoalFxLayer>(*flights, r, std::move(sprites));
   Update(0);
 }
 
@@ -243,6 +252,8 @@ void GameHud::Update(float dt) {
       moves_.Set(std::to_string(moves));
     }
     movesCaption_.Set(moves == 1 ? "move" : "moves");
+    dt_ = dt;
+    FlyGoalPictures(dt);
     SyncGoals();
     SyncScore();
     powerups_->Sync();
@@ -272,6 +283,22 @@ double GameHud::NextDueIn() const {
   return std::numeric_limits<double>::infinity();
 }
 
+void GameHud::FlyGoalPictures(float dt) {
+  fw::scene::Camera& cam = session_.Camera();
+  const float pixelsPerWorld = static_cast<float>(cam.screenHeight) / (2 * cam.orthographicSize);
+  const float unitsPerWorld = pixelsPerWorld / std::max(0.001f, canvas_.Scale());
+  const double now = fw::Clock().Time();
+  for (const GoalsModel::Flight& f : session_.Goals().TakeFlights())
+    goalFx_->Launch(f.goal, canvas_.ScreenToCanvas(cam.WorldToScreen({f.from.x, f.from.y})), unitsPerWorld,
+                    static_cast<float>(std::max(0.0, now - f.at)));
+  std::vector<fw::Vec2> targets;
+  for (const GoalView& g : goals_) {
+    const fw::Rect rc = g.picture->CanvasRect();
+    targets.push_back({rc.x + rc.w / 2, rc.y + rc.h / 2});
+  }
+  goalFx_->Update(dt, targets);
+}
+
 void GameHud::SyncGoals() {
   const auto& entries = session_.Goals().Entries();
   for (size_t i = 0; i < goals_.size() && i < entries.size(); ++i) {
@@ -299,7 +326,15 @@ void GameHud::SyncGoals() {
 void GameHud::SyncScore() {
   const ScoreModel& model = session_.ScoreBar();
   barFill_->SetFillAmount(model.Fill());
-  score_.Set(std::to_string(session_.Score()));
+  // The score counts up to each new value over 0.4 s.
+  if (session_.Score() != scoreTo_) {
+    scoreFrom_ = scoreShown_;
+    scoreTo_ = session_.Score();
+    scoreT_ = 0;
+  }
+  scoreT_ = std::min(1.f, scoreT_ + dt_ / 0.4f);
+  scoreShown_ = scoreFrom_ + (static_cast<float>(scoreTo_) - scoreFrom_) * scoreT_;
+  score_.Set(std::to_string(static_cast<int>(scoreShown_ + 0.5f)));
   const float left = kBarCenter.x - kBarSize.x * 0.5f;
   const int earned = model.Stars();
   for (int k = 0; k < 3; ++k) {
@@ -311,6 +346,7 @@ void GameHud::SyncScore() {
       starLit_[static_cast<size_t>(k)] = lit;
       s->sprite = lit ? starOn_ : starOff_;
       if (lit) {
+        SoundManager::Instance().Play("StarProgressBar");
         s->GetAnimator()->SetTrigger("Achieved");
         starSparkles_[static_cast<size_t>(k)]->Play();
       }

@@ -25,6 +25,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/particle_view.h"
+#include "game/screens/GoalFxLayer.h"
 #include "game/screens/HudWidgets.h"
 #include "game/screens/PowerupBarView.h"
 
@@ -78,6 +79,9 @@ class GameHud {
   fw::Rect BarRect() const;
   float StarX(int n) const;
   bool StarLit(int n) const;
+  // Goal pictures in flight to the panel, and how many were ever made.
+  int GoalPicturesFlying() const { return goalFx_->Flying(); }
+  size_t GoalPicturesMade() const { return goalFx_->Pooled(); }
   float OverlayAlpha() const;
   std::string OverlayText() const;
 
@@ -87,6 +91,7 @@ class GameHud {
   void BuildScore(const fw::render::Renderer& r, fw::ui::Widget& top);
   void BuildOverlay();
   void BuildOutcome(const fw::render::Renderer& r);
+  void FlyGoalPictures(float dt);
   void SyncGoals();
   void SyncScore();
   void SyncOverlay(float dt);
@@ -106,6 +111,10 @@ class GameHud {
   std::array<fw::ui::ParticleView*, 3> starSparkles_{};
   std::array<bool, 3> starLit_{};
   int shownMoves_ = -1;
+  std::unique_ptr<GoalFxLayer> goalFx_;
+  float dt_ = 0;
+  float scoreShown_ = 0, scoreFrom_ = 0, scoreT_ = 1;
+  int scoreTo_ = 0;
   std::unique_ptr<PowerupBarView> powerups_;
 
   fw::ui::Image* dim_ = nullptr;

@@ -92,6 +92,10 @@ TEST(GameHud, GoalsMovesAndScoreFollowThePlay) {
   h.hud->Update(0.1f);
   EXPECT_EQ(goal.count.text->text, "2");
   EXPECT_EQ(h.hud->MovesText(), "9");
+  // The score counts up to the new value over 0.4 s.
+  EXPECT_LT(std::stoi(h.hud->ScoreText()), h.f->session->Score());
+  EXPECT_GT(std::stoi(h.hud->ScoreText()), 0);
+  h.hud->Update(0.3f);
   EXPECT_EQ(h.hud->ScoreText(), std::to_string(h.f->session->Score()));
   EXPECT_GT(h.f->session->Score(), 0);
   EXPECT_FLOAT_EQ(h.hud->BarFill(), h.f->session->ScoreBar().Fill());
