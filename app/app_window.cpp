@@ -17,6 +17,7 @@
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/base/system_wall_clock.h"
+#include "engine/net/link_opener.h"
 #include "engine/loop/frame_pacer.h"
 #include "engine/render/gl_renderer.h"
 #include "engine/render/window.h"
@@ -90,6 +91,7 @@ int Screenshot(const AppWindowOptions& o, Gfx& g) {
   d.pixelWidth = g.window.PixelWidth();
   d.pixelHeight = g.window.PixelHeight();
   d.drawBoard = true;
+  d.devScreens = o.dev;
   d.dataDir = o.dataDir;
   std::ostringstream log;
   game::AppDriver driver(d, log);
@@ -173,6 +175,7 @@ bool PlayPass(Gfx& g, Playing& p) {
   double dt = now - p.last;
   p.last = now;
   if (g.window.BackPressed()) g.window.RequestQuit();
+  for (fw::input::Key k : g.window.KeysPressed()) game.OnKey(k);
   game.Resize(g.window.PixelWidth(), g.window.PixelHeight());
   input.BeginFrame();
   const bool hadInput = !input.Events().empty();
@@ -228,10 +231,14 @@ int Play(const AppWindowOptions& o, Gfx& g) {
   ao.pixelHeight = g.window.PixelHeight();
   ao.clock = &p->clock;
   ao.drawBoard = true;
+  ao.devScreens = o.dev;
+  if (o.dev) ao.firstScene = "Editor";
   p->game = std::make_unique<game::GameApp>(ao);
   p->game->Manager().onSceneStarted = [](const std::string& n) { std::printf("== scene %s\n", n.c_str()); std::fflush(stdout); };
   p->game->Manager().onPopupShown = [](const std::string& n) { std::printf("== popup %s\n", n.c_str()); std::fflush(stdout); };
   p->game->Manager().onPopupClosed = [](const std::string& n) { std::printf("== closed %s\n", n.c_str()); std::fflush(stdout); };
+  p->game->onAnnounce = [](const std::string& what) { std::printf("== %s\n", what.c_str()); std::fflush(stdout); };
+  p->game->Links().platformOpen = fw::net::OpenUrlWithSystem;
   p->last = Now();
   p->pacer.SetRefreshRate(g.window.RefreshRate());
   // A browser's page needs a frame on every call; a desktop window keeps its picture.

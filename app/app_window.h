@@ -14,6 +14,7 @@ struct AppWindowOptions {
   std::string dataDir;     // settings folder; empty: the player's own
   std::string script;      // with screenshot: an app script run first
   std::string screenshot;  // PNG written after the script, then exit
+  bool dev = false;        // the level test screen first, the cheat panel in levels
 };
 
 // 3 (kNoDisplay) when no window can be shown.

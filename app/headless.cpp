@@ -115,6 +115,7 @@ int RunHeadlessApp(const HeadlessOptions& opt) {
   o.dataDir = opt.dataDir;
   o.seed = opt.seed;
   o.directLevel = opt.levelGiven ? opt.level : 0;
+  o.devScreens = opt.dev;
   game::AppDriver driver(o, std::cout);
   std::string error;
   if (!driver.Run(text, opt.script.empty() ? "(no script)" : opt.script, error)) {

@@ -16,6 +16,7 @@ struct HeadlessOptions {
   bool levelGiven = false;
   std::string dataDir;    // --data: the player's settings folder (else in memory)
   std::vector<int> colors;  // --colors: the level's colour order (as printed by a window game)
+  bool dev = false;         // --dev: the level test screen first, the cheat panel in levels
 };
 
 int RunHeadless(const HeadlessOptions& opt);

@@ -28,6 +28,7 @@ void Usage() {
       "  --demo                with --headless: let a simple player finish the level\n"
       "  --app                 with --headless: the whole game from Home; --script is an app script\n"
       "  --data DIR            folder of the player's settings (headless --app: else kept in memory)\n"
+      "  --dev                 development builds: open the level test screen; levels get the cheat panel\n"
       "  --colors A,B,...      the level's colour order (0-5, as a window game prints it for its replay)\n"
       "  --print-board         in a window: print each level's first board in the headless notation\n"
       "  --autoplay            in a window: a simple player plays level after level\n"
@@ -104,6 +105,12 @@ int main(int argc, char** argv) {
       opt.script = next("a file");
     } else if (a == "--app") {
       opt.app = true;
+    } else if (a == "--dev") {
+#ifndef FW_DEV_SCREENS
+      std::fprintf(stderr, "--dev: the level test screen is only in development builds (-DFW_DEV_SCREENS=ON)\n");
+      return 2;
+#endif
+      opt.dev = true;
     } else if (a == "--data") {
       opt.dataDir = next("a folder");
     } else if (a == "--colors") {
@@ -151,7 +158,8 @@ int main(int argc, char** argv) {
   win.seed = opt.seed;
   win.script = opt.script;
   // Without a level to play test, the window opens the whole game on Home.
-  const bool wholeGame = win.benchFrames <= 0 && (opt.app || (!opt.levelGiven && win.screenshot.empty()));
+  const bool wholeGame =
+      win.benchFrames <= 0 && (opt.app || opt.dev || (!opt.levelGiven && win.screenshot.empty()));
   int rc = 0;
   if (wholeGame) {
     app::AppWindowOptions ao;
@@ -162,6 +170,7 @@ int main(int argc, char** argv) {
     ao.dataDir = opt.dataDir;
     ao.script = opt.script;
     ao.screenshot = win.screenshot;
+    ao.dev = opt.dev;
     rc = app::RunAppWindow(ao);
   } else {
     rc = app::RunWindow(win);

@@ -68,7 +68,7 @@ TEST(Animator, ChainsAndLoops) {
 
 TEST(Animator, DrivesItsWidget) {
   Canvas canvas;
-  auto* img = canvas.Root().AddChild<Image>();
+  auto* img = canvas.Root().AddChild<fw::ui::Image>();
   img->size = {100, 100};
   Animator& a = img->AddAnimator();
   a.SetTrigger("Pop");  // starts invisible and small
