@@ -27,6 +27,7 @@
 #include "game/board/LevelCreationSystem.h"
 #include "game/level/GameScreen.h"
 #include "game/level/GameSession.h"
+#include "game/level/TutorialSystem.h"
 #include "game/model/PrefKeys.h"
 #include "game/screens/AppDriver.h"
 #include "game/screens/GameApp.h"
@@ -134,12 +135,17 @@ std::string PageState(Playing& p) {
   auto* screen = dynamic_cast<game::GameScreen*>(app.Screen());
   game::GameSession* s = screen ? &screen->Session() : nullptr;
   game::LevelCreationSystem* board = s ? s->Board() : nullptr;
-  const bool ready = board && board->Width > 0;
+  // Ready: a board a finger can play now (no popup, nothing holds the input).
+  const bool ready = board && board->Width > 0 && app.Manager().Popups().empty() && !s->Context().inputLock.Locked();
   o << ",\"ready\":" << (ready ? "true" : "false");
   if (s) o << ",\"moves\":" << s->MovesLeft() << ",\"score\":" << s->Score();
   o << ",\"chain\":[";
   if (ready && s->Settled() && app.AtRest()) {
-    std::vector<int> chain = game::ChainFinder::Longest(s->World(), board->TileEntities, board->Width, board->Height);
+    // While a tutorial shows its hand, only its chain is taken.
+    auto* tutorial = s->Systems().Get<game::TutorialSystem>();
+    std::vector<int> chain = tutorial && tutorial->Showing()
+                                 ? tutorial->Cells()
+                                 : game::ChainFinder::Longest(s->World(), board->TileEntities, board->Width, board->Height);
     for (size_t i = 0; i < chain.size(); ++i) {
       const fw::Vec2 c = s->CellCenterScreen(chain[i] % board->Width, chain[i] / board->Width);
       o << (i ? "," : "") << "[" << c.x << "," << c.y << "]";

@@ -85,7 +85,7 @@ let exitCode = 0;
 try {
   await page.goto(url);
   const s0 = await waitFor((s) => s.ready, 'the game to show a board');
-  check('the game starts in the page and shows a board', true, `scene ${s0.scene}, level ${s0.level}`);
+  check('the game starts in the page and shows a board', true, `scene ${s0.scene}, ${s0.moves} moves`);
   const dims = await page.evaluate(() => { const c = document.getElementById('canvas'); return [c.width, c.height, devicePixelRatio]; });
   check('the drawing buffer is the CSS size times the pixel ratio capped at 2', dims[0] === 780 && dims[1] === 1688, dims.join(' x '));
   await page.screenshot({ path: `${shots}/web_phone_rest.png` });

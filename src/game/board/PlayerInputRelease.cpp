@@ -12,6 +12,7 @@
 #include "game/board/TileUtils.h"
 #include "game/model/Components.h"
 #include "game/model/Events.h"
+#include "game/model/GameState.h"
 #include "game/model/GameplayConstants.h"
 #include "game/model/Requests.h"
 
