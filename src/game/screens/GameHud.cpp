@@ -7,6 +7,7 @@
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "game/board/GameContext.h"
+#include "game/board/LevelCreationSystem.h"
 #include "game/board/TilePools.h"
 #include "game/goals/GoalsModel.h"
 #include "game/goals/ScoreModel.h"
@@ -92,7 +93,9 @@ GameHud::GameHud(GameSession& session, const fw::render::Renderer& r, fw::render
   bottom_ = AddEdgeGroup(canvas_.Root(), "Bottom", 1, kBottomHeight);
   bottom_->position = {0, -2};
   powerups_ = std::make_unique<PowerupBarView>(*bottom_, r, font_, session_.Context().powerups);
-  notice_ = hud::AddLabel(*bottom_, font_, "", {270, -22}, {520, 36}, 24, kWhite, 2, fw::render::Align::Center,
+  // The notices share the strip that covers nothing: between the board
+  // and the powerup bar (beside the board in landscape).
+  notice_ = hud::AddLabel(*strip_, font_, "", {270, 25}, {520, 40}, 24, kWhite, 2, fw::render::Align::Center,
                           "Notice");
   notice_.SetActive(false);
   BuildOutcome(r);
@@ -103,6 +106,7 @@ GameHud::GameHud(GameSession& session, const fw::render::Renderer& r, fw::render
   for (const GoalEntry& e : session_.Goals().Entries())
     sprites.push_back(e.goal.Type() == GoalType::CollectScores ? "" : GoalSprite(session_.Context(), e));
   goalFx_ = std::make_unique<GoalFxLayer>(*flights, r, std::move(sprites));
+  Resize(session_.Camera().screenWidth, session_.Camera().screenHeight);
   Update(0);
 }
 
@@ -185,10 +189,14 @@ void GameHud::BuildScore(const fw::render::Renderer& r, Widget& top) {
 void GameHud::BuildOverlay() {
   // The board view darkens everything in the world behind the pieces; here
   // only the panels over it need the same shade.
-  Widget* layer = AddEdgeGroup(canvas_.Root(), "PowerupOverlay", 0, kTopHeight);
-  dim_ = hud::AddPanel(*layer, kPanelCenter, kPanelSize - Vec2{6, 6}, {0.05f, 0.02f, 0.1f, 0}, 38, "Dim");
-  dimPlate_ = hud::AddPanel(*layer, {270, 52}, {212, 46}, {0.05f, 0.02f, 0.1f, 0}, 23, "DimPlate");
-  overlayText_ = hud::AddLabel(*layer, font_, "", {270, 150}, {520, 60}, 42, kWhite, 3, fw::render::Align::Center,
+  overlay_ = AddEdgeGroup(canvas_.Root(), "PowerupOverlay", 0, kTopHeight);
+  dim_ = hud::AddPanel(*overlay_, kPanelCenter, kPanelSize - Vec2{6, 6}, {0.05f, 0.02f, 0.1f, 0}, 38, "Dim");
+  dimPlate_ = hud::AddPanel(*overlay_, {270, 52}, {212, 46}, {0.05f, 0.02f, 0.1f, 0}, 23, "DimPlate");
+  // The armed powerup's action in the strip, where it hides no goal.
+  strip_ = canvas_.Root().AddChild<Widget>("Strip");
+  strip_->anchorMin = strip_->anchorMax = {0, 0};
+  strip_->size = {540, GameLayout::StripHeight};
+  overlayText_ = hud::AddLabel(*strip_, font_, "", {270, 25}, {520, 46}, 34, kWhite, 3, fw::render::Align::Center,
                                "Text");
 }
 
@@ -236,6 +244,24 @@ void GameHud::ShowOutcome(const std::string& title, int stars, const std::string
 }
 
 bool GameHud::OutcomeShown() const { return outcome_->active; }
+
+void GameHud::Resize(int pixelW, int pixelH) {
+  canvas_.Resize(pixelW, pixelH);
+  layout_ = GameLayout::For(pixelW, pixelH);
+  for (Widget* w : {top_, overlay_, bottom_}) {
+    w->anchorMin = w->anchorMax = {0, 0};
+    w->pivot = {0, 0};
+  }
+  top_->position = overlay_->position = layout_.top;
+  bottom_->position = layout_.bottom;
+  strip_->position = layout_.strip;
+  // The board in the room the interface leaves.
+  fw::scene::Camera& cam = session_.Camera();
+  cam.screenWidth = std::max(1, pixelW);
+  cam.screenHeight = std::max(1, pixelH);
+  if (const LevelCreationSystem* board = session_.Board(); board && board->Width > 0)
+    GameLayout::FitCamera(cam, layout_.boardPixels, GameLayout::BoardBounds(*board));
+}
 
 void GameHud::ShowNotice(const std::string& text) {
   notice_.Set(text);
@@ -358,7 +384,8 @@ void GameHud::SyncOverlay(float) {
   const PowerupController* pc = session_.Context().powerups;
   const bool visible = pc && pc->Overlay().visible;
   dim_->active = dimPlate_->active = visible;
-  overlayText_.SetActive(visible);
+  // A notice in the strip takes the line while it shows.
+  overlayText_.SetActive(visible && noticeTime_ <= 0);
   if (!visible) return;
   const PowerupOverlay& o = pc->Overlay();
   dim_->color.a = dimPlate_->color.a = o.imageAlpha;
@@ -378,6 +405,8 @@ float GameHud::StarX(int n) const {
   return rc.x + rc.w * 0.5f;
 }
 bool GameHud::StarLit(int n) const { return n >= 1 && n <= 3 && starLit_[static_cast<size_t>(n - 1)]; }
+fw::Rect GameHud::NoticeRect() const { return notice_.text->CanvasRect(); }
+fw::Rect GameHud::OverlayTextRect() const { return overlayText_.text->CanvasRect(); }
 float GameHud::OverlayAlpha() const { return dim_->active ? dim_->color.a : 0.f; }
 std::string GameHud::OverlayText() const { return overlayText_.text->active ? overlayText_.text->text : ""; }
 

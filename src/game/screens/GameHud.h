@@ -26,6 +26,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/particle_view.h"
 #include "game/screens/GoalFxLayer.h"
+#include "game/screens/GameLayout.h"
 #include "game/screens/HudWidgets.h"
 #include "game/screens/PowerupBarView.h"
 
@@ -41,7 +42,10 @@ class GameHud {
   GameHud(const GameHud&) = delete;
   GameHud& operator=(const GameHud&) = delete;
 
-  void Resize(int pixelW, int pixelH) { canvas_.Resize(pixelW, pixelH); }
+  // Lays the interface out for the screen (see GameLayout) and fits the
+  // session's camera to the room it leaves the board.
+  void Resize(int pixelW, int pixelH);
+  const GameLayout& Layout() const { return layout_; }
   // Marks the events a widget takes, so the board never sees them.
   void HandlePointer(fw::input::PointerInput& input) { canvas_.HandlePointer(input); }
   void Update(float dt);
@@ -54,7 +58,7 @@ class GameHud {
   // End of the level: a banner with a title, the stars earned and one button.
   void ShowOutcome(const std::string& title, int stars, const std::string& buttonText, std::function<void()> onButton);
   bool OutcomeShown() const;
-  // A line of text shown for a moment above the powerup bar.
+  // A line of text shown for a moment in the strip above the powerup bar.
   void ShowNotice(const std::string& text);
 
   fw::ui::Canvas& Canvas() { return canvas_; }
@@ -83,6 +87,9 @@ class GameHud {
   int GoalPicturesFlying() const { return goalFx_->Flying(); }
   size_t GoalPicturesMade() const { return goalFx_->Pooled(); }
   float OverlayAlpha() const;
+  // Canvas rectangles of the notice line and the armed powerup's text.
+  fw::Rect NoticeRect() const;
+  fw::Rect OverlayTextRect() const;
   std::string OverlayText() const;
 
  private:
@@ -103,6 +110,9 @@ class GameHud {
 
   fw::ui::Widget* top_ = nullptr;
   fw::ui::Widget* bottom_ = nullptr;
+  fw::ui::Widget* overlay_ = nullptr;
+  fw::ui::Widget* strip_ = nullptr;
+  GameLayout layout_;
   hud::Label title_, moves_, movesCaption_, score_;
   std::vector<GoalView> goals_;
   fw::ui::Image* barTrack_ = nullptr;
