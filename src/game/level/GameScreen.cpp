@@ -217,7 +217,7 @@ void GameScreen::ShowGoalPopup() {
     p->SetActionClose([this] { ClosePopupAndUnlockInput(); });
   else
     ClosePopupAndUnlockInput();
-  App().Sound().Play("LevelGoalsPopup");
+  // The popup's own jingle plays as it lands.
 }
 
 void GameScreen::OnSettingsButtonPressed() {

@@ -21,6 +21,7 @@ void LevelGoalsPopup::OnShow(std::any showData, std::function<void()> callback) 
   if (auto* l = std::any_cast<LevelData*>(&data)) level = *l;
   if (auto* l = std::any_cast<std::shared_ptr<LevelData>>(&data)) level = l->get();
   if (level) SetGoals(*level);
+  jingle.Start();
   After(ShowTime, [this] { OnCloseDialog(); });
 }
 

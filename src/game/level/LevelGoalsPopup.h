@@ -6,6 +6,7 @@
 
 #include "game/model/LevelData.h"
 #include "game/screens/Popup.h"
+#include "game/services/SoundAutoPlay.h"
 
 namespace game {
 
@@ -19,6 +20,8 @@ class LevelGoalsPopup : public Popup {
   void OnCompleteHide() override;
   void SetGoals(const LevelData& level);
   fw::ui::Widget* goalRow = nullptr;
+  // The goals jingle, as the panel lands.
+  SoundAutoPlay jingle{"LevelGoalsPopup", 0.15f};
 
  protected:
   void Build() override;

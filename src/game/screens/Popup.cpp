@@ -3,6 +3,7 @@
 #include "engine/base/log.h"
 #include "game/screens/BaseScreen.h"
 #include "game/screens/GameApp.h"
+#include "game/services/PlaySound.h"
 #include "game/services/SoundManager.h"
 
 namespace game {
@@ -39,9 +40,7 @@ BaseScreen* Popup::ParentScreen() const { return app_ ? app_->Manager().GetScene
 const fw::render::Renderer& Popup::R() const { return app_->Renderer(); }
 fw::render::FontId Popup::Font() const { return app_->Font(); }
 
-void Popup::PlaySound(const std::string& name) const {
-  if (app_) app_->Sound().Play(name);
-}
+void Popup::PlaySound(const std::string& name) const { game::PlaySound::Play(name); }
 
 void Popup::FireOnce(std::vector<std::function<void()>>& list) {
   auto fire = std::move(list);
