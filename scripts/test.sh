@@ -5,11 +5,11 @@ set -e
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 "$ROOT/scripts/setup.sh"
 JOBS=$(nproc 2>/dev/null || echo 2)
-"$ROOT/scripts/build.sh" "$ROOT/build" -DCMAKE_BUILD_TYPE=Release -DFW_UNITY=ON
+"$ROOT/scripts/build.sh" "$ROOT/build" -DCMAKE_BUILD_TYPE=Release -DFW_UNITY=ON -DFW_WERROR=ON
 (cd "$ROOT/build" && ctest --output-on-failure -j"$JOBS")
 # The sanitiser pass checks the game and its tests; tools are built once
 # above. Unoptimised, it compiles in about half the time and the tests stay quick.
-"$ROOT/scripts/build.sh" "$ROOT/build-asan" -DFW_SANITIZE=ON -DFW_BENCH=OFF -DFW_TOOLS=OFF -DFW_UNITY=ON \
+"$ROOT/scripts/build.sh" "$ROOT/build-asan" -DFW_SANITIZE=ON -DFW_BENCH=OFF -DFW_TOOLS=OFF -DFW_UNITY=ON -DFW_WERROR=ON \
   -DCMAKE_BUILD_TYPE=None -DCMAKE_CXX_FLAGS=-O0
 (cd "$ROOT/build-asan" && ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j"$JOBS")
 # One game per level and player (random, greedy; real time, fast-forward) in

@@ -104,7 +104,9 @@ TEST_F(Lives, TimerStartCatchesUpFromTheStoredDueTime) {
     Relaunch();
     EXPECT_EQ(E().FreeLives().Lives(), c.livesAfter);
     EXPECT_EQ(E().FreeLives().IsRunningCountdown(), c.countdown >= 0);
-    if (c.countdown >= 0) EXPECT_EQ(E().FreeLives().SecondsLeft(), c.countdown);
+    if (c.countdown >= 0) {
+      EXPECT_EQ(E().FreeLives().SecondsLeft(), c.countdown);
+    }
   }
   Play(0.5);
   EXPECT_EQ(E().FreeLives().Lives(), 3);  // the 0.4 s countdown ended with a life
