@@ -9,6 +9,7 @@
 #include <memory>
 #include <sstream>
 
+#include "app/art_loader.h"
 #include "app/page_hook.h"
 #include "app/pass_loop.h"
 #include "app/window_app.h"
@@ -49,6 +50,7 @@ struct Gfx {
   fw::Window window;
   std::unique_ptr<fw::render::Renderer> renderer;
   fw::render::FontId font = fw::render::kNoFont;
+  ArtLoader art;
 
   bool Open(const AppWindowOptions& o, bool vsync) {
     fw::WindowOptions wo;
@@ -56,19 +58,17 @@ struct Gfx {
     wo.height = o.height;
     wo.vsync = vsync;
     if (!window.Open(wo)) return false;
+    // The background at once; the art decodes while the rest is set up and
+    // is uploaded by FinishArt.
+    ShowBackground(window, kClear);
+    const float density = std::max(window.PixelDensity(), static_cast<float>(window.PixelHeight()) / 960.f);
+    art.Start(density, {"bg_game", "bg_menu"});
     renderer = fw::render::CreateGlRenderer();
     if (!renderer) return false;
-    const float density = std::max(window.PixelDensity(), static_cast<float>(window.PixelHeight()) / 960.f);
-    const std::string art = fw::AssetRoot() + "/art";
-    if (!renderer->LoadAtlasForDensity(art, density)) return false;
-    for (const char* bg : {"bg_game", "bg_menu"}) {
-      float scale = 1;
-      std::string path = fw::render::ImagePathForDensity(art + "/" + bg, density, scale);
-      renderer->LoadSpriteImage(bg, path, scale);
-    }
-    font = renderer->LoadFont(fw::AssetRoot() + "/fonts/Comfortaa-Bold.ttf");
+    font = renderer->LoadFont(fw::render::Font::PathFor(fw::AssetRoot() + "/fonts/Comfortaa-Bold"));
     return true;
   }
+  bool FinishArt() { return art.Finish(*renderer); }
   ~Gfx() { renderer.reset(); }
 };
 
@@ -80,6 +80,7 @@ bool DrawApp(Gfx& g, game::GameApp& app) {
 }
 
 int Screenshot(const AppWindowOptions& o, Gfx& g) {
+  if (!g.FinishArt()) return 1;
   std::string text;
   if (!o.script.empty() && !fw::ReadTextFile(o.script, text)) {
     std::cerr << "cannot read script " << o.script << "\n";
@@ -229,6 +230,10 @@ int Play(const AppWindowOptions& o, Gfx& g) {
   if (!p->store) p->store = fw::KvStore::OpenInMemory();
   p->audio = fw::audio::CreateSdlDevice();
   game::SoundManager::Instance().SetDevice(p->audio.get());
+  if (!g.FinishArt()) {
+    std::cerr << "the game's art cannot be loaded (see the errors above)\n";
+    return 1;
+  }
   game::GameAppOptions ao;
   ao.store = p->store.get();
   ao.renderer = g.renderer.get();

@@ -1,5 +1,7 @@
 #include "app/window_app.h"
 
+#include "app/art_loader.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -140,17 +142,16 @@ bool WindowGame::OpenWindow(bool vsync) {
   wo.height = opt_.height;
   wo.vsync = vsync;
   if (!window_.Open(wo)) return false;
-  renderer_ = fw::render::CreateGlRenderer();
-  if (!renderer_) return false;
+  // The background at once; the art decodes meanwhile.
+  ShowBackground(window_, kClear);
   // A large window wants the sharper art as much as a high-density one.
   const float density = std::max(window_.PixelDensity(), static_cast<float>(window_.PixelHeight()) / 960.f);
-  const std::string art = fw::AssetRoot() + "/art";
-  if (!renderer_->LoadAtlasForDensity(art, density)) return false;
-  float scale = 1;
-  std::string bg = fw::render::ImagePathForDensity(art + "/bg_game", density, scale);
-  renderer_->LoadSpriteImage("bg_game", bg, scale);
-  font_ = renderer_->LoadFont(fw::AssetRoot() + "/fonts/Comfortaa-Bold.ttf");
-  return true;
+  ArtLoader art;
+  art.Start(density, {"bg_game"});
+  renderer_ = fw::render::CreateGlRenderer();
+  if (!renderer_) return false;
+  font_ = renderer_->LoadFont(fw::render::Font::PathFor(fw::AssetRoot() + "/fonts/Comfortaa-Bold"));
+  return art.Finish(*renderer_);
 }
 
 bool WindowGame::StartLevel(int number) {

@@ -1,10 +1,12 @@
 #include "engine/render/font.h"
 
 #include <algorithm>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 
 #include "engine/base/log.h"
+#include "engine/render/image.h"
 
 // Third-party code, compiled as it is.
 #pragma GCC diagnostic push
@@ -152,15 +154,14 @@ bool Font::Init(bool bakePage) {
     }
     (pw <= ph ? pw : ph) *= 2;
   }
-  page_.width = pw;
-  page_.height = ph;
-  page_.rgba.assign(static_cast<size_t>(pw) * ph * 4, 0);
-  for (size_t i = 0; i + 3 < page_.rgba.size(); i += 4) page_.rgba[i] = page_.rgba[i + 1] = page_.rgba[i + 2] = 255;
+  pageW_ = pw;
+  pageH_ = ph;
+  alpha_.assign(static_cast<size_t>(pw) * ph, 0);
   for (size_t i = 0; i < baked.size(); ++i) {
     const Baked& b = baked[i];
     const stbrp_rect& r = rects[i];
     for (int y = 0; y < b.h; ++y)
-      for (int x = 0; x < b.w; ++x) page_.Pixel(r.x + x, r.y + y)[3] = b.sdf[y * b.w + x];
+      std::memcpy(&alpha_[static_cast<size_t>(r.y + y) * pw + r.x], &b.sdf[y * b.w], static_cast<size_t>(b.w));
     Glyph& g = glyphs_[b.cp];
     g.u0 = static_cast<float>(r.x) / pw;
     g.v0 = static_cast<float>(r.y) / ph;
@@ -178,7 +179,151 @@ const Font::Glyph* Font::Find(uint32_t cp) const {
 }
 
 float Font::Kern(int a, int b) const {
-  return stbtt_GetGlyphKernAdvance(&info_->font, a, b) * bakeScale_;
+  if (info_) return stbtt_GetGlyphKernAdvance(&info_->font, a, b) * bakeScale_;
+  auto it = kerning_.find(static_cast<uint64_t>(static_cast<uint32_t>(a)) << 32 | static_cast<uint32_t>(b));
+  return it == kerning_.end() ? 0.f : it->second;
+}
+
+// --- baked files ------------------------------------------------------------
+// "FWFONT1\0", then little-endian: bake size, ascent, descent, line gap
+// (f32); page width, height (u32); glyph count, then per glyph codepoint
+// (u32), font index (i32), advance, box x0 y0 x1 y1, uv u0 v0 u1 v1 (f32);
+// kerning count, then per pair index a, index b (i32), kern (f32); the
+// page's compressed size (u32) and its zlib stream.
+namespace {
+constexpr char kMagic[8] = {'F', 'W', 'F', 'O', 'N', 'T', '1', 0};
+
+struct Writer {
+  std::vector<uint8_t> out;
+  template <class T>
+  void Put(T v) {
+    uint8_t b[sizeof(T)];
+    std::memcpy(b, &v, sizeof(T));
+    out.insert(out.end(), b, b + sizeof(T));
+  }
+};
+
+struct Reader {
+  const std::vector<uint8_t>& in;
+  size_t at = 0;
+  bool ok = true;
+  template <class T>
+  T Get() {
+    T v{};
+    if (at + sizeof(T) > in.size()) {
+      ok = false;
+      return v;
+    }
+    std::memcpy(&v, &in[at], sizeof(T));
+    at += sizeof(T);
+    return v;
+  }
+};
+}  // namespace
+
+std::string Font::PathFor(const std::string& base) {
+  std::ifstream baked(base + ".font", std::ios::binary);
+  return baked ? base + ".font" : base + ".ttf";
+}
+
+bool Font::SaveBaked(const std::string& path) const {
+  if (alpha_.empty()) {
+    log::Error("Cannot save font " + name_ + ": it has no page");
+    return false;
+  }
+  Writer w;
+  w.out.insert(w.out.end(), kMagic, kMagic + sizeof kMagic);
+  w.Put(bakeSize_);
+  w.Put(ascent_);
+  w.Put(descent_);
+  w.Put(lineGap_);
+  w.Put(static_cast<uint32_t>(pageW_));
+  w.Put(static_cast<uint32_t>(pageH_));
+  std::vector<uint32_t> cps;
+  for (const auto& [cp, g] : glyphs_) cps.push_back(cp);
+  std::sort(cps.begin(), cps.end());  // the same file from the same font
+  w.Put(static_cast<uint32_t>(cps.size()));
+  for (uint32_t cp : cps) {
+    const Glyph& g = glyphs_.at(cp);
+    w.Put(cp);
+    w.Put(static_cast<int32_t>(g.index));
+    for (float f : {g.advance, g.x0, g.y0, g.x1, g.y1, g.u0, g.v0, g.u1, g.v1}) w.Put(f);
+  }
+  std::vector<std::pair<std::pair<int, int>, float>> kerns;
+  for (uint32_t a : cps)
+    for (uint32_t b : cps) {
+      const int ia = glyphs_.at(a).index, ib = glyphs_.at(b).index;
+      if (float k = Kern(ia, ib); k != 0) kerns.push_back({{ia, ib}, k});
+    }
+  w.Put(static_cast<uint32_t>(kerns.size()));
+  for (const auto& [pair, k] : kerns) {
+    w.Put(static_cast<int32_t>(pair.first));
+    w.Put(static_cast<int32_t>(pair.second));
+    w.Put(k);
+  }
+  std::vector<uint8_t> packed = Deflate(alpha_);
+  w.Put(static_cast<uint32_t>(packed.size()));
+  w.out.insert(w.out.end(), packed.begin(), packed.end());
+  std::ofstream f(path, std::ios::binary | std::ios::trunc);
+  f.write(reinterpret_cast<const char*>(w.out.data()), static_cast<std::streamsize>(w.out.size()));
+  if (!f) {
+    log::Error("Cannot write font " + path);
+    return false;
+  }
+  return true;
+}
+
+std::unique_ptr<Font> Font::LoadBaked(const std::string& path, bool withPage) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    log::Error("Cannot open font " + path);
+    return nullptr;
+  }
+  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  return FromBaked(bytes, path, withPage);
+}
+
+std::unique_ptr<Font> Font::FromBaked(const std::vector<uint8_t>& bytes, const std::string& name, bool withPage) {
+  auto fail = [&name](const std::string& why) {
+    log::Error("Cannot read font " + name + ": " + why);
+    return nullptr;
+  };
+  if (bytes.size() < sizeof kMagic || std::memcmp(bytes.data(), kMagic, sizeof kMagic) != 0)
+    return fail("not a baked font");
+  Reader r{bytes, sizeof kMagic};
+  std::unique_ptr<Font> f(new Font());
+  f->name_ = name;
+  f->bakeSize_ = r.Get<float>();
+  f->ascent_ = r.Get<float>();
+  f->descent_ = r.Get<float>();
+  f->lineGap_ = r.Get<float>();
+  const uint32_t pw = r.Get<uint32_t>(), ph = r.Get<uint32_t>();
+  if (!r.ok || !(f->bakeSize_ >= 8 && f->bakeSize_ <= 256) || pw == 0 || ph == 0 || pw > 4096 || ph > 4096)
+    return fail("bad header");
+  const uint32_t glyphs = r.Get<uint32_t>();
+  if (!r.ok || glyphs > 65536) return fail("bad glyph count");
+  for (uint32_t i = 0; i < glyphs && r.ok; ++i) {
+    const uint32_t cp = r.Get<uint32_t>();
+    Glyph g{};
+    g.index = r.Get<int32_t>();
+    for (float* v : {&g.advance, &g.x0, &g.y0, &g.x1, &g.y1, &g.u0, &g.v0, &g.u1, &g.v1}) *v = r.Get<float>();
+    f->glyphs_[cp] = g;
+  }
+  const uint32_t kerns = r.Get<uint32_t>();
+  if (!r.ok || kerns > (1u << 22)) return fail("bad kerning count");
+  for (uint32_t i = 0; i < kerns && r.ok; ++i) {
+    const auto a = static_cast<uint32_t>(r.Get<int32_t>()), b = static_cast<uint32_t>(r.Get<int32_t>());
+    f->kerning_[static_cast<uint64_t>(a) << 32 | b] = r.Get<float>();
+  }
+  const uint32_t packed = r.Get<uint32_t>();
+  if (!r.ok || r.at + packed > bytes.size()) return fail("truncated");
+  if (!f->glyphs_.count(kFallback)) return fail("it has no '?' glyph");
+  if (withPage) {
+    f->pageW_ = static_cast<int>(pw);
+    f->pageH_ = static_cast<int>(ph);
+    if (!Inflate(&bytes[r.at], packed, static_cast<size_t>(pw) * ph, f->alpha_)) return fail("damaged page");
+  }
+  return f;
 }
 
 float Font::LineHeight(float size) const { return (ascent_ - descent_ + lineGap_) * (size / bakeSize_); }

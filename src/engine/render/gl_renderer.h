@@ -6,7 +6,7 @@
 //   if (!window.Open()) return 1;
 //   auto renderer = fw::render::CreateGlRenderer();  // null + logged error when unusable
 //   renderer->LoadAtlasForDensity(fw::AssetRoot() + "/art", window.PixelDensity());
-//   FontId font = renderer->LoadFont(fw::AssetRoot() + "/fonts/Comfortaa-Bold.ttf");
+//   FontId font = renderer->LoadFont(fw::render::Font::PathFor(fw::AssetRoot() + "/fonts/Comfortaa-Bold"));
 //   while (!window.ShouldQuit()) {
 //     window.PollEvents(fw::input::Pointer());
 //     renderer->BeginFrame(clear, window.PixelWidth(), window.PixelHeight());

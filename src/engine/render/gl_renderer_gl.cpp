@@ -115,6 +115,15 @@ class GlRenderer final : public Renderer {
     textures_[texture] = MakeTexture(page.width, page.height, page.rgba.data());
   }
 
+  void CreateAlphaTexture(int texture, int w, int h, const uint8_t* alpha) override {
+    if (w > maxTextureSize_ || h > maxTextureSize_) {
+      log::Error("GL renderer: glyph page of " + std::to_string(w) + "x" + std::to_string(h) +
+                 " exceeds the GPU's texture limit " + std::to_string(maxTextureSize_));
+      return;
+    }
+    textures_[texture] = MakeTexture(w, h, alpha, GL_ALPHA);
+  }
+
   void OnBeginFrame(Color clear, int w, int h) override {
     glViewport(0, 0, w, h);
     glClearColor(clear.r * clear.a, clear.g * clear.a, clear.b * clear.a, clear.a);
@@ -160,12 +169,12 @@ class GlRenderer final : public Renderer {
   }
 
  private:
-  static GLuint MakeTexture(int w, int h, const uint8_t* rgba) {
+  static GLuint MakeTexture(int w, int h, const uint8_t* pixels, GLenum format = GL_RGBA) {
     GLuint tex = 0;
     glGenTextures(1, &tex);
     glBindTexture(GL_TEXTURE_2D, tex);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    glTexImage2D(GL_TEXTURE_2D, 0, format, w, h, 0, format, GL_UNSIGNED_BYTE, pixels);
     // No mipmaps and clamped edges: all GLES 2 allows for pages that are
     // not a power of two.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);

@@ -120,4 +120,23 @@ void FlipRows(Image& image) {
   }
 }
 
+std::vector<uint8_t> Deflate(const std::vector<uint8_t>& data) {
+  int len = 0;
+  unsigned char* z = stbi_zlib_compress(const_cast<unsigned char*>(data.data()), static_cast<int>(data.size()), &len, 9);
+  std::vector<uint8_t> out(z, z + (z ? len : 0));
+  STBIW_FREE(z);
+  return out;
+}
+
+bool Inflate(const uint8_t* data, size_t length, size_t size, std::vector<uint8_t>& out) {
+  out.assign(size, 0);
+  const int got = stbi_zlib_decode_buffer(reinterpret_cast<char*>(out.data()), static_cast<int>(size),
+                                          reinterpret_cast<const char*>(data), static_cast<int>(length));
+  if (got != static_cast<int>(size)) {
+    out.clear();
+    return false;
+  }
+  return true;
+}
+
 }  // namespace fw::render

@@ -34,6 +34,9 @@ bool SavePng(const std::string& path, const Image& image);
 // Linear filtering of straight alpha bleeds dark fringes from transparent
 // texels; the renderer blends premultiplied colours throughout.
 void Premultiply(Image& image);
+// zlib streams (baked pages): Inflate fails unless exactly `size` bytes come out.
+std::vector<uint8_t> Deflate(const std::vector<uint8_t>& data);
+bool Inflate(const uint8_t* data, size_t length, size_t size, std::vector<uint8_t>& out);
 void FlipRows(Image& image);
 
 }  // namespace fw::render

@@ -146,19 +146,13 @@ Vec2 Renderer::ToPixels(Vec2 p) const {
 
 // --- assets ----------------------------------------------------------------
 
-bool Renderer::LoadAtlas(const std::string& jsonPath) {
-  auto atlas = LoadAtlasFile(jsonPath);
-  if (!atlas) return false;
-  if (!WantsPages()) return AddAtlas(*atlas, nullptr, jsonPath);
-  std::string pagePath = jsonPath;
-  if (pagePath.size() > 5 && pagePath.ends_with(".json")) pagePath.resize(pagePath.size() - 5);
-  pagePath += ".png";
-  Image page;
-  if (!LoadImageFile(pagePath, page)) {
-    log::Error(jsonPath + ": page " + pagePath + " cannot be loaded");
-    return false;
-  }
-  return AddAtlas(*atlas, &page, jsonPath);
+bool Renderer::LoadAtlas(const std::string& jsonPath) { return AddDecoded(DecodeAtlasPage(jsonPath, WantsPages())); }
+
+bool Renderer::AddDecoded(DecodedPage&& decoded) {
+  if (!decoded.ok) return false;
+  const bool added = AddPage(decoded.atlas, WantsPages() ? &decoded.page : nullptr, decoded.name);
+  decoded.page = Image{};  // the GPU has it
+  return added;
 }
 
 bool Renderer::LoadAtlasForDensity(const std::string& dir, float pixelDensity) {
@@ -166,6 +160,13 @@ bool Renderer::LoadAtlasForDensity(const std::string& dir, float pixelDensity) {
 }
 
 bool Renderer::AddAtlas(const Atlas& atlas, const Image* page, const std::string& name) {
+  if (!page) return AddPage(atlas, nullptr, name);
+  Image pm = *page;
+  Premultiply(pm);
+  return AddPage(atlas, &pm, name);
+}
+
+bool Renderer::AddPage(const Atlas& atlas, const Image* page, const std::string& name) {
   if (page && (page->width != atlas.width || page->height != atlas.height)) {
     log::Error(name + ": field 'size' [" + std::to_string(atlas.width) + ", " + std::to_string(atlas.height) +
                "] does not match the page (" + std::to_string(page->width) + "x" + std::to_string(page->height) + ")");
@@ -176,11 +177,7 @@ bool Renderer::AddAtlas(const Atlas& atlas, const Image* page, const std::string
     return false;
   }
   int texture = nextTexture_++;
-  if (page) {
-    Image pm = *page;
-    Premultiply(pm);
-    CreateTexture(texture, pm);
-  }
+  if (page) CreateTexture(texture, *page);
   float w = static_cast<float>(atlas.width), h = static_cast<float>(atlas.height);
   for (const AtlasSprite& s : atlas.sprites) {
     SpriteEntry e{texture, s.x / w, s.y / h, (s.x + s.w) / w, (s.y + s.h) / h, static_cast<float>(s.w),
@@ -198,18 +195,7 @@ bool Renderer::AddAtlas(const Atlas& atlas, const Image* page, const std::string
 }
 
 bool Renderer::LoadSpriteImage(const std::string& name, const std::string& pngPath, float scale) {
-  Atlas atlas;
-  atlas.scale = scale > 0 ? scale : 1;
-  Image page;
-  if (WantsPages()) {
-    if (!LoadImageFile(pngPath, page)) return false;
-    atlas.width = page.width;
-    atlas.height = page.height;
-  } else if (!ReadImageSize(pngPath, atlas.width, atlas.height)) {
-    return false;
-  }
-  atlas.sprites.push_back({name, 0, 0, atlas.width, atlas.height, {0.5f, 0.5f}});
-  return AddAtlas(atlas, WantsPages() ? &page : nullptr, pngPath);
+  return AddDecoded(DecodeSpritePage(name, pngPath, scale, WantsPages()));
 }
 
 SpriteId Renderer::FindSprite(std::string_view name) const {
@@ -239,16 +225,27 @@ Vec2 Renderer::SpritePixelSize(SpriteId id) const {
   return {e.pixelW / e.atlasScale, e.pixelH / e.atlasScale};
 }
 
-FontId Renderer::LoadFont(const std::string& ttfPath, float bakePixelSize) {
-  auto font = Font::Load(ttfPath, bakePixelSize, WantsPages());
+FontId Renderer::LoadFont(const std::string& path, float bakePixelSize) {
+  auto font = path.ends_with(".ttf") ? Font::Load(path, bakePixelSize, WantsPages())
+                                     : Font::LoadBaked(path, WantsPages());
   if (!font) return kNoFont;
   int texture = -1;
-  if (!font->Page().Empty()) {
+  if (!font->AlphaPage().empty()) {
     texture = nextTexture_++;
-    CreateTexture(texture, font->Page());  // only alpha is read, so no premultiply
+    CreateAlphaTexture(texture, font->PageWidth(), font->PageHeight(), font->AlphaPage().data());
+    font->ReleasePage();  // the GPU has it
   }
   fonts_.push_back({std::move(font), texture});
   return static_cast<FontId>(fonts_.size() - 1);
+}
+
+void Renderer::CreateAlphaTexture(int texture, int w, int h, const uint8_t* alpha) {
+  Image page;
+  page.width = w;
+  page.height = h;
+  page.rgba.assign(static_cast<size_t>(w) * h * 4, 255);
+  for (size_t i = 0; i < static_cast<size_t>(w) * h; ++i) page.rgba[i * 4 + 3] = alpha[i];
+  CreateTexture(texture, page);
 }
 
 const Font* Renderer::GetFont(FontId id) const {

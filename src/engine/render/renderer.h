@@ -26,6 +26,7 @@
 #include "engine/render/draw_types.h"
 #include "engine/render/font.h"
 #include "engine/render/image.h"
+#include "engine/render/page_decode.h"
 #include "engine/render/quad.h"
 
 namespace fw::render {
@@ -100,6 +101,8 @@ class Renderer {
   // A picture kept outside the atlas (full-screen backgrounds) becomes a
   // sprite of its own page; `scale` is its density as in atlas JSON.
   bool LoadSpriteImage(const std::string& name, const std::string& pngPath, float scale = 1);
+  // A page decoded elsewhere (page_decode.h), uploaded and then freed.
+  bool AddDecoded(DecodedPage&& decoded);
   SpriteId FindSprite(std::string_view name) const;
   // World size of a sprite: page pixels / (pixels per unit * atlas scale).
   // Unknown names give {0, 0} and a warning.
@@ -109,8 +112,10 @@ class Renderer {
   Vec2 SpritePixelSize(SpriteId id) const;
   void SetPixelsPerUnit(float ppu);
   float PixelsPerUnit() const { return pixelsPerUnit_; }
-  // Returns kNoFont and logs when the file cannot be used.
-  FontId LoadFont(const std::string& ttfPath, float bakePixelSize = 48);
+  // A font baked by tools/fontbake, or a ".ttf" file baked here at
+  // `bakePixelSize` (slow: the game ships baked fonts). The page's CPU copy
+  // is freed once uploaded. Returns kNoFont and logs when the file cannot be used.
+  FontId LoadFont(const std::string& path, float bakePixelSize = 48);
   const Font* GetFont(FontId id) const;
 
   // --- drawing -------------------------------------------------------------
@@ -152,6 +157,9 @@ class Renderer {
   // Back ends that draw return true so atlas and font pages are decoded.
   virtual bool WantsPages() const { return false; }
   virtual void CreateTexture(int texture, const Image& premultipliedPage) { (void)texture, (void)premultipliedPage; }
+  // One byte a texel, read as alpha (glyph pages). The default widens it to
+  // a white RGBA page for back ends without alpha textures.
+  virtual void CreateAlphaTexture(int texture, int w, int h, const uint8_t* alpha);
   // Called by EndFrame right before Flush, only for frames that are drawn.
   virtual void OnBeginFrame(Color clear, int pixelW, int pixelH) { (void)clear, (void)pixelW, (void)pixelH; }
   // Called by EndFrame with the draws sorted and their quads in draw order.
@@ -170,6 +178,7 @@ class Renderer {
     using is_transparent = void;
     size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
   };
+  bool AddPage(const Atlas& atlas, const Image* premultipliedPage, const std::string& name);
   bool Accept(DrawKind kind);
   void Record(DrawKind kind, uint32_t firstQuad, int sortingOrder, SpriteId sprite = {});
   float UnitScale() const;  // pixels per layer unit

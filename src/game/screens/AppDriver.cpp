@@ -86,7 +86,7 @@ AppDriver::AppDriver(AppDriverOptions options, std::ostream& out)
     : options_(std::move(options)), out_(out), clock_(options_.startTime) {
   if (!options_.renderer) {
     renderer_.LoadAtlas(fw::AssetRoot() + "/art/atlas@1x.json");
-    font_ = renderer_.LoadFont(fw::AssetRoot() + "/fonts/Comfortaa-Bold.ttf");
+    font_ = renderer_.LoadFont(fw::render::Font::PathFor(fw::AssetRoot() + "/fonts/Comfortaa-Bold"));
   } else {
     font_ = options_.font;
   }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/base/assets.h"
 #include "engine/base/log.h"
 #include "engine/render/null_renderer.h"
 #include "render_fixtures.h"
@@ -92,18 +93,62 @@ TEST_F(FontTest, BadFontFilesAreLoggedNotFatal) {
 TEST_F(FontTest, BakedPageHoldsDistanceFieldGlyphs) {
   auto baked = Font::Load(kFontPath, 32, true);
   ASSERT_NE(baked, nullptr);
-  const Image& page = baked->Page();
-  ASSERT_FALSE(page.Empty());
+  const std::vector<uint8_t>& page = baked->AlphaPage();
+  ASSERT_EQ(page.size(), static_cast<size_t>(baked->PageWidth()) * baked->PageHeight());
   int inside = 0, edge = 0;
-  for (size_t i = 3; i < page.rgba.size(); i += 4) {
-    inside += page.rgba[i] > 200;
-    edge += page.rgba[i] > 100 && page.rgba[i] < 156;
+  for (uint8_t a : page) {
+    inside += a > 200;
+    edge += a > 100 && a < 156;
   }
   EXPECT_GT(inside, 0);
   EXPECT_GT(edge, inside / 4);  // smooth falloff around every outline
   // Same metrics as the page-less font.
   EXPECT_FLOAT_EQ(baked->Measure("Moves", 32).x, Font::Load(kFontPath, 32, false)->Measure("Moves", 32).x);
   EXPECT_GT(baked->Smoothing(8), baked->Smoothing(64));  // small text gets the wider band
+}
+
+TEST_F(FontTest, AFontBakedAheadLaysOutAsTheTrueTypeOneAndRefusesDamage) {
+  auto ttf = Font::Load(kFontPath, 32, true);
+  ASSERT_NE(ttf, nullptr);
+  render_test::Scratch dir;
+  ASSERT_TRUE(ttf->SaveBaked(dir.File("f.font")));
+  auto baked = Font::LoadBaked(dir.File("f.font"));
+  ASSERT_NE(baked, nullptr);
+  EXPECT_EQ(baked->AlphaPage(), ttf->AlphaPage());
+  // Kerned pairs, lines and a character the font lacks, through both.
+  for (const char* text : {"AVATAR Wo Ty", "Level 12\n3 moves", "x\xe2\x82\xac\xe4\xb8\xad"}) {
+    std::vector<GlyphQuad> a, b;
+    ttf->Layout(text, 27, Align::Center, a);
+    baked->Layout(text, 27, Align::Center, b);
+    ASSERT_EQ(a.size(), b.size()) << text;
+    for (size_t i = 0; i < a.size(); ++i) {
+      EXPECT_FLOAT_EQ(a[i].x0, b[i].x0) << text << " glyph " << i;
+      EXPECT_FLOAT_EQ(a[i].y1, b[i].y1) << text << " glyph " << i;
+      EXPECT_FLOAT_EQ(a[i].u0, b[i].u0) << text << " glyph " << i;
+    }
+  }
+  EXPECT_TRUE(Font::LoadBaked(dir.File("f.font"), false)->AlphaPage().empty());  // metrics only
+
+  std::string bytes;
+  ASSERT_TRUE(fw::ReadTextFile(dir.File("f.font"), bytes));
+  struct Case {
+    const char* name;
+    std::string content;
+  } cases[] = {{"empty.font", ""},
+               {"ttf.font", "not baked at all"},
+               {"cut.font", bytes.substr(0, bytes.size() / 2)},
+               {"page.font", bytes.substr(0, bytes.size() - 3)}};
+  for (const Case& c : cases) {
+    dir.Write(c.name, c.content);
+    log::ClearTail();
+    EXPECT_EQ(Font::LoadBaked(dir.File(c.name)), nullptr) << c.name;
+    EXPECT_TRUE(log::TailContains(c.name, log::Level::Error)) << c.name;
+  }
+  // The renderer takes either kind by its name and frees the page once uploaded.
+  NullRenderer r;
+  EXPECT_NE(r.LoadFont(dir.File("f.font")), kNoFont);
+  EXPECT_EQ(Font::PathFor(dir.File("f")), dir.File("f.font"));
+  EXPECT_EQ(Font::PathFor(dir.File("none")), dir.File("none.ttf"));
 }
 
 TEST_F(FontTest, RendererDrawsOneQuadPerVisibleGlyph) {
