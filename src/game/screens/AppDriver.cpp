@@ -298,7 +298,9 @@ bool AppDriver::Execute(const std::string& line, std::string& error) {
   if (auto it = commands_.find(verb); it != commands_.end()) {
     ok = it->second(*this, args, error);
   } else if (verb == "tap") {
-    const std::string rest = Trim(line.substr(line.find("tap") + 3));
+    std::string rest = Trim(line.substr(line.find("tap") + 3));
+    // tap "Reset progress" names the same button as tap Reset progress.
+    if (rest.size() >= 2 && rest.front() == '"' && rest.back() == '"') rest = rest.substr(1, rest.size() - 2);
     if (rest.empty()) {
       error = "tap needs the text of a button";
       return false;

@@ -119,8 +119,12 @@ void HomeScreen::Update(float dt) {
 
 double HomeScreen::NextChangeIn() {
   if (!menu_->active) return 1e300;
-  return std::min({static_cast<double>(mascot_->NextChangeIn()), static_cast<double>(wink_->WaitLeft()),
-                   static_cast<double>(flash_->WaitLeft())});
+  double next = std::min({static_cast<double>(mascot_->NextChangeIn()), static_cast<double>(wink_->WaitLeft()),
+                          static_cast<double>(flash_->WaitLeft())});
+  // The play button's flash, while it runs.
+  if (const fw::ui::Animator* a = flash_->_target->GetAnimator(); a && a->State() == "Flash" && a->StateTime() < 0.5f)
+    next = std::min(next, 1.0 / 30);
+  return next;
 }
 
 void HomeScreen::Opening() {

@@ -1,5 +1,6 @@
 #include "game/screens/Mascot.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/base/log.h"
@@ -8,8 +9,9 @@ namespace game {
 namespace {
 constexpr float kPi = 3.14159265f;
 // Idle: one breath, then a still pause (a window at rest sleeps through it).
-constexpr float kBreathTime = 1.4f;
-constexpr float kIdlePeriod = 3.8f;
+constexpr float kBreathTime = 1.2f;
+constexpr float kIdlePeriod = 8.0f;
+constexpr float kBreathFrame = 1.f / 12;  // a slow breath needs no more frames than this
 constexpr float kHappyTime = 0.9f;
 constexpr float kWinkTime = 0.35f;
 constexpr float kBlinkTime = 0.16f;
@@ -60,8 +62,11 @@ bool Mascot::Play(std::string_view animation, int track) {
 }
 
 float Mascot::NextChangeIn() const {
-  if (body_ != "idle" || !face_.empty() || bodyTime_ < kBreathTime) return 0;
-  return kIdlePeriod - bodyTime_;
+  if (body_ != "idle") return 0;
+  float next = bodyTime_ < kBreathTime ? kBreathFrame : kIdlePeriod - bodyTime_;
+  // A wink is one picture: only its end needs a frame.
+  if (!face_.empty()) next = std::min(next, (face_ == "wink" ? kWinkTime : kBlinkTime) - faceTime_);
+  return std::max(next, 0.f);
 }
 
 void Mascot::Update(float dt) {

@@ -27,8 +27,9 @@ class Mascot : public fw::ui::Widget {
   bool Play(std::string_view animation, int track = 1);
   static bool HasAnimation(std::string_view animation);
   const std::string& Playing(int track) const { return track == 2 ? face_ : body_; }
-  // Seconds until the picture changes next: 0 while something moves, the
-  // rest of the still pause between two idle breaths otherwise.
+  // Seconds until the picture changes next: 0 during a hop, a slow frame
+  // rate during an idle breath, the end of a wink, else the rest of the
+  // still pause between two breaths.
   float NextChangeIn() const;
 
   void Update(float dt) override;

@@ -154,7 +154,7 @@ TEST(Home, ResetProgressAsksFirstAndKeepsCoinsAndPowerups) {
   ASSERT_NE(confirm, nullptr);
   run.Do("tap No");  // nothing happens without a yes
   EXPECT_EQ(run.driver.Store().GetInt(NextLevelKey), 46);
-  run.Do("tap Reset progress");
+  run.Do("tap \"Reset progress\"");  // quoted, as a script may write it
   run.Do("tap Yes");
   EXPECT_EQ(run.driver.App().Manager().GetDialog<ConfirmationPopup>(), nullptr);
   EXPECT_EQ(run.driver.Store().GetInt(NextLevelKey, -1), 0);
