@@ -11,7 +11,14 @@ JOBS=$(nproc 2>/dev/null || echo 2)
 # above. Unoptimised, it compiles in about half the time and the tests stay quick.
 "$ROOT/scripts/build.sh" "$ROOT/build-asan" -DFW_SANITIZE=ON -DFW_BENCH=OFF -DFW_TOOLS=OFF -DFW_UNITY=ON -DFW_WERROR=ON \
   -DCMAKE_BUILD_TYPE=None -DCMAKE_CXX_FLAGS=-O0
-(cd "$ROOT/build-asan" && ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j"$JOBS")
+# Leaks are errors (scripts/lsan.supp names what is excused), except in the
+# tests that open a GL window in the test process: the GL driver is unloaded
+# before the check, so its allocations cannot be told apart (see lsan.supp).
+FW_LEAKS_OFF='^(GlRendererTest|WindowEventsTest|Screenshot|WindowPlay)\.'
+(cd "$ROOT/build-asan" && ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions="$ROOT/scripts/lsan.supp" \
+  UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j"$JOBS" -E "$FW_LEAKS_OFF")
+(cd "$ROOT/build-asan" && ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
+  ctest --output-on-failure -j"$JOBS" -R "$FW_LEAKS_OFF")
 # One game per level and player (random, greedy; real time, fast-forward) in
 # the sanitiser tree; scripts/soak.sh SEEDS is the long run.
 FW_SOAK_THREADS=$JOBS "$ROOT/scripts/soak.sh" 1 "$ROOT/build-asan"
