@@ -55,6 +55,8 @@ Vec2 PointerInput::Position() const { return position_; }
 void PointerInput::Reset() { *this = PointerInput(); }
 
 PointerInput& Pointer() {
+  // The window's pointer as its events arrive; each thread that runs a
+  // window (tests open them side by side) polls into its own.
   thread_local PointerInput input;
   return input;
 }

@@ -11,6 +11,10 @@ class JoinGameHelper {
   static constexpr int MAP_MAX = 6;
   static constexpr int BonusMoves = 5;
 
+  // The fields are per thread: the bot tool plays games on several
+  // threads at once, each choosing its own level (a lookahead's trial
+  // copies on the same thread put them back with Save/Restore).
+
   // Level chosen or being played; 0 until one is chosen in this process.
   static inline thread_local int level = 0;
   // Level for which a five-move bonus was armed by Add5Moves.

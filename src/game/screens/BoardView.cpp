@@ -50,6 +50,8 @@ struct CachedFrame {
   std::shared_ptr<BakedFrame> frame;
 };
 std::vector<CachedFrame>& FrameCache() {
+  // Per thread: a baked frame's texture belongs to the renderer of the
+  // thread that drew it.
   static thread_local std::vector<CachedFrame> cache;
   return cache;
 }

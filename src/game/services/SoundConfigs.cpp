@@ -8,7 +8,7 @@
 namespace game {
 
 SoundConfigs& SoundConfigs::Instance() {
-  thread_local SoundConfigs _instance;  // per thread, with its manager
+  thread_local SoundConfigs _instance;  // per thread, with its sound manager (see there)
   thread_local const bool loaded = _instance.Load(fw::AssetPath("Sounds/SoundConfigs", ".json"));
   (void)loaded;
   return _instance;

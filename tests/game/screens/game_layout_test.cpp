@@ -85,7 +85,9 @@ TEST(GameLayout, EveryScreenShowsTheWholeBoardClearOfThePanels) {
     EXPECT_FALSE(Overlap(board, bottom));
     // The board takes its room along one side at least.
     EXPECT_TRUE(board.w >= l.board.w - 1 || board.h >= l.board.h - 1);
-    if (s.landscape) EXPECT_LT(board.x + board.w, top.x) << "board left, panels beside it";
+    if (s.landscape) {
+      EXPECT_LT(board.x + board.w, top.x) << "board left, panels beside it";
+    }
   }
 }
 
