@@ -251,7 +251,7 @@ int Play(const AppWindowOptions& o, Gfx& g) {
   p->game->onAnnounce = [](const std::string& what) { std::printf("== %s\n", what.c_str()); std::fflush(stdout); };
   p->game->Links().platformOpen = fw::net::OpenUrlWithSystem;
   p->last = Now();
-  p->pacer.SetRefreshRate(g.window.RefreshRate());
+  p->pacer.SetRefreshRate(p->game->FrameRate().RateFor(g.window.RefreshRate()));
   // A browser's page needs a frame on every call; a desktop window keeps its picture.
   g.renderer->SetSkipUnchangedFrames(!PassesArePaced());
   Playing* playing = p.get();

@@ -23,6 +23,7 @@
 #include "engine/net/link_opener.h"
 #include "game/screens/GameManager.h"
 #include "game/screens/LevelMapHooks.h"
+#include "game/screens/SetFps.h"
 #include "game/screens/LoadingManager.h"
 #include "game/services/AdService.h"
 #include "game/services/PacedAdService.h"
@@ -103,6 +104,8 @@ class GameApp {
   LevelMapHooks& MapHooks() { return mapHooks_; }
   // Opens checked https addresses (the store page) outside the game.
   fw::net::LinkOpener& Links() { return links_; }
+  // The frame-rate setting the window paces its passes by.
+  SetFps& FrameRate() { return frameRate_; }
   // Screens tell things a script run prints ("page 3"); the driver listens.
   std::function<void(const std::string&)> onAnnounce;
   void Announce(const std::string& what) {
@@ -136,6 +139,7 @@ class GameApp {
   int directLevel_ = 0;
   LevelMapHooks mapHooks_;
   fw::net::LinkOpener links_;
+  SetFps frameRate_;
 };
 
 // Registers every scene and popup the game ships (ScreenCatalogue.cpp).

@@ -1,5 +1,6 @@
-// The frame-rate setting: the rate the window loop aims for while
-// something moves (at rest it waits for events and draws nothing).
+// The frame-rate setting: the most frames a second the window draws while
+// something moves (at rest it draws nothing and waits for events). The
+// display's own rate still caps it.
 #pragma once
 #include <algorithm>
 
@@ -10,11 +11,13 @@ class SetFps {
   static constexpr int DefaultFps = 60;
   int Fps = DefaultFps;
 
-  // Applies Fps, kept to 1..240; 0 or less means the default.
-  void Start(int& targetFrameRate) const { targetFrameRate = Clamp(Fps); }
+  // The pass rate for a display of `displayHz` (0 or less: unknown).
+  double RateFor(double displayHz) const {
+    const double wanted = Clamp(Fps);
+    return displayHz > 0 ? std::min(displayHz, wanted) : wanted;
+  }
+  // 0 or less means the default; at most 240.
   static int Clamp(int fps) { return fps <= 0 ? DefaultFps : std::min(fps, 240); }
-  // Seconds between frames at a target rate.
-  static double FrameInterval(int targetFrameRate) { return 1.0 / Clamp(targetFrameRate); }
 };
 
 }  // namespace game

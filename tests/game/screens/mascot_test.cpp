@@ -5,6 +5,7 @@
 #include "engine/render/null_renderer.h"
 #include "game/screens/IdleAnimatorController.h"
 #include "game/screens/IdleWinkController.h"
+#include "game/screens/SetFps.h"
 
 namespace {
 bool EyeOpen(game::Mascot& m, int which) {
@@ -70,4 +71,17 @@ TEST(Mascot, IdleControllersFireWithinTheirWindows) {
   play.active = false;  // a hidden target waits
   for (int i = 0; i < 60 * 30; ++i) flash.Update(1 / 60.f);
   EXPECT_EQ(flash.Fired(), 1);
+}
+
+TEST(SetFps, TheSettingCapsThePassRateUnderTheDisplays) {
+  game::SetFps fps;
+  EXPECT_DOUBLE_EQ(fps.RateFor(144), 60);
+  EXPECT_DOUBLE_EQ(fps.RateFor(50), 50);  // the display is slower
+  EXPECT_DOUBLE_EQ(fps.RateFor(0), 60);   // unknown display
+  fps.Fps = 30;
+  EXPECT_DOUBLE_EQ(fps.RateFor(60), 30);
+  fps.Fps = 0;
+  EXPECT_DOUBLE_EQ(fps.RateFor(60), 60);
+  fps.Fps = 1000;
+  EXPECT_DOUBLE_EQ(fps.RateFor(0), 240);
 }
