@@ -7,6 +7,13 @@ ROOT=$(cd "$(dirname "$0")/.." && pwd)
 JOBS=$(nproc 2>/dev/null || echo 2)
 "$ROOT/scripts/build.sh" "$ROOT/build" -DCMAKE_BUILD_TYPE=Release -DFW_UNITY=ON -DFW_WERROR=ON
 (cd "$ROOT/build" && ctest --output-on-failure -j"$JOBS")
+# The browser game: built with emscripten, then played by touch at a phone's
+# size in headless Chromium. Skipped (saying so) only where the machine cannot
+# build it at all.
+rc=0
+"$ROOT/scripts/web.sh" --test || rc=$?
+if [ "$rc" -eq 3 ]; then echo "web: SKIPPED - this machine cannot build the browser game (see above)";
+elif [ "$rc" -ne 0 ]; then echo "web: the browser game failed"; exit 1; fi
 # The sanitiser pass checks the game and its tests; tools are built once
 # above. Unoptimised, it compiles in about half the time and the tests stay quick.
 "$ROOT/scripts/build.sh" "$ROOT/build-asan" -DFW_SANITIZE=ON -DFW_BENCH=OFF -DFW_TOOLS=OFF -DFW_UNITY=ON -DFW_WERROR=ON \
@@ -22,4 +29,4 @@ FW_LEAKS_OFF='^(GlRendererTest|WindowEventsTest|Screenshot|WindowPlay)\.'
 # One game per level and player (random, greedy; real time, fast-forward) in
 # the sanitiser tree; scripts/soak.sh SEEDS is the long run.
 FW_SOAK_THREADS=$JOBS "$ROOT/scripts/soak.sh" 1 "$ROOT/build-asan"
-echo "all tests passed (normal and sanitiser builds, soak)"
+echo "all tests passed (normal, browser and sanitiser builds, soak)"

@@ -3,7 +3,7 @@
 # tests/web/phone_test.mjs):  scripts/web-test.sh SITE_DIR [--bench]
 # Chromium comes from Debian and playwright-core from npm, kept in the cache
 # beside the browser build's libraries; no browser is ever downloaded.
-set -eu
+set -eu -o pipefail
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 SITE=$1; MODE=${2:-}
 PW_VERSION=1.66.1

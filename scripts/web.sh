@@ -7,7 +7,7 @@
 #   scripts/web.sh --test     build, then play it in headless Chromium at a phone's size
 #   scripts/web.sh --bench    build, then time frames of a busy level in headless Chromium
 # Exit 3: this machine cannot build the browser game (said on the last line).
-set -eu
+set -eu -o pipefail
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 OUT="$ROOT/build-web"
 MODE="${1:-}"
@@ -28,6 +28,12 @@ cp -rL "$ROOT/build/assets/." "$STAGE/"
 rm -f "$STAGE"/art/*@1x.* "$STAGE"/art/README.md "$STAGE"/sounds/README.md "$STAGE"/levels/README.md "$STAGE"/tutorials/README.md
 # (pngquant leaves a picture it cannot shrink well as it was)
 find "$STAGE" -name '*.png' -print0 | xargs -0 -r -P"$JOBS" -I{} sh -c 'pngquant --force --skip-if-larger --speed 1 --strip --ext .png "$1" || true' _ {}
+# Sounds the build made as WAV go as Ogg Vorbis (SDL_mixer's own decoder plays them).
+if ls "$STAGE"/sounds/*.wav >/dev/null 2>&1; then
+  find "$STAGE/sounds" -name '*.wav' -print0 | xargs -0 -r -P"$JOBS" -I{} sh -c 'oggenc -Q -q 2 -o "${1%.wav}.ogg" "$1" && rm "$1"' _ {}
+  sed -i 's/\.wav"/.ogg"/g' "$STAGE/sounds/SoundConfigs.json"
+fi
+
 emcmake cmake -S "$ROOT" -B "$OUT/cmake" -DCMAKE_BUILD_TYPE=Release -DFW_WEB_DEPS="$DEPS" -DFW_WEB_ASSETS="$STAGE" >/dev/null
 touch "$ROOT/app/main.cpp"  # the packed assets are read at link time: link again
 cmake --build "$OUT/cmake" --target fruitweave -j"$JOBS" > "$OUT/build.log" 2>&1 || { tail -40 "$OUT/build.log"; exit 1; }

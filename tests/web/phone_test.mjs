@@ -123,6 +123,8 @@ try {
   await page.waitForTimeout(500);
   const box = await page.evaluate(() => { const r = document.getElementById('canvas').getBoundingClientRect(); return [r.left, r.width, r.height]; });
   check('in landscape the canvas is a centred portrait column', box[1] < box[2] && Math.abs(box[0] * 2 + box[1] - 844) < 2, box.map(Math.round).join(', '));
+  const broken = logs.filter((l) => /Cannot load|CLIP NULL|cannot be loaded|page error/.test(l));
+  check('every asset loads in the page', broken.length === 0, broken.slice(0, 3).join(' | '));
 } catch (e) {
   check('the phone test ran to its end', false, e.message);
 }

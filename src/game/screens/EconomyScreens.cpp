@@ -1,5 +1,6 @@
 #include "game/screens/EconomyScreens.h"
 
+#include <ostream>
 #include <string>
 
 #include "game/screens/AppDriver.h"
