@@ -181,6 +181,12 @@ bool GameScreen::AtRest() {
   return t.ActiveCount() <= idle;
 }
 
+bool GameScreen::Animating() {
+  if (hud_ && hud_->Animating()) return true;
+  auto* t = session_ ? session_->Systems().Get<TutorialSystem>() : nullptr;
+  return t && t->Showing();
+}
+
 bool GameScreen::AwaitingMove() {
   return ready_ && !boardStopped_ && popupDepth_ == 0 && !GS().IsPlayerWon && !playerLost &&
          !GS().IsPlayingEndGameSequence && AtRest() && session_->Input() && !session_->Input()->IsInputLocked();

@@ -34,6 +34,7 @@ class GameScreen : public BaseScreen, public IGameScreen {
   void Draw(fw::render::Renderer& r) override;
   void Resize(int pixelW, int pixelH) override;
   bool AtRest() override;
+  bool Animating() override;
   std::vector<fw::ui::Canvas*> Canvases() override;
   std::string StatusLine() override;
 

@@ -43,6 +43,9 @@ class BaseScreen {
   virtual void Resize(int pixelW, int pixelH) { canvas_.Resize(pixelW, pixelH); }
   // Nothing of the screen's own is moving or due (popups are the manager's).
   virtual bool AtRest() { return true; }
+  // Something of the screen moves on its own while it waits (a looping
+  // hand): a window keeps drawing, a script does not wait for it.
+  virtual bool Animating() { return false; }
   // Seconds until the screen's own picture next changes (0: it is moving
   // now; infinity: it waits for the player), so a window at rest can sleep.
   virtual double NextChangeIn() { return 1e300; }

@@ -118,7 +118,7 @@ void GameApp::OnKey(fw::input::Key key) {
 double GameApp::NextDueIn() {
   if (manager_->ChangingScene() || uiTweens_.AnyAnimating()) return 0;
   BaseScreen* s = Screen();
-  if (s && (!s->Started() || !s->AtRest())) return 0;
+  if (s && (!s->Started() || !s->AtRest() || s->Animating())) return 0;
   double due = uiTweens_.NextDueIn();
   if (s) due = std::min(due, s->NextChangeIn());
   due = std::min(due, fw::tween::Tweens().NextDueIn());

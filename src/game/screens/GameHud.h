@@ -85,6 +85,8 @@ class GameHud {
   bool StarLit(int n) const;
   // Goal pictures in flight to the panel, and how many were ever made.
   int GoalPicturesFlying() const { return goalFx_->Flying(); }
+  // Pictures fly or the score still counts up.
+  bool Animating() const { return goalFx_->Flying() > 0 || scoreT_ < 1; }
   size_t GoalPicturesMade() const { return goalFx_->Pooled(); }
   float OverlayAlpha() const;
   // Canvas rectangles of the notice line and the armed powerup's text.

@@ -13,6 +13,7 @@
 #include "game/level/GameScreen.h"
 #include "game/level/LosePopup.h"
 #include "game/level/PausePopup.h"
+#include "game/level/TutorialSystem.h"
 #include "game/level/WinPopup.h"
 #include "game/meta/JoinGameHelper.h"
 #include "game/model/PrefKeys.h"
@@ -171,6 +172,29 @@ TEST(LevelFlow, TheGoalsPopupTakesTheAttemptsColourOrderOutOfTheStore) {
   // The goals popup has read the order the start drew and removed it.
   EXPECT_FALSE(t.driver.Store().HasKey(NumAvailableColorsKey));
   EXPECT_FALSE(t.driver.Store().HasKey(AvailableColorKey(0)));
+}
+
+}  // namespace
+}  // namespace game::test
+
+namespace game::test {
+namespace {
+
+TEST(LevelFlow, ALevelAtRestHasNothingDueSoonButATutorialHandMoves) {
+  Level1 t;
+  t.Do("wait 4");
+  ASSERT_TRUE(t.Game().Session().Systems().Get<TutorialSystem>()->Showing());
+  EXPECT_TRUE(t.driver.App().AtRest()) << "the level waits for the player";
+  EXPECT_EQ(t.driver.App().NextDueIn(), 0) << "but the hand moves: a window keeps drawing";
+  t.driver.Store().SetInt(NextLevelKey, 2);
+  t.Do("relaunch");
+  t.Do("tap Play");
+  t.Do("tap Level 2");
+  t.Do("tap Play");
+  ASSERT_NE(t.driver.Game(), nullptr);
+  t.Do("wait 12");  // past the banner and the hint's pulses
+  EXPECT_TRUE(t.driver.App().AtRest());
+  EXPECT_GT(t.driver.App().NextDueIn(), 0.5);
 }
 
 }  // namespace
