@@ -8,7 +8,11 @@ namespace game {
 class AnimationButton : public fw::ui::Button {
  public:
   explicit AnimationButton(std::string name = "AnimationButton") : Button(std::move(name)) {
-    AddAnimator().enabled = false;
+    // A short pop that settles back.
+    fw::ui::Animator pop;
+    pop.AddState({"Idle", {}, {}, true, ""});
+    pop.AddState({"Pressed", {{{0, 1}, {0.08f, 1.18f}, {0.24f, 1}}, true}, {}, false, "Idle"});
+    AddAnimator(std::move(pop)).enabled = false;
   }
 
   void OnPressButton() {

@@ -4,7 +4,9 @@
 #include "engine/ui/text.h"
 #include "game/meta/JoinGameHelper.h"
 #include "game/model/PrefKeys.h"
+#include "game/screens/AnimationButton.h"
 #include "game/screens/GameApp.h"
+#include "game/screens/MetaCounters.h"
 #include "game/screens/RatePopup.h"
 #include "game/screens/ScreenWidgets.h"
 #include "game/screens/SettingsPopup.h"
@@ -38,7 +40,12 @@ HomeScreen::HomeScreen(GameApp& app) : BaseScreen(app, "Home") {
   top->anchorMax = {1, 0};
   top->pivot = {0.5f, 0};
   top->size = {0, 96};
-  if (app.MapHooks().placeCounters) app.MapHooks().placeCounters(*top);
+  if (app.MapHooks().placeCounters) {
+    app.MapHooks().placeCounters(*top);
+  } else {
+    auto* counters = top->AddChild<MetaCounters>(app);
+    counters->position = {136, 4};
+  }
 
   auto* ribbon = menu_->AddChild<fw::ui::Image>("TitleRibbon");
   ribbon->SetSprite(r, "title_ribbon");
@@ -77,8 +84,11 @@ HomeScreen::HomeScreen(GameApp& app) : BaseScreen(app, "Home") {
   float x = -165;
   for (const Icon& icon : icons) {
     auto press = icon.press;
-    fw::ui::Button* b = screenui::AddIconButton(*menu_, app, icon.name, icon.sprite, {0.5f, 0.5f}, {x, 330}, {88, 88},
-                                                [this, press] { (this->*press)(); });
+    auto* b = menu_->AddChild<AnimationButton>(icon.name);
+    b->position = {x, 330};
+    b->size = {88, 88};
+    b->SetSprite(r, icon.sprite);
+    b->onClick = [this, press] { (this->*press)(); };
     if (std::string(icon.name) == "Music") musicButton = {b, r.FindSprite("music_on"), r.FindSprite("music_off")};
     if (std::string(icon.name) == "Sound") soundButton = {b, r.FindSprite("sound_on"), r.FindSprite("sound_off")};
     x += 110;

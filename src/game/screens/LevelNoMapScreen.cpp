@@ -8,6 +8,7 @@
 #include "game/meta/JoinGameHelper.h"
 #include "game/screens/AlertPopup.h"
 #include "game/screens/GameApp.h"
+#include "game/screens/MetaCounters.h"
 #include "game/screens/ScreenWidgets.h"
 #include "game/services/SoundManager.h"
 
@@ -38,7 +39,12 @@ LevelNoMapScreen::LevelNoMapScreen(GameApp& app, std::function<bool(int)> levelE
   header->pivot = {0.5f, 0};
   header->size = {0, 96};
   screenui::AddIconButton(*header, app, "Back", "icon_back", {0, 0.5f}, {52, 4}, {76, 76}, [this] { OnClickBack(); });
-  if (app.MapHooks().placeCounters) app.MapHooks().placeCounters(*header);
+  if (app.MapHooks().placeCounters) {
+    app.MapHooks().placeCounters(*header);
+  } else {
+    auto* counters = header->AddChild<MetaCounters>(app);
+    counters->position = {230, 4};
+  }
   btWatchAd = screenui::AddIconButton(*header, app, "Free coins", "coin", {1, 1}, {-50, 40}, {64, 64}, [this] {
     App().Sound().PlayButtonClick();
     if (App().MapHooks().watchAdForCoins) App().MapHooks().watchAdForCoins();

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
 #include "game/level/StartGamePopup.h"
 #include "game/meta/JoinGameHelper.h"
 #include "game/model/PrefKeys.h"
@@ -104,6 +105,33 @@ TEST(LevelMap, AFreshStoreOpensOnlyLevelOne) {
   EXPECT_TRUE(run.Button(1).isCurrent);
   for (int n = 2; n <= 40; ++n) EXPECT_TRUE(run.Button(n).isLock) << n;
   EXPECT_EQ(run.driver.App().Manager().Popups().size(), 0u);  // nothing opens by itself
+}
+
+TEST(LevelMap, AfterAWinAndARelaunchPlayShowsLevelOnesStarsAndLevelTwoOpen) {
+  MapRun run;
+  run.driver.Settle();  // a newcomer is in level 1 at once
+  ASSERT_NE(run.driver.Game(), nullptr);
+  run.Do("autoplay");
+  const int stars = run.driver.Store().GetInt(LevelStarsKey(1));
+  ASSERT_GE(stars, 1) << run.out.str();
+  run.Do("relaunch");
+  EXPECT_EQ(run.driver.App().Manager().GetCurrentScene(), "Home");
+  run.Do("tap Play");
+  LevelNoMapScreen* map = run.Map();
+  ASSERT_NE(map, nullptr);
+  EXPECT_EQ(map->ShownPage(), 0);
+  int lit = 0;
+  for (auto* s : run.Button(1).starOns) lit += s->active;
+  EXPECT_EQ(lit, stars);
+  EXPECT_FALSE(run.Button(2).isLock);
+  EXPECT_TRUE(run.Button(2).isCurrent);
+  EXPECT_TRUE(run.Button(3).isLock);
+  // The stored coins and lives on top.
+  auto* coins = dynamic_cast<fw::ui::Text*>(map->UiCanvas().Root().Find("coinCount"));
+  auto* lives = dynamic_cast<fw::ui::Text*>(map->UiCanvas().Root().Find("heartCount"));
+  ASSERT_TRUE(coins && lives);
+  EXPECT_EQ(coins->text, std::to_string(run.driver.App().Coins().Balance()));
+  EXPECT_EQ(lives->text, std::to_string(run.driver.App().Lives().GetLive()));
 }
 
 TEST(LevelMap, ALockedLevelShakesAndSoundsButNeverStarts) {
