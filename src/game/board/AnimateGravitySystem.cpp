@@ -13,6 +13,7 @@
 #include "game/model/Requests.h"
 #include "game/model/WorldTransform.h"
 #include "game/services/SoundManager.h"
+#include "game/model/Grid.h"
 
 namespace game {
 
@@ -71,7 +72,7 @@ void AnimateGravitySystem::OnUpdate() {
                                                      GameplayConstants::FallingExistingTilesSpeed);
       fw::tween::Tweens().OnComplete(h, [view] { OnViewLanded(view); });
       if (const TilePosition* p = world.TryGet<TilePosition>(e); p && level) {
-        int idx = level->Width * p->Y + p->X;
+        int idx = FlatIndex(*p, level->Width);
         if (p->X >= 0 && p->X < level->Width && idx >= 0 && idx < static_cast<int>(level->TileGos.size())) {
           // The cell the tile left keeps no view of it: a cell nothing refills
           // would otherwise list the view twice.

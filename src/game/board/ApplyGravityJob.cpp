@@ -2,6 +2,7 @@
 
 #include "game/model/Components.h"
 #include "game/model/WorldTransform.h"
+#include "game/model/Grid.h"
 
 namespace game {
 
@@ -26,7 +27,7 @@ bool ApplyGravityJob::MoveOnce() {
   bool moved = false;
   for (int x = 0; x < Width; ++x)
     for (int y = Height - 1; y >= 0; --y) {
-      if (!(*Tiles)[x + y * Width].IsNull()) continue;
+      if (!(*Tiles)[FlatIndex(x, y, Width)].IsNull()) continue;
       int s = FindTileForEmptySlot(x, y, 0).first;
       if (s < 0) continue;
       MoveEntity(s, x, y);

@@ -1,4 +1,5 @@
 #include "game/board/BoosterLines.h"
+#include "game/model/Grid.h"
 
 namespace game {
 
@@ -16,7 +17,7 @@ void AppendBoosterLine(BoosterType line, int x, int y, int width, int height, st
       for (int r = 0; r < height; ++r) add(x, r);
       break;
     case BoosterType::DiagonalLeft:
-      out.push_back(y * width + x);  // the booster's own cell is never a hole
+      out.push_back(FlatIndex(x, y, width));  // the booster's own cell is never a hole
       for (int k = 0; x - k >= 0 && y - k >= 0; ++k) add(x - k, y - k);
       for (int k = 0; x + k < width && y + k < height; ++k) add(x + k, y + k);
       break;

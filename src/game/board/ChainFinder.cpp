@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "game/model/Components.h"
+#include "game/model/Grid.h"
 
 namespace game {
 
@@ -40,7 +41,7 @@ struct Search {
           if (!dx && !dy) continue;
           int nx = x + dx, ny = y + dy;
           if (nx < 0 || ny < 0 || nx >= width || ny >= height) continue;
-          int n = ny * width + nx;
+          int n = FlatIndex(nx, ny, width);
           if (used[static_cast<size_t>(n)] || ColorAt(n) != color) continue;
           Dfs(n, color);
         }

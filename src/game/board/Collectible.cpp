@@ -9,6 +9,7 @@
 #include "game/model/Components.h"
 #include "game/model/Requests.h"
 #include "game/services/SoundManager.h"
+#include "game/model/Grid.h"
 
 namespace game {
 
@@ -29,11 +30,11 @@ void Collectible::OnTileFell() {
     const int width = level->Width, height = level->Height;
     if (pos.X < 0 || pos.X >= width || pos.Y < 0 || pos.Y >= height) return;
     for (int y = pos.Y + 1; y < height; ++y)
-      if (!world.Has<HoleSlotData>(level->TileEntities[pos.X + y * width])) return;
+      if (!world.Has<HoleSlotData>(level->TileEntities[FlatIndex(pos.X, y, width)])) return;
 
     PlayerInputSystem* input = ctx->System<PlayerInputSystem>();
     ctx->inputLock.Lock(InputLockReason::ChainReleased);  // the landing settles like a move
-    TileUtils::DestroyTile(pos.X + pos.Y * width, level->TileEntities, level->TileGos, level->Slots,
+    TileUtils::DestroyTile(FlatIndex(pos, width), level->TileEntities, level->TileGos, level->Slots,
                            ctx->particlePools, true);
     if (!input || !input->isBoosterExploding) {
       world.CreateFrom(ApplyGravityData{0, 0, MoveDirection::Vertical});

@@ -9,6 +9,7 @@
 #include "game/board/TilePools.h"
 #include "game/model/Components.h"
 #include "game/model/WorldTransform.h"
+#include "game/model/Grid.h"
 
 namespace game {
 
@@ -57,7 +58,7 @@ bool FillEmptySlotsSystem::CreateNewTilesInEmptySlots(const FillEmptySlotsData& 
       // Empty cells above the first blocker; tiles and holes are passed over.
       int k = 0, stop = height;
       for (int y = 0; y < height; ++y) {
-        Entity e = tiles[x + y * width];
+        Entity e = tiles[FlatIndex(x, y, width)];
         if (e.IsNull()) {
           ++k;
         } else if (world.Has<BlockerData>(e)) {
@@ -67,7 +68,7 @@ bool FillEmptySlotsSystem::CreateNewTilesInEmptySlots(const FillEmptySlotsData& 
       }
       if (k == 0) continue;
       for (int y = 0; y < stop; ++y) {
-        int i = x + y * width;
+        int i = FlatIndex(x, y, width);
         if (!tiles[i].IsNull()) continue;
         GameObject* view = tilePools->GetRandomColorTile();
         if (!view) throw std::runtime_error("no colour tile pool gave a tile for cell " + std::to_string(i));

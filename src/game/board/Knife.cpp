@@ -16,6 +16,7 @@
 #include "game/model/GameState.h"
 #include "game/model/GameplayConstants.h"
 #include "game/model/Requests.h"
+#include "game/model/Grid.h"
 
 namespace game {
 
@@ -138,7 +139,7 @@ bool PlayerInputSystem::StartKnifeStrike(const ChainCell& last, const std::vecto
     if (templ && ctx->scene) {
       k->go = ctx->scene->Instantiate(*templ);
       const GameObject* view = ViewOf(last);
-      const int cell = y * level->Width + x;
+      const int cell = FlatIndex(x, y, level->Width);
       fw::Vec3 at = view ? view->WorldPosition()
                          : (cell < static_cast<int>(level->TilePositions.size()) ? level->TilePositions[cell] : fw::Vec3{});
       k->go->SetWorldPosition(at);
@@ -156,7 +157,7 @@ bool PlayerInputSystem::StartKnifeStrike(const ChainCell& last, const std::vecto
 void PlayerInputSystem::AddTileToDestroyIfValid(int x, int y, std::vector<int>& tiles,
                                                 const std::vector<int>& tilesRemove, int width, int height) {
   if (x < 0 || x >= width || y < 0 || y >= height) return;
-  int idx = x + y * width;
+  int idx = FlatIndex(x, y, width);
   if (std::find(tilesRemove.begin(), tilesRemove.end(), idx) != tilesRemove.end()) return;
   if (std::find(tiles.begin(), tiles.end(), idx) != tiles.end()) return;
   tiles.push_back(idx);

@@ -10,6 +10,7 @@
 #include "game/board/LevelCreationSystem.h"
 #include "game/board/TilePools.h"
 #include "game/model/WorldTransform.h"
+#include "game/model/Grid.h"
 
 namespace game {
 
@@ -24,7 +25,7 @@ constexpr float kDropPerCell = 0.26f;
 
 bool LevelCreationSystem::IsHoleCell(int x, int y) const {
   if (!levelData || x < 0 || y < 0 || x >= Width || y >= Height) return true;
-  const size_t i = static_cast<size_t>(y * Width + x);
+  const size_t i = static_cast<size_t>(FlatIndex(x, y, Width));
   return i >= levelData->Tiles.size() || levelData->Tiles[i].TileType == TileType::Hole;
 }
 
@@ -81,7 +82,7 @@ int LevelCreationSystem::AddPoint(BorderTerrain* terrain, std::set<int>& keys, i
       default: return -1;
     }
     if (keys.count(key)) return -1;
-    const fw::Vec3 c = TilePositions.at(static_cast<size_t>(y * Width + x));
+    const fw::Vec3 c = TilePositions.at(static_cast<size_t>(FlatIndex(x, y, Width)));
     const fw::Vec2 corner{c.x + dx * spriteHalfWidth, c.y + dy * spriteHalfHeight};
     keys.insert(key);
     return terrain->AddPoint({corner.x * kOutlineScale, corner.y * kOutlineScale});

@@ -9,6 +9,7 @@
 #include "game/board/Views.h"
 #include "game/model/Components.h"
 #include "game/model/GameState.h"
+#include "game/model/Grid.h"
 
 namespace game {
 
@@ -37,7 +38,7 @@ std::vector<int> LevelCreationSystem::GetNomalTileNeighbour(int idx) {
     for (int k = 0; k < 4; ++k) {
       const int nx = x + dx[k], ny = y + dy[k];
       if (nx < 0 || ny < 0 || nx >= Width || ny >= Height) continue;
-      const int n = ny * Width + nx;
+      const int n = FlatIndex(nx, ny, Width);
       Entity e = TileEntities[n];
       if (!world.Exists(e) || world.Has<HoleSlotData>(e) || world.Has<BlockerData>(e)) continue;
       const TileData* data = world.TryGet<TileData>(e);

@@ -12,6 +12,7 @@
 #include "game/board/TileUtils.h"
 #include "game/board/Views.h"
 #include "game/model/Components.h"
+#include "game/model/Grid.h"
 
 namespace game {
 
@@ -84,7 +85,7 @@ void PlayerInputSystem::CreatePathHighlight(Entity selectEntity, ColorTileType c
 
     const TilePosition* start = world.TryGet<TilePosition>(selectEntity);
     if (!start) return;
-    int s = start->Y * level->Width + start->X;
+    int s = FlatIndex(*start, level->Width);
     if (s < 0 || s >= cells) return;
     if (SpriteRenderer* r = renderer(s)) r->color = kLit;
     // Light the same-coloured fruits reachable through 8-neighbour steps.

@@ -15,6 +15,7 @@
 #include "game/model/GameState.h"
 #include "game/model/GameplayConstants.h"
 #include "game/model/Requests.h"
+#include "game/model/Grid.h"
 
 namespace game {
 
@@ -54,7 +55,7 @@ void PlayerInputSystem::Release() {
         Entity e = selectedTiles[i].entity;
         const TilePosition* pos = world.TryGet<TilePosition>(e);
         if (!pos) continue;
-        int idx = width * pos->Y + pos->X;
+        int idx = FlatIndex(*pos, width);
         if (const BoosterData* booster = world.TryGet<BoosterData>(e)) {
           BoosterType type = booster->Type;
           if (firstBooster.IsNull()) {

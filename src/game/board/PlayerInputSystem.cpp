@@ -17,6 +17,7 @@
 #include "game/model/Components.h"
 #include "game/model/GameState.h"
 #include "game/services/SoundManager.h"
+#include "game/model/Grid.h"
 
 namespace game {
 
@@ -85,7 +86,7 @@ ChainCell PlayerInputSystem::CellOf(GameObject* view) const {
   Entity e = TileUtils::EntityOf(view);
   const TilePosition* pos = ctx->world ? ctx->world->TryGet<TilePosition>(e) : nullptr;
   if (!level || !pos) return {-1, e};
-  return {pos->Y * level->Width + pos->X, e};
+  return {FlatIndex(*pos, level->Width), e};
 }
 
 void PlayerInputSystem::CheckChain() {

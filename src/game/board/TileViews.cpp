@@ -8,6 +8,7 @@
 #include "game/board/TileUtils.h"
 #include "game/board/Views.h"
 #include "game/model/Components.h"
+#include "game/model/Grid.h"
 
 namespace game {
 
@@ -29,7 +30,7 @@ GameObject* TileUtils::FindView(Entity e) {
   if (GameObject* v = fw::scene::EntityBridge::ViewOf(e); matches(v)) return v;
   if (auto* lcs = ctx->System<LevelCreationSystem>()) {
     if (auto* p = ctx->world->TryGet<TilePosition>(e)) {
-      int idx = p->Y * lcs->Width + p->X;
+      int idx = FlatIndex(*p, lcs->Width);
       if (idx >= 0 && idx < static_cast<int>(lcs->TileGos.size()) && matches(lcs->TileGos[idx])) return lcs->TileGos[idx];
     }
     for (GameObject* v : lcs->TileGos)

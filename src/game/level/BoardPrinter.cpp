@@ -7,6 +7,7 @@
 #include "game/board/Views.h"
 #include "game/level/GameSession.h"
 #include "game/model/Components.h"
+#include "game/model/Grid.h"
 
 namespace game {
 
@@ -111,7 +112,7 @@ std::string BoardPrinter::Board(GameSession& session) {
   std::ostringstream out;
   for (int y = 0; y < board->Height; ++y) {
     for (int x = 0; x < board->Width; ++x) {
-      const std::string& t = tokens[static_cast<size_t>(y * board->Width + x)];
+      const std::string& t = tokens[static_cast<size_t>(FlatIndex(x, y, board->Width))];
       out << (x ? " " : "  ") << t << std::string(width - t.size(), ' ');
     }
     out << "\n";

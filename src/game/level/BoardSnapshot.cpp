@@ -20,6 +20,7 @@
 #include "game/model/FileUtils.h"
 #include "game/model/GameState.h"
 #include "game/model/Requests.h"
+#include "game/model/Grid.h"
 
 namespace game {
 
@@ -245,7 +246,7 @@ std::string BoardSnapshot::Diff(const BoardSnapshot& o) const {
 std::string BoardSnapshot::Text() const {
   std::ostringstream out;
   for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) out << (x ? " " : "") << CellText(cells[static_cast<size_t>(y * width + x)]);
+    for (int x = 0; x < width; ++x) out << (x ? " " : "") << CellText(cells[static_cast<size_t>(FlatIndex(x, y, width))]);
     out << "\n";
   }
   return out.str();

@@ -38,6 +38,7 @@
 #include "game/model/FileUtils.h"
 #include "game/model/Requests.h"
 #include "game/services/Invoker.h"
+#include "game/model/Grid.h"
 #include "engine/store/prefs.h"
 
 namespace game {
@@ -291,7 +292,7 @@ fw::Vec2 GameSession::CellCenterScreen(int x, int y) const {
   auto* board = Board();
   // A column past the edge would name a cell of the next row.
   if (!board || board->TilePositions.empty() || x < 0 || x >= board->Width || y < 0 || y >= board->Height) return {};
-  int idx = y * board->Width + x;
+  int idx = FlatIndex(x, y, board->Width);
   if (idx < 0 || idx >= static_cast<int>(board->TilePositions.size())) return {};
   fw::Vec3 p = board->TilePositions[idx];
   return camera_->WorldToScreen({p.x, p.y});

@@ -15,6 +15,7 @@
 #include "game/model/GameplayConstants.h"
 #include "game/model/Requests.h"
 #include "game/services/SoundManager.h"
+#include "game/model/Grid.h"
 
 namespace game {
 
@@ -33,7 +34,7 @@ std::vector<int> BombPowerupResolutionSystem::Area(int x, int y, int width, int 
   std::vector<int> cells;
   for (auto [dx, dy] : offsets) {
     int cx = x + dx, cy = y + dy;
-    if (cx >= 0 && cx < width && cy >= 0 && cy < height) cells.push_back(cy * width + cx);
+    if (InBoard(cx, cy, width, height)) cells.push_back(FlatIndex(cx, cy, width));
   }
   return cells;
 }

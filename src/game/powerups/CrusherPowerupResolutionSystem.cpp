@@ -15,6 +15,7 @@
 #include "game/model/GameplayConstants.h"
 #include "game/model/Requests.h"
 #include "game/services/SoundManager.h"
+#include "game/model/Grid.h"
 
 namespace game {
 
@@ -65,7 +66,7 @@ void CrusherPowerupResolutionSystem::CrushTile(GameObject* hit) {
     fw::log::Warning(Name() + ": the tapped tile has no cell");
     return;
   }
-  int idx = levelCreationSystem->Width * cell->Y + cell->X;
+  int idx = FlatIndex(*cell, levelCreationSystem->Width);
   SoundManager::Instance().Play("CrushUse");
   isResolving = true;
   BeginUse();
@@ -110,7 +111,7 @@ void CrusherPowerupResolutionSystem::CrushBlocker(GameObject* hit) {
     fw::log::Warning(Name() + ": the tapped blocker has no cell");
     return;
   }
-  int idx = levelCreationSystem->Width * cell->Y + cell->X;
+  int idx = FlatIndex(*cell, levelCreationSystem->Width);
   isResolving = true;
   BeginUse();
   ShowEffect(hit->WorldPosition());

@@ -15,6 +15,7 @@
 #include "game/model/Events.h"
 #include "game/model/WorldTransform.h"
 #include "game/services/SoundManager.h"
+#include "game/model/Grid.h"
 
 namespace game {
 
@@ -40,7 +41,7 @@ int SwapPowerupResolutionSystem::BoardCell(GameObject* view) const {
   if (!p) return -1;
   const LevelCreationSystem& b = *levelCreationSystem;
   if (p->X < 0 || p->X >= b.Width || p->Y < 0 || p->Y >= b.Height) return -1;
-  int idx = p->Y * b.Width + p->X;
+  int idx = FlatIndex(*p, b.Width);
   return b.TileEntities.InRange(idx) && b.TileEntities[idx] == e ? idx : -1;
 }
 
