@@ -15,6 +15,7 @@ ROOT=$(cd "$(dirname "$0")/.." && pwd)
 SEEDS=${1:-20}
 DIR=${2:-$ROOT/build-asan}
 CORES=$(nproc 2>/dev/null || echo 2)
+[ "$CORES" -gt 6 ] && CORES=6
 THREADS=${FW_SOAK_THREADS:-$CORES}
 [ "$THREADS" -gt 6 ] && THREADS=6
 BASE=${FW_SOAK_SEED_BASE:-1}

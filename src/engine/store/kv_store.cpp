@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 // was bound: INTEGER for ints, TEXT for strings. That is the key's type.
 constexpr const char* kSchema = "CREATE TABLE kv(key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID";
 
-enum class Verdict { Ok, BadFile, Unavailable };
+enum class Verdict { Ok, BadFile, ReadOnly, Unavailable };
 
 struct Checked {
   sqlite3* db = nullptr;
@@ -33,7 +33,7 @@ struct Checked {
 // machine being busy, full or out of memory (which must not cost the file).
 bool IsFileFault(int rc) {
   int primary = rc & 0xff;
-  return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_READONLY;
+  return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
 }
 
 Checked Reject(sqlite3* db, Verdict v, std::string problem) {
@@ -45,6 +45,8 @@ Checked Reject(sqlite3* db, Verdict v, std::string problem) {
 }
 
 Checked RejectSql(sqlite3* db, int rc) {
+  // Read-only is not damage: the file is kept as it is.
+  if ((rc & 0xff) == SQLITE_READONLY) return Reject(db, Verdict::ReadOnly, sqlite3_errmsg(db));
   return Reject(db, IsFileFault(rc) ? Verdict::BadFile : Verdict::Unavailable, sqlite3_errmsg(db));
 }
 
@@ -94,6 +96,23 @@ Checked EnsureSchema(sqlite3* db) {
   return {db, Verdict::Ok, {}};
 }
 
+// The copied file holds our table and nothing else (an empty file is given one).
+bool EnsureSchemaIn(sqlite3* db) {
+  sqlite3_stmt* s = nullptr;
+  bool ok = false;
+  if (sqlite3_prepare_v2(db, "SELECT count(*), coalesce(sum(type = 'table' AND name = 'kv' AND sql = ?1), 0) FROM sqlite_master",
+                         -1, &s, nullptr) == SQLITE_OK) {
+    sqlite3_bind_text(s, 1, kSchema, -1, SQLITE_STATIC);
+    if (sqlite3_step(s) == SQLITE_ROW) {
+      const int objects = sqlite3_column_int(s, 0), ours = sqlite3_column_int(s, 1);
+      ok = (objects == 1 && ours == 1) ||
+           (objects == 0 && sqlite3_exec(db, kSchema, nullptr, nullptr, nullptr) == SQLITE_OK);
+    }
+  }
+  sqlite3_finalize(s);
+  return ok;
+}
+
 Checked OpenChecked(const std::string& file) {
   sqlite3* db = nullptr;
   int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
@@ -104,7 +123,7 @@ Checked OpenChecked(const std::string& file) {
     // the folder is the problem.
     return Reject(db, fs::is_regular_file(file, ec) ? Verdict::BadFile : Verdict::Unavailable, msg);
   }
-  if (sqlite3_db_readonly(db, "main") == 1) return Reject(db, Verdict::BadFile, "the file is read-only");
+  if (sqlite3_db_readonly(db, "main") == 1) return Reject(db, Verdict::ReadOnly, "the file is read-only");
   sqlite3_busy_timeout(db, 2000);
 
   // Judge the file before changing anything in it: switching the journal
@@ -289,6 +308,17 @@ std::unique_ptr<KvStore> KvStore::Open(const std::string& file) {
       if (impl->Prepare()) return std::unique_ptr<KvStore>(new KvStore(std::move(impl)));
       c = {nullptr, Verdict::Unavailable, sqlite3_errmsg(impl->db)};
     }
+    if (c.verdict == Verdict::ReadOnly) {
+      // The player's settings are there but cannot be written: play with a
+      // copy in memory, never move the file aside.
+      if (auto copy = OpenReadOnlyCopy(file)) {
+        log::Warning("store: " + file + " is read-only (" + c.problem +
+                     "); playing with its settings, but nothing will be saved");
+        return copy;
+      }
+      log::Error("store: cannot read the read-only " + file + "; keeping settings in memory only");
+      return OpenInMemory();
+    }
     if (c.verdict == Verdict::BadFile && attempt == 0) {
       std::string aside = SetAside(file);
       if (!aside.empty()) {
@@ -300,6 +330,43 @@ std::unique_ptr<KvStore> KvStore::Open(const std::string& file) {
     log::Error("store: cannot open " + file + " (" + c.problem + "); keeping settings in memory only");
     return OpenInMemory();
   }
+}
+
+std::unique_ptr<KvStore> KvStore::OpenReadOnlyCopy(const std::string& file) {
+  sqlite3* src = nullptr;
+  std::string check;
+  bool sound = false;
+  // Read as it is; a write-ahead file whose folder cannot take the shared
+  // memory file is read as an unchanging file instead.
+  for (const std::string& name : {file, "file:" + file + "?immutable=1"}) {
+    sqlite3_close(src);
+    src = nullptr;
+    if (sqlite3_open_v2(name.c_str(), &src, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) != SQLITE_OK) continue;
+    if (QueryText(src, "PRAGMA quick_check", check) == SQLITE_OK) {
+      sound = check == "ok";
+      break;
+    }
+  }
+  auto copy = OpenInMemory();
+  bool copied = false;
+  if (sound && copy->impl_->db) {
+    // The whole file into the memory store (its one table included); the
+    // statements prepared on the empty table are prepared again after.
+    for (sqlite3_stmt*& st : {std::ref(copy->impl_->get), std::ref(copy->impl_->set), std::ref(copy->impl_->del),
+                              std::ref(copy->impl_->delAll), std::ref(copy->impl_->begin),
+                              std::ref(copy->impl_->commit), std::ref(copy->impl_->rollback)}) {
+      sqlite3_finalize(st);
+      st = nullptr;
+    }
+    if (sqlite3_backup* b = sqlite3_backup_init(copy->impl_->db, "main", src, "main")) {
+      copied = sqlite3_backup_step(b, -1) == SQLITE_DONE;
+      sqlite3_backup_finish(b);
+    }
+    if (copied && EnsureSchemaIn(copy->impl_->db)) copied = copy->impl_->Prepare();
+    else copied = false;
+  }
+  sqlite3_close(src);
+  return copied ? std::move(copy) : nullptr;
 }
 
 int KvStore::GetInt(const std::string& key, int def) {

@@ -5,7 +5,9 @@
 // A file that is not a usable store is moved aside to
 // "<file>.corrupt-<unix time>" and a fresh store starts in its place; a file
 // that cannot be opened at all leaves the store in memory. Both are logged
-// as errors; no operation throws or crashes on bad data.
+// as errors; no operation throws or crashes on bad data. A read-only file is
+// not damaged: its settings are played from a copy in memory, with a
+// warning that nothing will be saved, and the file stays where it is.
 #pragma once
 #include <functional>
 #include <memory>
@@ -17,6 +19,9 @@ class KvStore {
  public:
   static std::unique_ptr<KvStore> Open(const std::string& file);
   static std::unique_ptr<KvStore> OpenInMemory();
+  // A store in memory holding a copy of a file's settings (for a file that
+  // can be read but not written); null when the file is not a sound store.
+  static std::unique_ptr<KvStore> OpenReadOnlyCopy(const std::string& file);
   ~KvStore();
   KvStore(const KvStore&) = delete;
   KvStore& operator=(const KvStore&) = delete;

@@ -23,52 +23,62 @@ float GameConfiguration::GetCanvasScalingMatch(int screenWidth, int screenHeight
 std::vector<std::string> GameConfiguration::Validate(const std::string& file) const {
   std::vector<std::string> out;
   auto problem = [&](const std::string& field, const std::string& what) { out.push_back(FileProblem(file, field, what)); };
-  auto atLeast = [&](const char* field, int v, int min) {
-    if (v < min) problem(field, std::to_string(v) + " must be at least " + std::to_string(min));
+  // Every number has a sane range: an absurd one (a tile score of a hundred
+  // million) overflows the sums it feeds, so the file is refused instead.
+  auto within = [&](const char* field, int v, int min, int max) {
+    if (v < min || v > max)
+      problem(field, std::to_string(v) + " is outside " + std::to_string(min) + ".." + std::to_string(max));
   };
+  constexpr int kMaxCoins = 1000000;  // prices, balances and rewards
+  constexpr int kMaxPack = 999;       // powerups in one pack
+  constexpr int kMaxChain = 144;      // cells of the largest board
 
-  atLeast("DefaultTileScore", DefaultTileScore, 0);
-  atLeast("MaxLives", MaxLives, 1);
-  atLeast("TimeToNextLife", TimeToNextLife, 1);
-  atLeast("LivesRefillCost", LivesRefillCost, 0);
-  atLeast("InitialCoins", InitialCoins, 0);
-  atLeast("NumTilesNeededForRegularBooster", NumTilesNeededForRegularBooster, 1);
+  within("DefaultTileScore", DefaultTileScore, 0, 1000);
+  within("MaxLives", MaxLives, 1, 99);
+  within("TimeToNextLife", TimeToNextLife, 1, 86400);
+  within("LivesRefillCost", LivesRefillCost, 0, kMaxCoins);
+  within("InitialCoins", InitialCoins, 0, kMaxCoins);
+  within("NumTilesNeededForRegularBooster", NumTilesNeededForRegularBooster, 1, kMaxChain);
   if (NumTilesNeededForCrossBooster <= NumTilesNeededForRegularBooster)
     problem("NumTilesNeededForCrossBooster", std::to_string(NumTilesNeededForCrossBooster) +
                                                  " must be above NumTilesNeededForRegularBooster (" +
                                                  std::to_string(NumTilesNeededForRegularBooster) + ")");
+  within("NumTilesNeededForStarBooster", NumTilesNeededForStarBooster, 1, kMaxChain);
   if (NumTilesNeededForStarBooster <= NumTilesNeededForCrossBooster)
     problem("NumTilesNeededForStarBooster", std::to_string(NumTilesNeededForStarBooster) +
                                                 " must be above NumTilesNeededForCrossBooster (" +
                                                 std::to_string(NumTilesNeededForCrossBooster) + ")");
-  atLeast("CrusherPowerupAmount", CrusherPowerupAmount, 1);
-  atLeast("CrusherPowerupPrice", CrusherPowerupPrice, 0);
-  atLeast("BombPowerupAmount", BombPowerupAmount, 1);
-  atLeast("BombPowerupPrice", BombPowerupPrice, 0);
-  atLeast("SwapPowerupAmount", SwapPowerupAmount, 1);
-  atLeast("SwapPowerupPrice", SwapPowerupPrice, 0);
-  atLeast("ColorBombPowerupAmount", ColorBombPowerupAmount, 1);
-  atLeast("ColorBombPowerupPrice", ColorBombPowerupPrice, 0);
-  atLeast("SpinPrice", SpinPrice, 0);
-  atLeast("NumExtraMoves", NumExtraMoves, 1);
-  atLeast("ExtraMovesCost", ExtraMovesCost, 0);
-  atLeast("BuyJellyPrice", BuyJellyPrice, 0);
-  atLeast("RewardedAdCoins", RewardedAdCoins, 0);
+  within("CrusherPowerupAmount", CrusherPowerupAmount, 1, kMaxPack);
+  within("CrusherPowerupPrice", CrusherPowerupPrice, 0, kMaxCoins);
+  within("BombPowerupAmount", BombPowerupAmount, 1, kMaxPack);
+  within("BombPowerupPrice", BombPowerupPrice, 0, kMaxCoins);
+  within("SwapPowerupAmount", SwapPowerupAmount, 1, kMaxPack);
+  within("SwapPowerupPrice", SwapPowerupPrice, 0, kMaxCoins);
+  within("ColorBombPowerupAmount", ColorBombPowerupAmount, 1, kMaxPack);
+  within("ColorBombPowerupPrice", ColorBombPowerupPrice, 0, kMaxCoins);
+  within("SpinPrice", SpinPrice, 0, kMaxCoins);
+  within("NumExtraMoves", NumExtraMoves, 1, 99);
+  within("ExtraMovesCost", ExtraMovesCost, 0, kMaxCoins);
+  within("BuyJellyPrice", BuyJellyPrice, 0, kMaxCoins);
+  within("RewardedAdCoins", RewardedAdCoins, 0, kMaxCoins);
 
   if (CoinBonusPerStars.size() < NumStarBonuses)
     problem("CoinBonusPerStars", "has " + std::to_string(CoinBonusPerStars.size()) +
                                      " entries; it needs one for each of 0 to 3 stars");
   for (size_t i = 0; i < CoinBonusPerStars.size(); ++i)
-    if (CoinBonusPerStars[i] < 0) problem("CoinBonusPerStars[" + std::to_string(i) + "]", "is negative");
+    if (CoinBonusPerStars[i] < 0 || CoinBonusPerStars[i] > kMaxCoins)
+      problem("CoinBonusPerStars[" + std::to_string(i) + "]", std::to_string(CoinBonusPerStars[i]) + " is outside 0.." +
+                                                                   std::to_string(kMaxCoins));
 
-  if (!(DefaultZoomLevel > 0)) problem("DefaultZoomLevel", "must be above 0");
+  if (!(DefaultZoomLevel > 0 && DefaultZoomLevel <= 10)) problem("DefaultZoomLevel", "must be above 0 and at most 10");
   if (!(DefaultCanvasScalingMatch >= 0 && DefaultCanvasScalingMatch <= 1))
     problem("DefaultCanvasScalingMatch", "must be within 0..1");
   for (size_t i = 0; i < ResolutionOverrides.size(); ++i) {
     const auto& o = ResolutionOverrides[i];
     std::string at = "ResolutionOverrides[" + std::to_string(i) + "].";
-    if (o.Width < 1 || o.Height < 1) problem(at + "Width", "the screen size must be positive");
-    if (!(o.ZoomLevel > 0)) problem(at + "ZoomLevel", "must be above 0");
+    if (o.Width < 1 || o.Height < 1 || o.Width > 16384 || o.Height > 16384)
+      problem(at + "Width", "the screen size must be within 1..16384");
+    if (!(o.ZoomLevel > 0 && o.ZoomLevel <= 10)) problem(at + "ZoomLevel", "must be above 0 and at most 10");
     if (!(o.CanvasScalingMatch >= 0 && o.CanvasScalingMatch <= 1)) problem(at + "CanvasScalingMatch", "must be within 0..1");
   }
 
@@ -80,7 +90,7 @@ std::vector<std::string> GameConfiguration::Validate(const std::string& file) co
     std::string at = "spinRewards[" + std::to_string(i) + "].";
     if (r.powerupType == PowerupType::NONE || !IsDefined(r.powerupType))
       problem(at + "powerupType", "must be a powerup or Coin");
-    if (r.value < 1) problem(at + "value", "must be at least 1");
+    if (r.value < 1 || r.value > kMaxCoins) problem(at + "value", std::to_string(r.value) + " is outside 1.." + std::to_string(kMaxCoins));
     if (r.spr.empty()) problem(at + "spr", "is empty");
   }
   return out;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <linux/capability.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -358,6 +360,52 @@ TEST_F(KvStoreTest, ReturnedWritesSurviveKill9) {
   }
   EXPECT_TRUE(AsideFiles().empty());
   EXPECT_EQ(log::TailCount(log::Level::Error), 0);
+}
+
+// Drops the powers that let root write any file, so a file without write
+// permission is read-only for this process too.
+void DropFileOverride() {
+  __user_cap_header_struct head{_LINUX_CAPABILITY_VERSION_3, 0};
+  __user_cap_data_struct data[2] = {};
+  if (syscall(SYS_capget, &head, data) != 0) return;
+  for (int cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER}) {
+    data[cap / 32].effective &= ~(1u << (cap % 32));
+    data[cap / 32].permitted &= ~(1u << (cap % 32));
+  }
+  syscall(SYS_capset, &head, data);
+}
+
+TEST_F(KvStoreTest, AReadOnlyFileIsPlayedFromACopyAndNeverMovedAside) {
+  {
+    auto store = Reopen();
+    store->SetInt("music_enabled", 0);
+    store->SetString("name", "kept");
+  }
+  const std::string before = ReadAll(path_);
+  fs::permissions(path_, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  fs::permissions(dir_.Path(), fs::perms::owner_read | fs::perms::owner_exec);
+  pid_t pid = fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    DropFileOverride();
+    log::SetEcho(false);
+    auto store = KvStore::Open(path_);
+    int code = 0;
+    if (store->GetInt("music_enabled", 1) != 0 || store->GetString("name") != "kept") code = 2;  // settings lost
+    store->SetInt("music_enabled", 1);  // played with, in memory
+    if (store->GetInt("music_enabled") != 1) code = 3;
+    if (!log::TailContains("read-only", log::Level::Warning)) code = 4;
+    _exit(code);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  fs::permissions(dir_.Path(), fs::perms::owner_all);
+  fs::permissions(path_, fs::perms::owner_read | fs::perms::owner_write);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "2: settings lost, 3: not playable, 4: no warning";
+  EXPECT_TRUE(AsideFiles().empty()) << "a read-only file is not a corrupt one";
+  EXPECT_EQ(ReadAll(path_), before) << "the file changed";
+  EXPECT_EQ(Reopen()->GetInt("music_enabled", 1), 0);
 }
 
 }  // namespace

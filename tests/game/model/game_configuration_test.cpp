@@ -56,9 +56,21 @@ TEST(GameConfiguration, RefusesUnusableTuningNamingFileAndField) {
        "spinRewards[2].powerupType: unknown PowerupType 7"},
       {"missing field", [](auto& j) { j.erase("MaxLives"); }, "config/GameConfiguration.json: MaxLives: missing"},
       {"wrong type", [](auto& j) { j["SpinPrice"] = "50"; }, "SpinPrice: expected an integer, got string"},
-      {"negative price", [](auto& j) { j["BombPowerupPrice"] = -1; }, "BombPowerupPrice: -1 must be at least 0"},
+      {"negative price", [](auto& j) { j["BombPowerupPrice"] = -1; }, "BombPowerupPrice: -1 is outside 0..1000000"},
       {"zero zoom override", [](auto& j) { j["ResolutionOverrides"][0]["ZoomLevel"] = 0; },
        "ResolutionOverrides[0].ZoomLevel: must be above 0"},
+      // Absurd values overflowed the sums they feed (a negative score read
+      // as a win), so each number has a range.
+      {"huge tile score", [](auto& j) { j["DefaultTileScore"] = 100000000; },
+       "DefaultTileScore: 100000000 is outside 0..1000"},
+      {"huge price", [](auto& j) { j["SpinPrice"] = 2000000000; }, "SpinPrice: 2000000000 is outside 0..1000000"},
+      {"huge pack", [](auto& j) { j["BombPowerupAmount"] = 100000; }, "BombPowerupAmount: 100000 is outside 1..999"},
+      {"huge lives", [](auto& j) { j["MaxLives"] = 1000; }, "MaxLives: 1000 is outside 1..99"},
+      {"huge star bonus", [](auto& j) { j["CoinBonusPerStars"][3] = 2000000000; },
+       "CoinBonusPerStars[3]: 2000000000 is outside 0..1000000"},
+      {"huge zoom", [](auto& j) { j["DefaultZoomLevel"] = 1e30; }, "DefaultZoomLevel: must be above 0 and at most 10"},
+      {"huge reward", [](auto& j) { j["spinRewards"][0]["value"] = 2000000000; },
+       "spinRewards[0].value: 2000000000 is outside 1..1000000"},
       {"not an object", [](auto& j) { j = nlohmann::json::array(); }, "expected a JSON object, got array"},
   };
   for (const auto& c : cases) {
