@@ -1,6 +1,8 @@
 #include <GLES2/gl2.h>
 
+#include <algorithm>
 #include <cstddef>
+#include <vector>
 #include <string>
 #include <unordered_map>
 
@@ -38,6 +40,7 @@ class GlRenderer final : public Renderer {
     glDeleteTextures(1, &white_);
     glDeleteBuffers(1, &vbo_);
     glDeleteBuffers(1, &ibo_);
+    glDeleteBuffers(1, &clipVbo_);
     glDeleteProgram(program_);
   }
 
@@ -75,6 +78,11 @@ class GlRenderer final : public Renderer {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(uint16_t), indices.data(), GL_STATIC_DRAW);
     glGenBuffers(1, &vbo_);
+    glGenBuffers(1, &clipVbo_);
+    GLint stencilBits = 0;
+    glGetIntegerv(GL_STENCIL_BITS, &stencilBits);
+    hasStencil_ = stencilBits > 0;
+    if (!hasStencil_) log::Info("GL renderer: no stencil buffer; clipped draws are drawn whole");
 
     const uint8_t whitePixel[4] = {255, 255, 255, 255};
     white_ = MakeTexture(1, 1, whitePixel);
@@ -127,10 +135,11 @@ class GlRenderer final : public Renderer {
   void OnBeginFrame(Color clear, int w, int h) override {
     glViewport(0, 0, w, h);
     glClearColor(clear.r * clear.a, clear.g * clear.a, clear.b * clear.a, clear.a);
-    glClear(GL_COLOR_BUFFER_BIT);
+    if (hasStencil_) glClearStencil(0);
+    glClear(GL_COLOR_BUFFER_BIT | (hasStencil_ ? GL_STENCIL_BUFFER_BIT : 0));
   }
 
-  void Flush(const std::vector<DrawRecord>&, const std::vector<Quad>& quads) override {
+  void Flush(const std::vector<DrawRecord>& draws, const std::vector<Quad>& quads) override {
     BuildBatches(quads, batches_);
     stats_.batches = static_cast<int>(batches_.batches.size());
     if (batches_.vertices.empty() || PixelWidth() <= 0 || PixelHeight() <= 0) return;
@@ -140,28 +149,49 @@ class GlRenderer final : public Renderer {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glUseProgram(program_);
     glUniform2f(uViewport_, static_cast<float>(PixelWidth()), static_cast<float>(PixelHeight()));
+    glActiveTexture(GL_TEXTURE0);
+    for (GLuint i = 0; i < kAttribCount; ++i) glEnableVertexAttribArray(i);
+
+    // Which quads are clipped; nothing is when there is no stencil or polygon.
+    clippedQuad_.assign(quads.size(), 0);
+    bool anyClipped = false;
+    if (hasStencil_ && clipPixels_.size() >= 3)
+      for (const DrawRecord& d : draws)
+        if (d.clipped) {
+          anyClipped = true;
+          std::fill_n(clippedQuad_.begin() + d.firstQuad, d.quadCount, 1);
+        }
+    if (anyClipped) WriteClipStencil();
+
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     glBufferData(GL_ARRAY_BUFFER, batches_.vertices.size() * sizeof(Vertex), batches_.vertices.data(),
                  GL_STREAM_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
-    glActiveTexture(GL_TEXTURE0);
-    for (GLuint i = 0; i < kAttribCount; ++i) glEnableVertexAttribArray(i);
+    bool stencilOn = false;
     for (const Batch& b : batches_.batches) {
       auto it = textures_.find(b.texture);
       glBindTexture(GL_TEXTURE_2D, it == textures_.end() ? white_ : it->second);
       // 16-bit indices restart at each batch, so the attributes move instead.
-      size_t base = static_cast<size_t>(b.firstQuad) * 4 * sizeof(Vertex);
-      auto at = [base](size_t field) { return reinterpret_cast<const void*>(base + field); };
-      constexpr GLsizei stride = sizeof(Vertex);
-      glVertexAttribPointer(kPos, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(Vertex, x)));
-      glVertexAttribPointer(kUv, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(Vertex, u)));
-      glVertexAttribPointer(kLocal, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(Vertex, lx)));
-      glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, at(offsetof(Vertex, color)));
-      glVertexAttribPointer(kColor2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, at(offsetof(Vertex, color2)));
-      glVertexAttribPointer(kShape, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(Vertex, shape)));
-      glVertexAttribPointer(kMisc, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(Vertex, misc)));
-      glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.quadCount * 6), GL_UNSIGNED_SHORT, nullptr);
+      PointAttributes(static_cast<size_t>(b.firstQuad) * 4 * sizeof(Vertex));
+      // Runs of clipped and unclipped quads within the batch.
+      uint32_t start = 0;
+      while (start < b.quadCount) {
+        const uint8_t clip = clippedQuad_[b.firstQuad + start];
+        uint32_t end = start + 1;
+        while (end < b.quadCount && clippedQuad_[b.firstQuad + end] == clip) ++end;
+        if (anyClipped && (clip != 0) != stencilOn) {
+          stencilOn = clip != 0;
+          if (stencilOn)
+            glEnable(GL_STENCIL_TEST);
+          else
+            glDisable(GL_STENCIL_TEST);
+        }
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>((end - start) * 6), GL_UNSIGNED_SHORT,
+                       reinterpret_cast<const void*>(static_cast<size_t>(start) * 6 * sizeof(uint16_t)));
+        start = end;
+      }
     }
+    if (stencilOn) glDisable(GL_STENCIL_TEST);
     if (GLenum err = glGetError(); err != GL_NO_ERROR && !reportedError_) {
       reportedError_ = true;
       log::Error("GL renderer: drawing failed with GL error " + std::to_string(err));
@@ -169,6 +199,47 @@ class GlRenderer final : public Renderer {
   }
 
  private:
+  void PointAttributes(size_t base) {
+    auto at = [base](size_t field) { return reinterpret_cast<const void*>(base + field); };
+    constexpr GLsizei stride = sizeof(Vertex);
+    glVertexAttribPointer(kPos, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(Vertex, x)));
+    glVertexAttribPointer(kUv, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(Vertex, u)));
+    glVertexAttribPointer(kLocal, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(Vertex, lx)));
+    glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, at(offsetof(Vertex, color)));
+    glVertexAttribPointer(kColor2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, at(offsetof(Vertex, color2)));
+    glVertexAttribPointer(kShape, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(Vertex, shape)));
+    glVertexAttribPointer(kMisc, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(Vertex, misc)));
+  }
+
+  // The clip polygon into the stencil's low bit: a fan from its first
+  // point, each fragment inverted once per triangle over it, leaves 1
+  // exactly inside any simple outline (even-odd), with no triangulation.
+  // Clipped draws then pass where the bit is set.
+  void WriteClipStencil() {
+    clipVerts_.assign(clipPixels_.size(), Vertex{});
+    for (size_t i = 0; i < clipPixels_.size(); ++i) {
+      Vertex& v = clipVerts_[i];
+      v.x = clipPixels_[i].x;
+      v.y = clipPixels_[i].y;
+      v.u = v.v = 0.5f;
+      for (uint8_t& c : v.color) c = 255;
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, clipVbo_);
+    glBufferData(GL_ARRAY_BUFFER, clipVerts_.size() * sizeof(Vertex), clipVerts_.data(), GL_STREAM_DRAW);
+    PointAttributes(0);
+    glBindTexture(GL_TEXTURE_2D, white_);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glEnable(GL_STENCIL_TEST);
+    glStencilMask(1);
+    glStencilFunc(GL_ALWAYS, 0, 1);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_INVERT);
+    glDrawArrays(GL_TRIANGLE_FAN, 0, static_cast<GLsizei>(clipVerts_.size()));
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glStencilFunc(GL_EQUAL, 1, 1);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    glDisable(GL_STENCIL_TEST);
+  }
+
   static GLuint MakeTexture(int w, int h, const uint8_t* pixels, GLenum format = GL_RGBA) {
     GLuint tex = 0;
     glGenTextures(1, &tex);
@@ -184,7 +255,10 @@ class GlRenderer final : public Renderer {
     return tex;
   }
 
-  GLuint program_ = 0, vbo_ = 0, ibo_ = 0, white_ = 0;
+  GLuint program_ = 0, vbo_ = 0, ibo_ = 0, white_ = 0, clipVbo_ = 0;
+  bool hasStencil_ = false;
+  std::vector<uint8_t> clippedQuad_;
+  std::vector<Vertex> clipVerts_;
   GLint uViewport_ = -1;
   GLint maxTextureSize_ = 2048;
   bool reportedError_ = false;

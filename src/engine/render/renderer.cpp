@@ -46,6 +46,8 @@ void Renderer::BeginFrame(Color clear, int pixelW, int pixelH) {
   quads_.clear();
   draws_.clear();
   layer_ = Layer::World;
+  clipping_ = false;
+  clipPixels_.clear();
   camera_.pixelWidth = std::max(pixelW, 0);
   camera_.pixelHeight = std::max(pixelH, 0);
   clear_ = clear;
@@ -99,7 +101,15 @@ bool Renderer::EndFrame() {
   }
   stats_.quads = static_cast<int>(sortedQuads_.size());
   if (skipUnchanged_) {
-    const uint64_t signature = FrameSignature(sortedQuads_, clear_, camera_.pixelWidth, camera_.pixelHeight);
+    uint64_t signature = FrameSignature(sortedQuads_, clear_, camera_.pixelWidth, camera_.pixelHeight);
+    // What is clipped, and to what, is part of the picture too.
+    for (const DrawRecord& d : draws_) signature = signature * 31 + (d.clipped ? d.firstQuad + 1 : 0);
+    for (Vec2 p : clipPixels_) {
+      uint32_t u[2];
+      std::memcpy(u, &p, sizeof u);
+      signature = signature * 1099511628211ull + (u[0] ^ (static_cast<uint64_t>(u[1]) << 32));
+    }
+    if (signature == 0) signature = 1;
     if (signature == lastSignature_) return false;
     lastSignature_ = signature;
   } else {
@@ -263,7 +273,13 @@ bool Renderer::Accept(DrawKind) {
 
 void Renderer::Record(DrawKind kind, uint32_t firstQuad, int sortingOrder, SpriteId sprite) {
   draws_.push_back({kind, layer_, sortingOrder, seq_++, sprite, firstQuad,
-                    static_cast<uint32_t>(quads_.size()) - firstQuad});
+                    static_cast<uint32_t>(quads_.size()) - firstQuad, clipping_ && !clipPixels_.empty()});
+}
+
+void Renderer::SetClipPolygon(const std::vector<Vec2>& worldOutline) {
+  clipPixels_.clear();
+  if (worldOutline.size() < 3) return;
+  for (Vec2 p : worldOutline) clipPixels_.push_back(camera_.WorldToScreen(p));
 }
 
 void Renderer::DrawSprite(std::string_view name, Vec3 pos, Vec2 size, float rotationDeg, Color tint,

@@ -40,6 +40,7 @@ struct DrawRecord {
   SpriteId sprite;    // sprites only
   uint32_t firstQuad; // into the sorted quads handed to Flush
   uint32_t quadCount;
+  bool clipped = false;  // shown only inside the frame's clip polygon
 };
 
 struct FrameStats {
@@ -88,6 +89,16 @@ class Renderer {
   void SetScreenTransform(Vec2 offsetPixels, float scale);
   Vec2 ScreenOffset() const { return screenOffset_; }
   float ScreenScale() const { return screenScale_; }
+
+  // --- clipping ------------------------------------------------------------
+  // One clip polygon per frame, a simple outline (convex or not) in world
+  // units of the current camera. Draws recorded while clipping is on show
+  // only inside it; back ends without a stencil buffer draw them whole.
+  // BeginFrame clears both.
+  void SetClipPolygon(const std::vector<Vec2>& worldOutline);
+  void SetClipping(bool on) { clipping_ = on; }
+  bool Clipping() const { return clipping_; }
+  const std::vector<Vec2>& ClipPolygonPixels() const { return clipPixels_; }
 
   // --- assets --------------------------------------------------------------
   // Loads atlas JSON and its page (same path, ".png"). A sprite name loaded
@@ -165,6 +176,7 @@ class Renderer {
   // Called by EndFrame with the draws sorted and their quads in draw order.
   virtual void Flush(const std::vector<DrawRecord>& draws, const std::vector<Quad>& quads) = 0;
   FrameStats stats_;
+  std::vector<Vec2> clipPixels_;  // the clip polygon in pixels (y down); empty: none
 
  private:
   struct SpriteEntry {
@@ -188,6 +200,7 @@ class Renderer {
 
   Camera camera_;
   Layer layer_ = Layer::World;
+  bool clipping_ = false;
   Vec2 screenOffset_;
   float screenScale_ = 1;
   float pixelsPerUnit_ = 100;

@@ -57,11 +57,24 @@ bool Window::Impl::TryOpen(const char* driverName, const WindowOptions& o) {
   SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
   SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN;
   if (o.resizable) flags |= SDL_WINDOW_RESIZABLE;
   if (o.highDpi && !page::SizesWindow()) flags |= SDL_WINDOW_ALLOW_HIGHDPI;
-  window = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height, flags);
+  // A stencil buffer lets the renderer clip to the board's shape; without
+  // one nothing is clipped, which beats having no window.
+  for (int stencil : {8, 0}) {
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, stencil);
+    window = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height,
+                              flags);
+    if (window) context = SDL_GL_CreateContext(window);
+    if (context) break;
+    if (stencil > 0) {
+      log::Warning(std::string("Window: no GL window with a stencil buffer (") + SDL_GetError() +
+                   "); trying without, so nothing will be clipped");
+      if (window) SDL_DestroyWindow(window);
+      window = nullptr;
+    }
+  }
   if (!window) {
     std::string why = SDL_GetError();
     if (driver == "dummy") why += " (the 'dummy' driver has no OpenGL: use SDL_VIDEODRIVER=offscreen)";
@@ -69,7 +82,6 @@ bool Window::Impl::TryOpen(const char* driverName, const WindowOptions& o) {
     Destroy();
     return false;
   }
-  context = SDL_GL_CreateContext(window);
   if (!context) {
     log::Warning("Window: driver '" + driver + "' gives no OpenGL ES 2 context: " + SDL_GetError());
     Destroy();

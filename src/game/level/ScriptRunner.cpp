@@ -66,6 +66,17 @@ bool ParseScript(const std::string& text, const std::string& name, std::vector<S
         cmd.cells.push_back(c);
       }
       if (cmd.cells.empty()) return fail("drag needs at least one cell");
+    } else if (verb == "hold") {
+      cmd.kind = ScriptCommand::Kind::Hold;
+      for (auto& w : rest) {
+        std::pair<int, int> c;
+        if (!ParseCell(w, c)) return fail("a cell must be X,Y with whole numbers from 0");
+        cmd.cells.push_back(c);
+      }
+      if (cmd.cells.empty()) return fail("hold needs at least one cell");
+    } else if (verb == "release") {
+      cmd.kind = ScriptCommand::Kind::Release;
+      if (!rest.empty()) return fail("release takes nothing");
     } else if (verb == "wait") {
       cmd.kind = ScriptCommand::Kind::Wait;
       if (rest.size() != 1) return fail("wait needs one number of seconds");
@@ -90,7 +101,7 @@ bool ParseScript(const std::string& text, const std::string& name, std::vector<S
       size_t want = cmd.powerup == "swap" ? 2 : 1;
       if (cmd.cells.size() != want) return fail("powerup " + cmd.powerup + " needs " + std::to_string(want) + " cell(s)");
     } else {
-      return fail("unknown command (drag, wait, powerup)");
+      return fail("unknown command (drag, hold, release, wait, powerup)");
     }
     out.push_back(cmd);
   }
@@ -211,6 +222,20 @@ void ScriptRunner::Run(const std::vector<ScriptCommand>& commands) {
         break;
       case ScriptCommand::Kind::Wait:
         Wait(c.seconds);
+        break;
+      case ScriptCommand::Kind::Hold:
+        // The finger stays down on the last cell: a chain being drawn.
+        session_.PushPointer(PointerKind::Down, session_.CellCenterScreen(c.cells[0].first, c.cells[0].second));
+        for (size_t i = 1; i < c.cells.size(); ++i)
+          for (int k = 0; k < 2; ++k)
+            session_.PushPointer(PointerKind::Move, session_.CellCenterScreen(c.cells[i].first, c.cells[i].second));
+        held_ = session_.CellCenterScreen(c.cells.back().first, c.cells.back().second);
+        while (session_.PointerPending()) session_.Step();
+        break;
+      case ScriptCommand::Kind::Release:
+        // Lifts the finger and leaves the board moving (a moment of a move).
+        session_.PushPointer(PointerKind::Up, held_);
+        while (session_.PointerPending()) session_.Step();
         break;
     }
   }

@@ -17,7 +17,7 @@ class GameSession;
 class HeadlessGameScreen;
 
 struct ScriptCommand {
-  enum class Kind { Drag, Wait, Powerup };
+  enum class Kind { Drag, Wait, Powerup, Hold, Release };
   Kind kind = Kind::Wait;
   std::vector<std::pair<int, int>> cells;
   double seconds = 0;
@@ -63,6 +63,7 @@ class ScriptRunner {
   HeadlessGameScreen& screen_;
   std::ostream& out_;
   size_t printedEvents_ = 0;
+  fw::Vec2 held_;  // where a hold left the finger
 };
 
 }  // namespace game

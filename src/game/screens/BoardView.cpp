@@ -92,6 +92,13 @@ void BoardView::Draw(Renderer& r) {
     ComputeColumnTops();
     DrawBackdrop(r);
     DrawFrame(r);
+    // New fruit falling in and the bursts are cut at the board's outline.
+    if (BorderTerrain* terrain = session_.Pools().GetBorderTerrain(); terrain && terrain->points.size() >= 3) {
+      std::vector<Vec2> outline;
+      outline.reserve(terrain->points.size());
+      for (Vec2 p : terrain->points) outline.push_back(p * (1.f / kOutlineScale));
+      r.SetClipPolygon(outline);
+    }
 
     if (const PowerupController* pc = session_.Context().powerups) {
       const PowerupOverlay& o = pc->Overlay();
@@ -110,6 +117,7 @@ void BoardView::Draw(Renderer& r) {
     Walk root;
     for (const auto& child : session_.Scene().Root().Children()) DrawObject(r, *child, root);
 
+    r.SetClipping(true);
     for (const Pop& p : pops_) {
       float t = p.age / 0.35f;
       Color c = p.color;
@@ -120,6 +128,7 @@ void BoardView::Draw(Renderer& r) {
       b->Draw(r, BoardOrder::Burst);
       counts_.particles += static_cast<int>(b->Particles().size());
     }
+    r.SetClipping(false);
     counts_.bursts = static_cast<int>(bursts_.size());
     feedback_.Draw(r, session_, pitch_, BoardOrder::Feedback);
     std::erase_if(effectAges_, [&](const auto& kv) { return kv.second.stamp != frameStamp_; });
@@ -201,6 +210,7 @@ void BoardView::DrawObject(Renderer& r, const GameObject& go, const Walk& parent
   w.rot = parent.rot + t.rotation;
   w.scale = {parent.scale.x * t.scale.x, parent.scale.y * t.scale.y, parent.scale.z * t.scale.z};
   w.preview = parent.preview;
+  w.clip = parent.clip || AboveColumnTop({w.pos.x, w.pos.y}) > 0.02f * pitch_;
   if (const PlayerInputSystem* input = session_.Input(); input && input->lastBooster && input->isDraggingInput)
     w.preview = w.preview || input->lastBooster->gameObject == &go;
 
@@ -245,6 +255,11 @@ void BoardView::DrawSprite(Renderer& r, const GameObject& go, const Walk& w) {
     c.a *= a;
   }
   Vec2 size{sr->size.x * w.scale.x, sr->size.y * w.scale.y};
+  r.SetClipping(w.clip);
+  struct Unclip {
+    Renderer& r;
+    ~Unclip() { r.SetClipping(false); }
+  } unclip{r};
   if (w.preview && StartsWith(sr->sprite, "arrow_")) {
     // The preview reads on every fruit colour and over the chain's line.
     r.DrawSprite("preview_" + sr->sprite.substr(6), w.pos, size * 1.3f, w.rot, c, BoardOrder::Preview);
@@ -360,14 +375,19 @@ void BoardView::ComputeColumnTops() {
     }
 }
 
-float BoardView::FallInAlpha(Vec2 at) const {
-  if (columnTop_.empty()) return 1;
+float BoardView::AboveColumnTop(Vec2 at) const {
+  if (columnTop_.empty()) return -1;
   long col = std::lround((at.x - column0X_) / pitch_);
   col = std::clamp(col, 0L, static_cast<long>(columnTop_.size()) - 1);
   float top = columnTop_[static_cast<size_t>(col)];
-  if (std::isnan(top)) return 1;
+  if (std::isnan(top)) return -1;
+  return at.y - (top - pitch_ * 0.5f);
+}
+
+float BoardView::FallInAlpha(Vec2 at) const {
   // Fully there in the top cell, gone once its centre passes the board's edge.
-  float over = at.y - (top - pitch_ * 0.5f);
+  const float over = AboveColumnTop(at);
+  if (over <= 0) return 1;
   return 1 - ViewSmooth(0.f, pitch_ * 0.5f, over);
 }
 

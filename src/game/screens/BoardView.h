@@ -81,6 +81,7 @@ class BoardView {
     float rot = 0;
     fw::Vec3 scale{1, 1, 1};
     bool preview = false;  // under the tile showing the chain's booster preview
+    bool clip = false;     // falling in from above the board: cut at its outline
   };
   struct Pop {
     fw::Vec2 at;
@@ -95,6 +96,8 @@ class BoardView {
   void NoticeParticles(const fw::scene::ParticleEffect& fx, fw::Vec2 at, fw::render::Renderer& r);
   void ComputeColumnTops();
   float FallInAlpha(fw::Vec2 at) const;
+  // How far above its column's resting top row a point is (<= 0: on the board).
+  float AboveColumnTop(fw::Vec2 at) const;
   float EffectAge(const fw::scene::GameObject* go);
 
   GameSession& session_;

@@ -212,5 +212,43 @@ TEST(BoardView, ChainCountByTheFingerPreviewOnALemonAndFloatingPoints) {
   EXPECT_GE(d.r.Draws(DrawKind::Text), 1);
 }
 
+// New fruit falling in from above the board, and the bursts, are cut at the
+// board's outline; fruit at rest are not (a swollen one may pass the edge).
+TEST(BoardView, FruitFallingInAndBurstsAreClippedToTheBoard) {
+  FixtureOptions opt = Unwinnable();
+  opt.colors = {ColorTileType::Color4, ColorTileType::Color5};
+  auto f = BoardFixture::FromRows({"G B G B", "R R R B", "B G B G", "G B G B"}, opt);
+  BoardView view(*f->session);
+  Drawn d;
+  f->Drag({{0, 1}, {1, 1}, {2, 1}}, false);
+  int clippedFruit = 0, wholeFruit = 0, clippedBursts = 0;
+  for (int frame = 0; frame < 40; ++frame) {
+    f->session->Step();
+    view.Update(1 / 60.f);
+    d.Frame(view);
+    ASSERT_GE(d.r.ClipPolygonPixels().size(), 4u) << "the board's outline";
+    const float top = f->session->Board()->TilePositions[0].y + f->session->Board()->GetSpriteHeight() * 0.5f;
+    for (const auto& rec : d.r.LastDraws()) {
+      const bool fruit = rec.kind == DrawKind::Sprite && (rec.sprite == d.r.FindSprite("fruit_3") ||
+                                                           rec.sprite == d.r.FindSprite("fruit_4"));
+      if (fruit) {
+        const fw::Vec2 at = d.r.ScreenToWorld(d.r.LastQuads()[rec.firstQuad].center);
+        const float above = at.y - (top - 0.5f * f->session->Board()->GetSpriteHeight());
+        if (above > 0.05f * f->session->Board()->GetSpriteHeight()) {
+          clippedFruit += rec.clipped;
+          EXPECT_TRUE(rec.clipped) << "a fruit above the top row's place";
+        } else if (above <= 0) {
+          wholeFruit += !rec.clipped;
+          EXPECT_FALSE(rec.clipped) << "a fruit on the board";
+        }
+      }
+      if (rec.sortingOrder == BoardOrder::Burst) clippedBursts += rec.clipped;
+    }
+  }
+  EXPECT_GT(clippedFruit, 0) << "some fruit fell in from above";
+  EXPECT_GT(wholeFruit, 0);
+  EXPECT_GT(clippedBursts, 0);
+}
+
 }  // namespace
 }  // namespace game::test
