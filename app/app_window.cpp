@@ -95,6 +95,7 @@ int Screenshot(const AppWindowOptions& o, Gfx& g) {
   d.drawBoard = true;
   d.devScreens = o.dev;
   d.dataDir = o.dataDir;
+  d.sampleAdverts = o.sampleAdverts;
   std::ostringstream log;
   game::AppDriver driver(d, log);
   std::string error;
@@ -244,6 +245,7 @@ int Play(const AppWindowOptions& o, Gfx& g) {
   ao.drawBoard = true;
   ao.devScreens = o.dev;
   if (o.dev) ao.firstScene = "Editor";
+  ao.sampleAdverts = true;  // a player sees the plainly labelled stand-in, never a network advert
   p->game = std::make_unique<game::GameApp>(ao);
   p->game->Manager().onSceneStarted = [](const std::string& n) { std::printf("== scene %s\n", n.c_str()); std::fflush(stdout); };
   p->game->Manager().onPopupShown = [](const std::string& n) { std::printf("== popup %s\n", n.c_str()); std::fflush(stdout); };

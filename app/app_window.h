@@ -15,6 +15,7 @@ struct AppWindowOptions {
   std::string script;      // with screenshot: an app script run first
   std::string screenshot;  // PNG written after the script, then exit
   bool dev = false;        // the level test screen first, the cheat panel in levels
+  bool sampleAdverts = false;  // the screenshot's script sees the player's sample adverts
 };
 
 // 3 (kNoDisplay) when no window can be shown.

@@ -29,6 +29,7 @@ void Usage() {
       "  --app                 with --headless: the whole game from Home; --script is an app script\n"
       "  --data DIR            folder of the player's settings (headless --app: else kept in memory)\n"
       "  --dev                 development builds: open the level test screen; levels get the cheat panel\n"
+      "  --sample-adverts      with --screenshot: the sample adverts a player sees instead of scripted answers\n"
       "  --colors A,B,...      the level's colour order (0-5, as a window game prints it for its replay)\n"
       "  --print-board         in a window: print each level's first board in the headless notation\n"
       "  --autoplay            in a window: a simple player plays level after level\n"
@@ -53,7 +54,7 @@ int CheckLevels(const std::string& dir) {
 int main(int argc, char** argv) {
   app::HeadlessOptions opt;
   app::WindowRunOptions win;
-  bool headless = false, checkLevels = false;
+  bool headless = false, checkLevels = false, sampleAdverts = false;
   std::string levelDir = fw::AssetRoot() + "/levels";
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
@@ -113,6 +114,8 @@ int main(int argc, char** argv) {
       opt.dev = true;
     } else if (a == "--data") {
       opt.dataDir = next("a folder");
+    } else if (a == "--sample-adverts") {
+      sampleAdverts = true;
     } else if (a == "--colors") {
       std::string v = next("colour numbers such as 2,0,1");
       std::vector<int> colors;
@@ -171,6 +174,7 @@ int main(int argc, char** argv) {
     ao.script = opt.script;
     ao.screenshot = win.screenshot;
     ao.dev = opt.dev;
+    ao.sampleAdverts = sampleAdverts;
     rc = app::RunAppWindow(ao);
   } else {
     rc = app::RunWindow(win);

@@ -2,6 +2,7 @@
 
 #include "game/level/GameScreen.h"
 #include "game/meta/JoinGameHelper.h"
+#include "game/screens/BuyLivesWidget.h"
 #include "game/screens/GameApp.h"
 #include "game/services/SoundManager.h"
 
@@ -12,6 +13,10 @@ void LosePopup::Build() {
   AddSprite(*panel, "heart_broken", {-40, 80}, {56, 56});
   livesText = AddText(*panel, "", {30, 80}, {140, 48}, 32, {0.85f, 0.2f, 0.3f, 1});
   livesText->name = "Lives";
+  // The lives left and the time to the next one, with the way to buy more.
+  auto* lives = panel->AddChild<BuyLivesWidget>(App());
+  lives->SetAnchor({0.5f, 0});
+  lives->position = {0, -34};
   btReplay = AddButton(*panel, "Replay", {0, 170}, {240, 88}, "button_green", [this] { OnReplayButtonPressed(); }, 38);
   btWatch = AddButton(*panel, "Replay +5 moves", {0, 255}, {300, 70}, "button_blue", [this] { OnClickReplayAddMoves(); }, 28);
 }

@@ -1,6 +1,7 @@
 #include "game/level/OutOfMovesPopup.h"
 
 #include "game/level/GameScreen.h"
+#include "game/screens/BuyCoinsWidget.h"
 #include "game/screens/GameApp.h"
 
 namespace game {
@@ -17,6 +18,10 @@ void OutOfMovesPopup::Build() {
   tranWatchFree = AddButton(*p, "Watch", {0, 118}, {280, 80}, "button_blue", [this] { OnWatchButtonPressed(); }, 30);
   SetLabel(tranWatchFree, "Watch");
   AddButton(*p, "Give up", {0, 208}, {220, 72}, "button_orange", [this] { OnQuitButtonPressed(); }, 28);
+  // The balance the price is paid from, with the way to more coins.
+  auto* coins = p->AddChild<BuyCoinsWidget>(App());
+  coins->SetAnchor({0.5f, 0});
+  coins->position = {0, -34};
   AddCloseButton([this] { ClickCloseDialog(); });
 }
 

@@ -26,6 +26,7 @@
 #include "game/powerups/PowerupController.h"
 #include "game/screens/BaseScreen.h"
 #include "game/screens/EconomyScreens.h"
+#include "game/screens/SampleAdLayer.h"
 #include "game/services/Invoker.h"
 
 namespace game {
@@ -123,7 +124,9 @@ void AppDriver::Launch() {
   o.pixelHeight = options_.pixelHeight;
   o.drawBoard = options_.drawBoard;
   o.font = font_;
-  o.ads = &ads_;
+  o.ads = options_.sampleAdverts ? nullptr : &ads_;
+  o.sampleAdverts = options_.sampleAdverts;
+  o.trustedPem = options_.trustedPem;
   o.config = options_.config;
   o.directLevel = options_.directLevel;
   o.clock = &clock_;
@@ -179,6 +182,15 @@ GameScreen* AppDriver::Game() { return dynamic_cast<GameScreen*>(app_->Screen())
 fw::ui::Button* AppDriver::FindButton(const std::string& text, fw::ui::Canvas** canvasOut) {
   BaseScreen* screen = app_->Screen();
   if (!screen || app_->Loading().Visible()) return nullptr;
+  // A sample advert lies over everything.
+  if (SampleAdLayer* ads = app_->AdLayer(); ads && (ads->CardShown() || ads->BannerShown())) {
+    ads->Canvas().Layout();
+    if (fw::ui::Button* b = FindIn(ads->Canvas().Root(), text)) {
+      if (canvasOut) *canvasOut = &ads->Canvas();
+      return b;
+    }
+    if (ads->CardShown()) return nullptr;
+  }
   for (fw::ui::Canvas* c : screen->Canvases()) {
     c->Layout();
     if (fw::ui::Button* b = FindIn(c->Root(), text)) {

@@ -45,6 +45,8 @@ struct AppDriverOptions {
   int directLevel = 0;   // > 0: open straight into that level
   double startTime = fw::ManualWallClock::DefaultStart;  // the wall clock at the first launch
   std::shared_ptr<const GameConfiguration> config;
+  bool sampleAdverts = false;  // the player's sample adverts instead of scripted answers (`ad` then does nothing)
+  std::string trustedPem;      // the only certificate the network client trusts (tests)
   // Draws with this renderer (a window's) instead of a null one of its own.
   const fw::render::Renderer* renderer = nullptr;
   fw::render::FontId font = fw::render::kNoFont;

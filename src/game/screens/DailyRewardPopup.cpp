@@ -100,6 +100,7 @@ void DailyRewardPopup::OnReward(bool x2) {
   if (index < 0) return;
   std::vector<PowerupItemConfig> list = App().Econ().Daily().Claim(Steps(), x2, fw::Random());
   if (list.empty()) return;
+  noteText_->text = "";
   granted_.clear();
   for (const auto& r : list)
     granted_ += (granted_.empty() ? "" : ", ") + std::to_string(r.value) + " " +

@@ -3,7 +3,15 @@
 #include <ostream>
 #include <string>
 
+#include "engine/base/random.h"
 #include "game/screens/AppDriver.h"
+#include "game/screens/BuyCoinsWidget.h"
+#include "game/screens/BuyLivesWidget.h"
+#include "game/screens/CrossPromotionPanel.h"
+#include "game/screens/DailyRewardButton.h"
+#include "game/screens/FanpageButton.h"
+#include "game/screens/RewardedAdButton.h"
+#include "game/screens/WheelButton.h"
 #include "game/screens/BuyCoinsPopup.h"
 #include "game/screens/BuyLivesPopup.h"
 #include "game/screens/BuyPowerupsPopup.h"
@@ -21,6 +29,50 @@ void RegisterEconomyScreens(GameApp& app) {
   app.RegisterPopup(DailyRewardPopup::Path, [](GameApp&) { return std::make_unique<DailyRewardPopup>(); });
   app.RegisterPopup(SpinPopup::Path, [](GameApp&) { return std::make_unique<SpinPopup>(); });
   app.RegisterPopup(RewardPopup::Path, [](GameApp&) { return std::make_unique<RewardPopup>(); });
+  InstallEconomyHooks(app);
+}
+
+void InstallEconomyHooks(GameApp& app) {
+  LevelMapHooks& h = app.MapHooks();
+  GameApp* a = &app;
+  h.placeCounters = [a](fw::ui::Widget& header) {
+    auto* lives = header.AddChild<BuyLivesWidget>(*a);
+    lives->SetAnchor({0, 0.5f});
+    lives->position = {205, 4};
+    auto* coins = header.AddChild<BuyCoinsWidget>(*a);
+    coins->SetAnchor({1, 0.5f});
+    coins->position = {-110, 4};
+  };
+  h.placeHomeExtras = [a](fw::ui::Widget& menu) {
+    auto* daily = menu.AddChild<DailyRewardButton>(*a);
+    daily->SetAnchor({0, 0});
+    daily->position = {56, 150};
+    auto* wheel = menu.AddChild<WheelButton>(*a);
+    wheel->SetAnchor({1, 0});
+    wheel->position = {-56, 150};
+    auto* promo = menu.AddChild<CrossPromotionPanel>(*a, a->Promotions());
+    promo->SetAnchor({0.5f, 1});
+    promo->position = {0, -90};
+    auto* fan = menu.AddChild<FanpageButton>(*a, a->Fanpage());
+    fan->SetAnchor({0.5f, 1});
+    fan->position = {0, -180};
+  };
+  h.openGift = [a](int level) {
+    if (auto prize = a->Econ().Gifts().OpenMarked(level, fw::Random()))
+      a->Manager().ShowDialog(RewardPopup::Path, *prize);
+  };
+  h.dailyRewardDue = [a] {
+    int index = 0;
+    return a->Econ().Daily().IsDailyReward(index);
+  };
+  h.openDailyReward = [a](std::function<void()> onClosed) {
+    if (Popup* p = a->Manager().ShowDialog(DailyRewardPopup::Path))
+      p->SetActionClose(std::move(onClosed));
+    else if (onClosed)
+      onClosed();
+  };
+  h.rewardedVideoReady = [a] { return a->Ads().IsRewardedVideoReady(); };
+  h.watchAdForCoins = [a] { RewardedAdButton::Watch(*a); };
 }
 
 namespace {

@@ -8,6 +8,9 @@ class GameApp;
 
 // The shops, daily reward, wheel and gift popups.
 void RegisterEconomyScreens(GameApp& app);
+// Fills the home and map screens' economy hooks: counters, daily reward,
+// wheel, gifts, the coin video, the promoted games and the fan page.
+void InstallEconomyHooks(GameApp& app);
 
 // Script verbs:
 //   clock +SECONDS | -SECONDS     move the wall clock (a clock set back pays nothing)

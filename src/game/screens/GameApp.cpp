@@ -8,6 +8,7 @@
 #include "engine/base/system_wall_clock.h"
 #include "engine/store/prefs.h"
 #include "game/screens/BaseScreen.h"
+#include "game/screens/SampleAdLayer.h"
 #include "game/services/Invoker.h"
 #include "game/services/ScriptedAdService.h"
 #include "game/services/SoundManager.h"
@@ -32,6 +33,9 @@ GameApp::GameApp(GameAppOptions options) : options_(std::move(options)), store_(
   }
   if (options_.ads) {
     ads_ = options_.ads;
+  } else if (options_.sampleAdverts) {
+    sampleAds_ = std::make_unique<SampleAdService>();
+    ads_ = sampleAds_.get();
   } else {
     ownAds_ = std::make_unique<ScriptedAdService>();
     ads_ = ownAds_.get();
@@ -41,6 +45,15 @@ GameApp::GameApp(GameAppOptions options) : options_(std::move(options)), store_(
   economy_ = std::make_unique<Economy>(store_, *options_.clock, config_);
   economy_->Start();
   pacedAds_ = std::make_unique<PacedAdService>(*ads_, economy_->Pacing());
+  if (sampleAds_) {
+    adLayer_ = std::make_unique<SampleAdLayer>(*sampleAds_, *options_.renderer, options_.font);
+    adLayer_->Resize(pixelW_, pixelH_);
+  }
+  http_ = std::make_unique<fw::net::HttpClient>(fw::net::HttpClient::Options{options_.trustedPem});
+  promotions_ = std::make_unique<LoadJsonFromUrl>(*http_, config_->CrossPromotionUrl);
+  fanpage_ = std::make_unique<FanpageLink>(*http_, config_->FanpageUrl);
+  promotions_->Start();
+  fanpage_->Start();
   ads_ = pacedAds_.get();
   loading_ = std::make_unique<LoadingManager>(uiTweens_, *options_.renderer, options_.font);
   loading_->Resize(pixelW_, pixelH_);
@@ -54,6 +67,10 @@ GameApp::GameApp(GameAppOptions options) : options_(std::move(options)), store_(
 
 GameApp::~GameApp() {
   manager_.reset();  // screens and popups first: they use everything below
+  adLayer_.reset();
+  promotions_.reset();
+  fanpage_.reset();
+  http_.reset();
   loading_.reset();
   economy_.reset();
   fw::SetThreadPrefs(nullptr);
@@ -75,16 +92,21 @@ void GameApp::Resize(int pixelW, int pixelH) {
   pixelW_ = std::max(1, pixelW);
   pixelH_ = std::max(1, pixelH);
   loading_->Resize(pixelW_, pixelH_);
+  if (adLayer_) adLayer_->Resize(pixelW_, pixelH_);
   if (BaseScreen* s = Screen()) s->Resize(pixelW_, pixelH_);
 }
 
 void GameApp::HandlePointer(fw::input::PointerInput& input) {
+  // A sample advert card takes every press while it shows.
+  if (adLayer_ && adLayer_->HandlePointer(input)) return;
   loading_->HandlePointer(input);
   if (BaseScreen* s = Screen(); s && s->Started()) s->HandlePointer(input);
 }
 
 void GameApp::Step(float dt) {
   try {
+    http_->Poll();
+    if (adLayer_) adLayer_->Update(dt);
     ads_->Update(dt);
     uiTweens_.Update(dt);
     manager_->Update(dt);
@@ -102,6 +124,7 @@ void GameApp::Step(float dt) {
 void GameApp::Draw(fw::render::Renderer& r) {
   if (BaseScreen* s = Screen(); s && s->Started()) s->Draw(r);
   loading_->Draw(r);
+  if (adLayer_) adLayer_->Draw(r);
 }
 
 bool GameApp::AtRest() {
@@ -124,6 +147,8 @@ double GameApp::NextDueIn() {
   due = std::min(due, fw::tween::Tweens().NextDueIn());
   due = std::min(due, Invoker::Instance().NextDueIn());
   if (double lives = economy_->FreeLives().SecondsToNextChange(); lives >= 0) due = std::min(due, lives);
+  if (adLayer_ && adLayer_->CardShown()) due = std::min(due, 0.25);  // the card's countdown
+  if (http_->Busy()) due = std::min(due, 0.1);  // answers from the network are collected by polling
   return due;
 }
 

@@ -17,6 +17,7 @@
 #include "engine/store/kv_store.h"
 #include "engine/tween/tween.h"
 #include "engine/base/wall_clock.h"
+#include "engine/net/http_client.h"
 #include "game/meta/Economy.h"
 #include "game/model/GameConfiguration.h"
 #include "engine/input/keys.h"
@@ -26,12 +27,16 @@
 #include "game/screens/SetFps.h"
 #include "game/screens/LoadingManager.h"
 #include "game/services/AdService.h"
+#include "game/services/FanpageLink.h"
+#include "game/services/LoadJsonFromUrl.h"
+#include "game/services/SampleAdService.h"
 #include "game/services/PacedAdService.h"
 
 namespace game {
 
 class BaseScreen;
 class Popup;
+class SampleAdLayer;
 class SoundManager;
 
 struct GameAppOptions {
@@ -45,6 +50,12 @@ struct GameAppOptions {
   int directLevel = 0;  // > 0: open straight into that level (play testing)
   // The calendar clock of lives and rewards; null: the system's.
   const fw::WallClock* clock = nullptr;
+  // The adverts a player sees: the plainly labelled local stand-in (the
+  // window game); otherwise `ads` or a scripted service.
+  bool sampleAdverts = false;
+  // PEM of the only certificate the network client trusts (tests); empty:
+  // the system's.
+  std::string trustedPem;
   bool drawBoard = false;  // make board views (a window draws them)
   // Development builds: the level test screen ("Editor") and the in-level
   // cheat panel exist; the shipped game never registers them.
@@ -83,6 +94,12 @@ class GameApp {
   LivesSystem& Lives() { return economy_->Lives(); }
   CheckForFreeLives& FreeLives() { return economy_->FreeLives(); }
   AdService& Ads() { return *ads_; }
+  // The sample advert card and banner; null unless sampleAdverts.
+  SampleAdLayer* AdLayer() { return adLayer_.get(); }
+  fw::net::HttpClient& Http() { return *http_; }
+  // The home screen's promoted games and fan-page link, fetched once a run.
+  const LoadJsonFromUrl& Promotions() const { return *promotions_; }
+  const FanpageLink& Fanpage() const { return *fanpage_; }
   SoundManager& Sound();
   fw::tween::TweenManager& UiTweens() { return uiTweens_; }
   const fw::render::Renderer& Renderer() const { return *options_.renderer; }
@@ -130,6 +147,11 @@ class GameApp {
   AdService* ads_ = nullptr;
   std::unique_ptr<fw::WallClock> ownClock_;
   std::unique_ptr<Economy> economy_;
+  std::unique_ptr<SampleAdService> sampleAds_;
+  std::unique_ptr<SampleAdLayer> adLayer_;
+  std::unique_ptr<fw::net::HttpClient> http_;
+  std::unique_ptr<LoadJsonFromUrl> promotions_;
+  std::unique_ptr<FanpageLink> fanpage_;
   std::unique_ptr<PacedAdService> pacedAds_;  // what the game calls: interstitials paced
   std::unique_ptr<LoadingManager> loading_;
   std::unique_ptr<GameManager> manager_;

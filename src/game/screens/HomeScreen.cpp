@@ -46,6 +46,7 @@ HomeScreen::HomeScreen(GameApp& app) : BaseScreen(app, "Home") {
     auto* counters = top->AddChild<MetaCounters>(app);
     counters->position = {136, 4};
   }
+  if (app.MapHooks().placeHomeExtras) app.MapHooks().placeHomeExtras(*menu_);
 
   auto* ribbon = menu_->AddChild<fw::ui::Image>("TitleRibbon");
   ribbon->SetSprite(r, "title_ribbon");

@@ -24,6 +24,9 @@ struct LevelMapHooks {
   std::function<void()> watchAdForCoins;
   // Puts the coin and lives counters into the map's header bar.
   std::function<void(fw::ui::Widget& header)> placeCounters;
+  // Puts the home screen's own economy buttons (daily reward, wheel) and
+  // the promoted-games panel and fan-page button on its menu.
+  std::function<void(fw::ui::Widget& menu)> placeHomeExtras;
 };
 
 }  // namespace game

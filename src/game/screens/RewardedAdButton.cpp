@@ -11,7 +11,11 @@ RewardedAdButton::RewardedAdButton(GameApp& app, const std::string& name) : Butt
 }
 
 void RewardedAdButton::ShowRewardedAd() {
-  GameApp& app = app_;
+  Watch(app_);
+  app_.Sound().Play("Button");
+}
+
+void RewardedAdButton::Watch(GameApp& app) {
   // The button may be gone (scene changed) when the video ends.
   app.Ads().ShowRewardedVideo([&app](AdResult r) {
     const bool earned = r == AdResult::Earned;
@@ -21,7 +25,6 @@ void RewardedAdButton::ShowRewardedAd() {
       a->SetText(earned ? "You earned " + std::to_string(coins) + " coins!"
                         : "No coins this time: the video was not watched to the end.");
   });
-  app_.Sound().Play("Button");
 }
 
 void RewardedAdButton::RewardedCoins(bool isRewarded) {

@@ -12,6 +12,9 @@ class RewardedAdButton : public fw::ui::Button {
   RewardedAdButton(GameApp& app, const std::string& name);
 
   void ShowRewardedAd();
+  // The same from anywhere (the map's coin button): a video, then the coins
+  // and a word on what happened.
+  static void Watch(GameApp& app);
   void RewardedCoins(bool isRewarded);
 
  private:

@@ -27,7 +27,13 @@ std::string ReadScript(const std::string& name) {
 }
 
 struct AppRun {
-  AppRun() : driver(AppDriverOptions{}, out) {}
+  AppRun() : driver(AppDriverOptions{}, out) {
+    // Today's daily reward already taken, so the map goes straight to the
+    // next level's start popup (the reward on the map: economy tests).
+    int index = 0;
+    driver.App().Econ().Daily().IsDailyReward(index);
+    driver.App().Econ().Daily().RewardDailyToday();
+  }
   ~AppRun() { JoinGameHelper::ResetForTest(); }
   void Script(const std::string& text) {
     std::string error;

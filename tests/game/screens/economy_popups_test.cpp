@@ -101,18 +101,19 @@ TEST_F(EconomyPopups, VideoRefillIsFreeAndADeclinedVideoPaysNothing) {
 
 TEST_F(EconomyPopups, PowerupPackAtExactlyThePriceOrTheCoinDetourBackToTheSamePowerup) {
   const GameConfiguration& c = app().Config();
+  const int owned = app().Econ().Stock().Count(PowerupType::Bomb);
   SetCoins(c.BombPowerupPrice - 1);
   Show(BuyPowerupsPopup::Path, PowerupType::Bomb);
   Do("tap Buy");
-  EXPECT_EQ(app().Econ().Stock().Count(PowerupType::Bomb), 0);
+  EXPECT_EQ(app().Econ().Stock().Count(PowerupType::Bomb), owned);
   ASSERT_NE(Open<BuyCoinsPopup>(), nullptr);
   Do("tap Close");
   ASSERT_NE(Open<BuyPowerupsPopup>(), nullptr);
   EXPECT_EQ(Open<BuyPowerupsPopup>()->powerupType, PowerupType::Bomb);
   SetCoins(c.BombPowerupPrice);
   Do("tap Buy");
-  EXPECT_EQ(app().Econ().Stock().Count(PowerupType::Bomb), c.BombPowerupAmount);
-  EXPECT_EQ(store().GetInt(NumBoostersKey(PowerupType::Bomb)), c.BombPowerupAmount);
+  EXPECT_EQ(app().Econ().Stock().Count(PowerupType::Bomb), owned + c.BombPowerupAmount);
+  EXPECT_EQ(store().GetInt(NumBoostersKey(PowerupType::Bomb)), owned + c.BombPowerupAmount);
   EXPECT_EQ(Coins(), 0);
 }
 

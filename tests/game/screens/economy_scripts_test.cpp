@@ -69,6 +69,38 @@ TEST(EconomyScripts, ARelaunchKeepsTheCountdownAndASetBackKeepsTheTimeLeft) {
   EXPECT_EQ(StatusAfter(o, "clock +1200", at), "coins 200, lives 5 (Full)");
 }
 
+// The popup line printed after `command` (the first "[Popup]" line after it).
+std::string PopupAfter(const std::string& out, const std::string& command, size_t& from) {
+  size_t at = out.find("> " + command + "\n", from);
+  if (at == std::string::npos) return "<no " + command + ">";
+  size_t line = out.find("  [", at);
+  size_t next = out.find("> ", at + 2);
+  if (line == std::string::npos || (next != std::string::npos && line > next)) return "<no popup>";
+  from = line;
+  return out.substr(line + 2, out.find('\n', line) - line - 2);
+}
+
+TEST(EconomyScripts, DailyRewardOneStepPerClaimedDay) {
+  std::string script;
+  ASSERT_TRUE(fw::ReadTextFile(std::string(FW_TEST_DIR) + "/../docs/app-scripts/daily.txt", script));
+  std::ostringstream out;
+  {
+    AppDriver driver(AppDriverOptions{}, out);
+    std::string error;
+    ASSERT_TRUE(driver.Run(script, "daily.txt", error)) << error << "\n" << out.str();
+  }
+  JoinGameHelper::ResetForTest();
+  const std::string o = out.str();
+  size_t at = 0;
+  EXPECT_EQ(PopupAfter(o, "tap Claim", at), "[DailyRewardPopup] daily reward: day 1 of 7 claimed: 50 coins") << o;
+  EXPECT_EQ(PopupAfter(o, "tap Daily reward", at), "[DailyRewardPopup] daily reward: day 2 of 7 offered");
+  EXPECT_EQ(PopupAfter(o, "tap Claim x2", at),
+            "[DailyRewardPopup] daily reward: day 2 of 7 offered (Video closed early: nothing doubled.)");
+  EXPECT_EQ(PopupAfter(o, "tap Claim x2", at), "[DailyRewardPopup] daily reward: day 2 of 7 claimed: 2 Crusher");
+  EXPECT_EQ(PopupAfter(o, "tap Daily reward", at), "[DailyRewardPopup] daily reward: day 3 of 7 offered");
+  EXPECT_EQ(PopupAfter(o, "tap Claim", at), "[DailyRewardPopup] daily reward: day 3 of 7 claimed: 75 coins");
+}
+
 TEST(EconomyScripts, ClockVerbsRefuseWhatTheyCannotRead) {
   std::ostringstream out;
   AppDriver driver(AppDriverOptions{}, out);

@@ -45,6 +45,10 @@ struct HomeRun {
   void Returning(int nextLevel = 1) {
     driver.Store().SetInt(NextLevelKey, nextLevel);
     Do("relaunch");
+    // Today's daily reward already taken: the map opens nothing by itself.
+    int index = 0;
+    driver.App().Econ().Daily().IsDailyReward(index);
+    driver.App().Econ().Daily().RewardDailyToday();
   }
   HomeScreen* Home() { return dynamic_cast<HomeScreen*>(driver.App().Screen()); }
   std::string Scene() { return driver.App().Manager().GetCurrentScene(); }

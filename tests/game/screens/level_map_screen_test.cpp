@@ -25,6 +25,11 @@ struct MapRun {
     driver.App().RegisterScreen("Level", [existing](GameApp& a) {
       return std::make_unique<LevelNoMapScreen>(a, [existing](int n) { return n <= existing; });
     });
+    // Today's daily reward already taken, so the map opens nothing by itself
+    // (the reward on the map is the economy's tests' business).
+    int index = 0;
+    driver.App().Econ().Daily().IsDailyReward(index);
+    driver.App().Econ().Daily().RewardDailyToday();
   }
   ~MapRun() { JoinGameHelper::ResetForTest(); }
   void Do(const std::string& line) {
