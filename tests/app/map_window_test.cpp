@@ -3,6 +3,8 @@
 // off its centre), and the arrow key turns another page.
 #include <gtest/gtest.h>
 
+#include "engine/base/system_wall_clock.h"
+
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -28,6 +30,12 @@ TEST(MapWindow, AMouseDragTurnsFromPageOneToPageTwo) {
     auto store = fw::KvStore::Open(dir + "/settings.db");
     store->SetInt(game::NextLevelKey, 2);
     store->SetInt(game::LevelStarsKey(1), 3);
+    // Today's daily reward already taken: the map opens nothing over the pages.
+    fw::SystemWallClock clock;
+    store->SetInt(game::LastDayLoginKey, clock.LocalDayOfYear());
+    store->SetInt(game::DailyRewardDayKey, static_cast<int>(clock.LocalEpochDay()));
+    store->SetInt(game::DayRewardKey, 0);
+    store->SetInt(game::RewardDailyTodayKey, 1);
   }
   const std::string out = dir + "/out.txt", script = dir + "/play.sh";
   // Window units are the 540 x 960 canvas here: Play sits at (270, 650);
