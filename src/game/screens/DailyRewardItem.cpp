@@ -11,7 +11,7 @@ DailyRewardItem::DailyRewardItem(const fw::render::Renderer& r, fw::render::Font
   txtDay->fontSize = 20;
   txtDay->color = {0.4f, 0.2f, 0.55f, 1};
   txtDay->size = {100, 28};
-  txtDay->position = {0, -40};
+  txtDay->position = {0, -36};
   item = AddChild<PowerupBoosterItem>(r, font, fw::Vec2{70, 76});
   item->position = {0, 12};
   tranCheck = AddChild<fw::ui::Image>("Claimed");
