@@ -188,6 +188,9 @@ TEST(LevelFlow, ALevelAtRestHasNothingDueSoonButATutorialHandMoves) {
   EXPECT_EQ(t.driver.App().NextDueIn(), 0) << "but the hand moves: a window keeps drawing";
   t.driver.Store().SetInt(NextLevelKey, 2);
   t.Do("relaunch");
+  int index = 0;  // today's daily reward already taken: the map opens nothing by itself
+  t.driver.App().Econ().Daily().IsDailyReward(index);
+  t.driver.App().Econ().Daily().RewardDailyToday();
   t.Do("tap Play");
   t.Do("tap Level 2");
   t.Do("tap Play");
