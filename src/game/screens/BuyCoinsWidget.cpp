@@ -27,7 +27,7 @@ BuyCoinsWidget::BuyCoinsWidget(GameApp& app) : Widget("Coins"), app_(app) {
   coin->size = {56, 56};
   coin->SetAnchor({0, 0.5f});
   coin->position = {20, 0};
-  numCoinsText = AddChild<fw::ui::Text>("Balance");
+  numCoinsText = AddChild<fw::ui::Text>("coinCount");
   numCoinsText->font = app.Font();
   numCoinsText->fontSize = 28;
   numCoinsText->color = {1, 1, 1, 1};

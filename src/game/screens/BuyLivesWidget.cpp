@@ -18,7 +18,7 @@ BuyLivesWidget::BuyLivesWidget(GameApp& app) : Widget("Lives"), app_(app) {
   heart->size = {62, 62};
   heart->SetAnchor({0, 0.5f});
   heart->position = {20, 0};
-  numLivesText = heart->AddChild<fw::ui::Text>("Count");
+  numLivesText = heart->AddChild<fw::ui::Text>("heartCount");
   numLivesText->font = app.Font();
   numLivesText->fontSize = 28;
   numLivesText->color = {1, 1, 1, 1};

@@ -100,6 +100,7 @@ void SpinPopup::Spin(bool earnedByVideo) {
 
 void SpinPopup::OnSpin() {
   onSpin = true;
+  canSpin->alpha = 0.45f;  // shown locked while the wheel turns
   btSpin->interactable = false;
   btWatch->interactable = false;
   btClose->interactable = false;
