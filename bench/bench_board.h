@@ -11,6 +11,7 @@
 #include "engine/store/prefs.h"
 #include "game/level/BotPolicyRunner.h"
 #include "game/level/GameSession.h"
+#include "game/level/HeadlessGame.h"
 #include "game/level/HeadlessGameScreen.h"
 #include "game/model/LevelData.h"
 
@@ -56,22 +57,18 @@ struct Board {
     fw::SetThreadPrefs(prefs.get());
     fw::Clock().Reset();
     fw::Random().Seed(seed);
-    game::SessionOptions so;
-    so.screen = &screen;
-    so.driveInvoker = false;
-    session = std::make_unique<game::GameSession>(so);
-    screen.Attach(session.get());
-    session->SetFastForward(true);
+    game = std::make_unique<game::HeadlessGame>();
+    session = &game->session;
     session->Start(LevelFromRows(rows, 880001));
-    game::BotPolicyRunner::StepUntilQuiet(*session, screen, 6000);
+    game::BotPolicyRunner::StepUntilQuiet(*session, game->screen, 6000);
   }
   ~Board() {
-    session.reset();
+    game.reset();
     fw::SetThreadPrefs(nullptr);
   }
   std::unique_ptr<fw::KvStore> prefs;
-  game::HeadlessGameScreen screen;
-  std::unique_ptr<game::GameSession> session;
+  std::unique_ptr<game::HeadlessGame> game;
+  game::GameSession* session = nullptr;
 };
 
 }  // namespace bench

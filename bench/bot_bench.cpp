@@ -15,34 +15,29 @@ void BM_MoveFastForward_ReleaseToInput(benchmark::State& state) {
   std::unique_ptr<fw::KvStore> prefs = fw::KvStore::OpenInMemory();
   fw::SetThreadPrefs(prefs.get());
   game::BotPolicyGreedy greedy;
-  game::HeadlessGameScreen screen;
-  std::unique_ptr<game::GameSession> s;
+  std::unique_ptr<game::HeadlessGame> g;
+  game::GameSession* s = nullptr;
   int64_t frames = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    if (!s || screen.outcome != game::Outcome::Running) {
-      s.reset();
-      screen = game::HeadlessGameScreen{};
+    if (!g || g->screen.outcome != game::Outcome::Running) {
+      g.reset();
       fw::Clock().Reset();
       fw::Random().Seed(seed++);
-      game::SessionOptions so;
-      so.screen = &screen;
-      so.driveInvoker = false;
-      s = std::make_unique<game::GameSession>(so);
-      screen.Attach(s.get());
-      s->SetFastForward(true);
+      g = std::make_unique<game::HeadlessGame>();
+      s = &g->session;
       s->Start(12);
-      game::BotPolicyRunner::StepUntilQuiet(*s, screen, 6000);
+      game::BotPolicyRunner::StepUntilQuiet(*s, g->screen, 6000);
     }
     game::Chain c = greedy.Choose(*s);
     game::BotPolicyRunner::Draw(*s, c);
     for (size_t k = 0; k < c.size(); ++k) s->Advance();  // the press and the moves
     const int64_t f0 = s->FrameCount();
     state.ResumeTiming();
-    game::BotPolicyRunner::StepUntilQuiet(*s, screen, 60 * 120);
+    game::BotPolicyRunner::StepUntilQuiet(*s, g->screen, 60 * 120);
     frames += s->FrameCount() - f0;
   }
-  s.reset();
+  g.reset();
   fw::SetThreadPrefs(nullptr);
   state.SetItemsProcessed(state.iterations());
   state.counters["frames_per_move"] = static_cast<double>(frames) / static_cast<double>(state.iterations());
@@ -80,32 +75,30 @@ void BM_MoveRealTime_DragToSettled(benchmark::State& state) {
   std::unique_ptr<fw::KvStore> prefs = fw::KvStore::OpenInMemory();
   fw::SetThreadPrefs(prefs.get());
   game::BotPolicyGreedy greedy;
-  game::HeadlessGameScreen screen;
-  std::unique_ptr<game::GameSession> s;
+  std::unique_ptr<game::HeadlessGame> g;
+  game::GameSession* s = nullptr;
   int64_t frames = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    if (!s || screen.outcome != game::Outcome::Running) {
-      s.reset();
-      screen = game::HeadlessGameScreen{};
+    if (!g || g->screen.outcome != game::Outcome::Running) {
+      g.reset();
       fw::Clock().Reset();
       fw::Random().Seed(seed++);
-      game::SessionOptions so;
-      so.screen = &screen;
-      so.driveInvoker = false;
-      s = std::make_unique<game::GameSession>(so);
-      screen.Attach(s.get());
+      game::HeadlessGameOptions ho;
+      ho.fastForward = false;
+      g = std::make_unique<game::HeadlessGame>(ho);
+      s = &g->session;
       s->Start(static_cast<int>(state.range(0)));
-      game::BotPolicyRunner::StepUntilQuiet(*s, screen, 60 * 60);
+      game::BotPolicyRunner::StepUntilQuiet(*s, g->screen, 60 * 60);
     }
     game::Chain c = greedy.Choose(*s);
     const int64_t f0 = s->FrameCount();
     state.ResumeTiming();
     game::BotPolicyRunner::Draw(*s, c);
-    game::BotPolicyRunner::StepUntilQuiet(*s, screen, 60 * 120);
+    game::BotPolicyRunner::StepUntilQuiet(*s, g->screen, 60 * 120);
     frames += s->FrameCount() - f0;
   }
-  s.reset();
+  g.reset();
   fw::SetThreadPrefs(nullptr);
   state.SetItemsProcessed(state.iterations());
   state.counters["frames_per_move"] = static_cast<double>(frames) / static_cast<double>(state.iterations());

@@ -11,6 +11,7 @@
 #include "game/level/BotPolicyGreedy.h"
 #include "game/level/BotPolicyRunner.h"
 #include "game/level/GameSession.h"
+#include "game/level/HeadlessGame.h"
 #include "game/level/HeadlessGameScreen.h"
 #include "game/services/SilentSound.h"
 #include "game/services/SoundManager.h"
@@ -44,14 +45,11 @@ TrialResult BotPolicyLookahead::Trial(SessionCopy& copy, const BoardSnapshot& sn
                                       const Chain& chain, uint64_t seed) {
   TrialResult r;
   copy.Runtime().clock.Reset();
-  HeadlessGameScreen screen;
-  SessionOptions so;
-  so.screen = &screen;
-  so.driveInvoker = false;
-  so.runtime = &copy.Runtime();
-  GameSession trial(so);
-  screen.Attach(&trial);
-  trial.SetFastForward(true);
+  HeadlessGameOptions ho;
+  ho.runtime = &copy.Runtime();
+  HeadlessGame game(ho);
+  GameSession& trial = game.session;
+  HeadlessGameScreen& screen = game.screen;
   if (!snapshot.Restore(trial, level)) return r;
   trial.Runtime().random.Seed(seed);
   BotPolicyRunner::Draw(trial, chain);

@@ -17,6 +17,7 @@
 #include "game/level/BoardInvariants.h"
 #include "game/level/FastForward.h"
 #include "game/level/GameSession.h"
+#include "game/level/HeadlessGame.h"
 #include "game/services/SilentSound.h"
 #include "game/services/SoundManager.h"
 
@@ -70,13 +71,11 @@ BotGameResult BotPolicyRunner::Play(const BotGameOptions& opt, BotPolicy& policy
   SilentSound silence;
   policy.Reset(opt.seed * 1000003ULL + static_cast<uint64_t>(opt.level));
   {
-    HeadlessGameScreen screen;
-    SessionOptions so;
-    so.screen = &screen;
-    so.driveInvoker = false;
-    GameSession session(so);
-    screen.Attach(&session);
-    session.SetFastForward(opt.fastForward);
+    HeadlessGameOptions ho;
+    ho.fastForward = opt.fastForward;
+    HeadlessGame game(ho);
+    GameSession& session = game.session;
+    HeadlessGameScreen& screen = game.screen;
     EventLifetimeWatch watchStore;
     EventLifetimeWatch* watch = opt.check ? &watchStore : nullptr;
     if (!session.Start(opt.level)) {

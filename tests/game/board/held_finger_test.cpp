@@ -16,6 +16,7 @@
 #include "game/level/BoardSnapshot.h"
 #include "game/level/BotPolicyRunner.h"
 #include "game/level/GameSession.h"
+#include "game/level/HeadlessGame.h"
 #include "game/level/HeadlessGameScreen.h"
 #include "game/model/GameState.h"
 #include "game/services/SilentSound.h"
@@ -78,15 +79,14 @@ struct HeldLevel {
     fw::SetThreadPrefs(prefs.get());
     fw::Clock().Reset();
     fw::Random().Seed(seed);
-    SessionOptions so;
-    so.screen = &screen;
-    so.driveInvoker = false;
-    session = std::make_unique<GameSession>(so);
-    screen.Attach(session.get());
+    HeadlessGameOptions ho;
+    ho.fastForward = false;  // a finger's frames
+    game = std::make_unique<HeadlessGame>(ho);
+    session = &game->session;
     started = session->Start(2) && session->RunUntilSettled(60 * 20);
   }
   ~HeldLevel() {
-    session.reset();
+    game.reset();
     fw::SetThreadPrefs(nullptr);
   }
   LevelCreationSystem& Board() { return *session->Board(); }
@@ -99,8 +99,8 @@ struct HeldLevel {
 
   std::unique_ptr<fw::KvStore> prefs = fw::KvStore::OpenInMemory();
   SilentSound silence;
-  HeadlessGameScreen screen;
-  std::unique_ptr<GameSession> session;
+  std::unique_ptr<HeadlessGame> game;
+  GameSession* session = nullptr;
   bool started = false;
 };
 

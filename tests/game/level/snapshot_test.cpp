@@ -18,6 +18,7 @@
 #include "game/level/SessionCopy.h"
 #include "game/level/FastForward.h"
 #include "game/level/GameSession.h"
+#include "game/level/HeadlessGame.h"
 #include "game/model/Components.h"
 
 namespace game {
@@ -30,14 +31,11 @@ BoardSnapshot OnCopy(SessionCopy& sandbox, const BoardSnapshot& snap, const Leve
   BoardSnapshot out;
   sandbox.Run([&] {
     sandbox.Runtime().clock.Reset();
-    HeadlessGameScreen screen;
-    SessionOptions so;
-    so.screen = &screen;
-    so.driveInvoker = false;
-    so.runtime = &sandbox.Runtime();
-    GameSession copy(so);
-    screen.Attach(&copy);
-    copy.SetFastForward(true);
+    HeadlessGameOptions ho;
+    ho.runtime = &sandbox.Runtime();
+    HeadlessGame game(ho);
+    GameSession& copy = game.session;
+    HeadlessGameScreen& screen = game.screen;
     const bool ok = snap.Restore(copy, level);
     if (restored) *restored = ok;
     if (ok && !chain.empty()) {
@@ -111,13 +109,9 @@ TEST_P(SnapshotOfLevel, RestoresAndPlaysAChainLikeTheOriginal) {
   fw::Random().Seed(11);
   SessionCopy sandbox;
   {
-    HeadlessGameScreen screen;
-    SessionOptions so;
-    so.screen = &screen;
-    so.driveInvoker = false;
-    GameSession s(so);
-    screen.Attach(&s);
-    s.SetFastForward(true);
+    HeadlessGame game;
+    GameSession& s = game.session;
+    HeadlessGameScreen& screen = game.screen;
     ASSERT_TRUE(s.Start(level));
     ASSERT_TRUE(BotPolicyRunner::StepUntilQuiet(s, screen, 3000));
     BotPolicyGreedy greedy;
