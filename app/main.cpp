@@ -32,6 +32,7 @@ void Usage() {
       "  --sample-adverts      with --screenshot: the sample adverts a player sees instead of scripted answers\n"
       "  --colors A,B,...      the level's colour order (0-5, as a window game prints it for its replay)\n"
       "  --print-board         in a window: print each level's first board in the headless notation\n"
+      "  --loop-stats          in a window: print the time from each release to the moves counter changing\n"
       "  --autoplay            in a window: a simple player plays level after level\n"
       "  --quit-after S        in a window: quit after S seconds\n"
       "  --legend              print the board legend of the headless output\n"
@@ -134,6 +135,8 @@ int main(int argc, char** argv) {
       opt.colors = win.colors = colors;
     } else if (a == "--print-board") {
       win.printBoard = true;
+    } else if (a == "--loop-stats") {
+      win.loopStats = true;
     } else if (a == "--autoplay") {
       win.autoplay = true;
     } else if (a == "--quit-after") {

@@ -132,6 +132,9 @@ class WindowGame {
   int pendingLevel_ = 0;
   int levelsStarted_ = 0;
   double startedAt_ = 0;
+  double releasedAt_ = 0;  // --loop-stats: the pass that took the last release
+  int releasePasses_ = 0;
+  std::string movesAtRelease_;
   int pixelW_ = 0, pixelH_ = 0;
   double settledAt_ = -1;  // autoplay: when the board was last seen at rest
 };
@@ -314,6 +317,13 @@ int WindowGame::Play() {
     Resize();
     input.BeginFrame();
     const bool hadInput = !input.Events().empty();
+    if (opt_.loopStats)
+      for (const fw::input::PointerEvent& e : input.Events())
+        if (e.kind == fw::input::PointerEvent::Up && !e.consumed) {
+          releasedAt_ = passStart;
+          releasePasses_ = 0;
+          movesAtRelease_ = level_->hud->MovesText();
+        }
     level_->hud->HandlePointer(input);
     feed_.Take(input);
 
@@ -340,8 +350,20 @@ int WindowGame::Play() {
     if (window_.Damaged()) renderer_->InvalidateFrame();
     const bool drew = DrawFrame(static_cast<float>(dt));
     if (drew) window_.SwapBuffers();
+    if (releasedAt_ > 0) {
+      // From the pass that took the release to the drawn counter showing the move.
+      ++releasePasses_;
+      if (level_->hud->MovesText() != movesAtRelease_) {
+        std::printf("release to moves counter %.1f ms, %d pass(es)\n", (Now() - releasedAt_) * 1000, releasePasses_);
+        std::fflush(stdout);
+        releasedAt_ = 0;
+      } else if (Now() - releasedAt_ > 3) {
+        releasedAt_ = 0;  // no move: a chain too short
+      }
+    }
     pacer.EndPass(passStart, hadInput || Busy(), drew);
   }
+  if (opt_.printBoard) std::printf("board at exit\n%s", game::BoardPrinter::Board(*level_->session).c_str());
   std::printf("level %d: %d moves left, score %d, %s\n", levelNumber_, std::max(0, level_->session->MovesLeft()),
               level_->session->Score(), game::OutcomeName(level_->screen->outcome));
   return 0;

@@ -1,0 +1,245 @@
+// The game in a real window under a virtual X server, played with xdotool
+// as a player's mouse plays it: a zig-zag chain drawn through the corner
+// its fruit share, the swap by two clicks, the bomb clicked on a jam jar.
+// The cell and button positions come from the same session, layout and
+// interface built in this process for the same seed and window size.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "engine/base/random.h"
+#include "engine/render/null_renderer.h"
+#include "engine/store/kv_store.h"
+#include "engine/store/prefs.h"
+#include "game/board/LevelCreationSystem.h"
+#include "game/level/BoardPrinter.h"
+#include "game/level/GameSession.h"
+#include "game/level/HeadlessGameScreen.h"
+#include "game/model/PrefKeys.h"
+#include "game/model/Components.h"
+#include "game/powerups/PowerupController.h"
+#include "game/screens/GameHud.h"
+
+namespace {
+
+constexpr int kMouseW = 540, kMouseH = 960;
+
+bool HaveMouseXvfb() {
+  return std::system("command -v xvfb-run >/dev/null 2>&1 && command -v xdotool >/dev/null 2>&1") == 0;
+}
+
+// The level as the window shows it: same seed, size, layout and interface.
+struct WindowTwin {
+  WindowTwin(int level, uint64_t seed, int stock) {
+    prefs = fw::KvStore::OpenInMemory();
+    fw::SetThreadPrefs(prefs.get());
+    for (auto t : {game::PowerupType::Crusher, game::PowerupType::Bomb, game::PowerupType::Swap,
+                   game::PowerupType::ColorBomb})
+      game::PowerupController::SetStock(t, stock);
+    fw::Random().Seed(seed);
+    game::SessionOptions so;
+    so.screen = &screen;
+    so.screenWidth = kMouseW;
+    so.screenHeight = kMouseH;
+    session = std::make_unique<game::GameSession>(so);
+    screen.Attach(session.get());
+    EXPECT_TRUE(session->Start(level));
+    session->StepFrames(1);
+    EXPECT_TRUE(renderer.LoadAtlas(std::string(FW_ASSET_DIR) + "/art/atlas@1x.json"));
+    hud = std::make_unique<game::GameHud>(*session, renderer, 0);
+    hud->Resize(kMouseW, kMouseH);
+    session->RunUntilSettled();
+  }
+  ~WindowTwin() {
+    hud.reset();
+    session.reset();
+    fw::SetThreadPrefs(nullptr);
+  }
+  // Screen point of a board point in cells ((0, 0): centre of the top-left cell).
+  fw::Vec2 At(float x, float y) {
+    const game::LevelCreationSystem& b = *session->Board();
+    const fw::Vec3 o = b.TilePositions[0];
+    return session->Camera().WorldToScreen({o.x + x * b.GetSpriteWidth(), o.y - y * b.GetSpriteHeight()});
+  }
+  std::string Token(int x, int y) { return game::BoardPrinter::Token(*session, y * session->Board()->Width + x); }
+  fw::Vec2 Button(const std::string& name) {
+    fw::ui::Widget* w = hud->Canvas().Root().Find(name);
+    if (!w) return {};
+    hud->Canvas().Layout();
+    const fw::Rect r = w->CanvasRect();
+    return hud->Canvas().CanvasToScreen({r.x + r.w / 2, r.y + r.h / 2});
+  }
+  std::unique_ptr<fw::KvStore> prefs;
+  fw::render::NullRenderer renderer;
+  game::HeadlessGameScreen screen;
+  std::unique_ptr<game::GameSession> session;
+  std::unique_ptr<game::GameHud> hud;
+};
+
+// A mouse path: press at the first point, glide through the others in
+// steps of a few pixels, release at the last.
+std::string MouseGlide(const std::vector<fw::Vec2>& points) {
+  std::ostringstream s;
+  s << "xdotool mousemove --window $W " << int(points[0].x) << " " << int(points[0].y) << " mousedown 1\nsleep 0.1\n";
+  for (size_t i = 1; i < points.size(); ++i) {
+    const fw::Vec2 a = points[i - 1], b = points[i];
+    const int steps = std::max(1, int(std::hypot(b.x - a.x, b.y - a.y) / 4));
+    s << "xdotool";
+    for (int k = 1; k <= steps; ++k) {
+      const float t = float(k) / float(steps);
+      s << " mousemove --window $W " << int(std::lround(a.x + (b.x - a.x) * t)) << " "
+        << int(std::lround(a.y + (b.y - a.y) * t)) << " sleep 0.012";
+    }
+    s << "\n";
+  }
+  s << "sleep 0.1\nxdotool mouseup 1\n";
+  return s.str();
+}
+
+std::string MouseClick(fw::Vec2 p) {
+  std::ostringstream s;
+  s << "xdotool mousemove --window $W " << int(p.x) << " " << int(p.y) << " click 1\nsleep 0.5\n";
+  return s.str();
+}
+
+// Runs the game on `level` with `seed` in a window under Xvfb, waits for
+// the loop to fall asleep, plays `mouse`, and returns what it printed.
+std::string MousePlayInWindow(int level, uint64_t seed, int stock, const std::string& mouse) {
+  const std::string dir = testing::TempDir() + "/fw_mouse_" + std::to_string(getpid()) + "_" + std::to_string(level);
+  std::system(("rm -rf " + dir + " && mkdir -p " + dir).c_str());
+  if (stock > 0) {
+    auto store = fw::KvStore::Open(dir + "/settings.db");
+    for (int t = 0; t < 4; ++t) store->SetInt(game::NumBoostersKey(t), stock);
+  }
+  const std::string out = dir + "/out.txt", script = dir + "/play.sh";
+  std::ofstream(script) << "FRUITWEAVE_DATA_DIR=" << dir << " " << FW_GAME_BINARY << " --level " << level << " --seed "
+                        << seed << " --size " << kMouseW << "x" << kMouseH << " --print-board --loop-stats > " << out
+                        << " 2>&1 &\nP=$!\nW=$(xdotool search --sync --name 'Fruit Weave' | head -1)\n"
+                        << "sleep 3.5\n"  // the first check has run; the loop sleeps
+                        << mouse << "sleep 2.5\nkill -TERM $P\nwait $P\n";
+  std::system(("env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy timeout 90 xvfb-run -a -s '-screen 0 1024x1024x24' sh " +
+               script + " > " + dir + "/xvfb.txt 2>&1")
+                  .c_str());
+  std::ifstream in(out);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::system(("rm -rf " + dir).c_str());
+  return text;
+}
+
+// The board rows printed under "board at exit".
+std::vector<std::string> MouseExitBoard(const std::string& out) {
+  std::vector<std::string> rows;
+  size_t at = out.find("board at exit\n");
+  if (at == std::string::npos) return rows;
+  std::istringstream in(out.substr(at + 14));
+  for (std::string line; std::getline(in, line) && line.rfind("  ", 0) == 0 && line.find(':') == std::string::npos &&
+                         line.find("score") == std::string::npos;)
+    rows.push_back(line);
+  return rows;
+}
+
+std::string MouseExitToken(const std::vector<std::string>& rows, int x, int y) {
+  if (y < 0 || y >= int(rows.size())) return "";
+  std::istringstream in(rows[size_t(y)]);
+  std::string t;
+  for (int i = 0; i <= x && (in >> t); ++i) {
+  }
+  return t;
+}
+
+// A down or across step, then a diagonal step to the fruit beside the first:
+// the path passes the corner the three share.
+TEST(WindowMouse, AZigZagDrawnThroughTheSharedCornerKeepsAllThreeFruit) {
+  if (!HaveMouseXvfb()) GTEST_SKIP() << "xvfb-run or xdotool is missing (packages xvfb, xdotool)";
+  constexpr int kLevel = 2;
+  for (uint64_t seed = 1; seed < 200; ++seed) {
+    WindowTwin twin(kLevel, seed, 0);
+    const int w = twin.session->Board()->Width, h = twin.session->Board()->Height;
+    auto colour = [&](int x, int y) -> std::string {
+      if (x < 0 || y < 0 || x >= w || y >= h) return "";
+      std::string t = twin.Token(x, y);
+      return t.size() == 1 && std::string("ROYGBP").find(t) != std::string::npos ? t : "";
+    };
+    for (int y = 0; y + 1 < h; ++y)
+      for (int x = 0; x + 1 < w; ++x) {
+        // A (x, y), B straight below, C to the right of A; D (diagonal) of another colour.
+        const std::string a = colour(x, y);
+        if (a.empty() || colour(x, y + 1) != a || colour(x + 1, y) != a || colour(x + 1, y + 1) == a) continue;
+        const int moves = twin.session->MovesLeft();
+        const std::string mouse = MouseGlide({twin.At(x + 0.2f, y - 0.2f), twin.At(x + 0.1f, y + 1),
+                                         twin.At(x + 0.5f, y + 0.46f), twin.At(x + 1, y + 0.15f)});
+        const std::string out = MousePlayInWindow(kLevel, seed, 0, mouse);
+        if (out.find("no window could be opened") != std::string::npos) GTEST_SKIP() << "no GL window: " << out;
+        SCOPED_TRACE("seed " + std::to_string(seed) + ", chain " + std::to_string(x) + "," + std::to_string(y) +
+                     " down, then up to " + std::to_string(x + 1) + "," + std::to_string(y));
+        EXPECT_NE(out.find("level 2: " + std::to_string(moves - 1) + " moves left"), std::string::npos)
+            << "three fruit make a move (two would not)\n" << out;
+        // The counter changes in the pass that takes the release.
+        const size_t stat = out.find("release to moves counter ");
+        ASSERT_NE(stat, std::string::npos) << out;
+        double ms = 0;
+        int passes = 0;
+        ASSERT_EQ(std::sscanf(out.c_str() + stat, "release to moves counter %lf ms, %d pass", &ms, &passes), 2);
+        EXPECT_LE(passes, 3) << "the counter drops with the release, not a second later";
+        EXPECT_LT(ms, 150);
+        std::printf("[   INFO   ] %s", out.substr(stat, out.find('\n', stat) - stat + 1).c_str());
+        return;
+      }
+  }
+  FAIL() << "no board with a zig-zag of three in the seeds tried";
+}
+
+// Level 11 has all four powerups. Swap by two clicks on neighbours; the
+// bomb on a jam jar clears the square around it.
+TEST(WindowMouse, SwapByTwoClicksAndBombOnAJamJar) {
+  if (!HaveMouseXvfb()) GTEST_SKIP() << "xvfb-run or xdotool is missing (packages xvfb, xdotool)";
+  constexpr int kLevel = 11;
+  constexpr uint64_t kSeed = 5;
+  WindowTwin twin(kLevel, kSeed, 3);
+  const int w = twin.session->Board()->Width, h = twin.session->Board()->Height;
+  // Two neighbouring fruit of different colours, and a jar.
+  int sx = -1, sy = -1, jx = -1, jy = -1;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x + 1 < w; ++x) {
+      const std::string a = twin.Token(x, y), b = twin.Token(x + 1, y);
+      if (sx < 0 && a.size() == 1 && b.size() == 1 && a != b && std::string("ROYGB").find(a) != std::string::npos &&
+          std::string("ROYGB").find(b) != std::string::npos)
+        sx = x, sy = y;
+    }
+  // The jar farthest from the pair, so the bomb's square and the fall after
+  // it leave the pair's columns alone.
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      if (sx >= 0 && twin.Token(x, y) == "J" && (jx < 0 || std::abs(x - sx) > std::abs(jx - sx))) jx = x, jy = y;
+  ASSERT_GE(sx, 0);
+  ASSERT_GE(jx, 0);
+  const std::string a = twin.Token(sx, sy), b = twin.Token(sx + 1, sy);
+  const fw::Vec2 swap = twin.Button("Powerupswap"), bomb = twin.Button("Powerupbomb");
+  ASSERT_GT(swap.x, 0);
+  ASSERT_GT(bomb.x, 0);
+  const int moves = twin.session->MovesLeft();
+  const std::string mouse = MouseClick(swap) + MouseClick(twin.At(sx + 0.3f, sy - 0.3f)) + MouseClick(twin.At(sx + 1.2f, sy + 0.35f)) +
+                            "sleep 1.5\n" + MouseClick(bomb) + MouseClick(twin.At(jx - 0.3f, jy + 0.3f)) + "sleep 2\n";
+  const std::string out = MousePlayInWindow(kLevel, kSeed, 3, mouse);
+  if (out.find("no window could be opened") != std::string::npos) GTEST_SKIP() << "no GL window: " << out;
+  const std::vector<std::string> rows = MouseExitBoard(out);
+  ASSERT_EQ(int(rows.size()), h) << out;
+  ASSERT_GT(std::abs(jx - sx), 2) << "the bomb's columns stay clear of the pair";
+  EXPECT_EQ(MouseExitToken(rows, sx, sy), b) << sx << "," << sy << " with its right neighbour\n" << out;
+  EXPECT_EQ(MouseExitToken(rows, sx + 1, sy), a) << out;
+  EXPECT_NE(MouseExitToken(rows, jx, jy), "J") << "the jar was hit\n" << out;
+  EXPECT_NE(out.find("level 11: " + std::to_string(moves) + " moves left"), std::string::npos)
+      << "powerups take no move\n" << out;
+}
+
+}  // namespace
