@@ -102,9 +102,10 @@ ASSETS=$(dirname "$GAME")/assets
 (cd "$WORK" && HOME="$WORK" timeout 25 strace -f -qq -e trace=openat -o "$WORK/opened" \
   "$GAME" --level 1 --seed 1 --headless --demo >/dev/null 2>&1 || true)
 grep -o "\"$ASSETS/[^\"]*\"" "$WORK/opened" | tr -d '"' | sort -u > "$WORK/used" || true
-ls "$ASSETS"/sounds/* >> "$WORK/used" 2>/dev/null || true
+grep -o '"[^"]*\.\(ogg\|wav\)"' "$ASSETS/sounds/SoundConfigs.json" | tr -d '"' | sed "s|^|$ASSETS/sounds/|" >> "$WORK/used" || true
+echo "$ASSETS/sounds/SoundConfigs.json" >> "$WORK/used"
 # A window game opens its art and font too: the density a 540 x 960 window uses.
-for f in "$ASSETS"/art/atlas@1x.* "$ASSETS"/art/bg_game@1x.* "$ASSETS"/fonts/*.fw* "$ASSETS"/fonts/*.ttf; do
+for f in "$ASSETS"/art/atlas@1x.* "$ASSETS"/art/bg_*@1x.* "$ASSETS"/fonts/*.font; do
   [ -e "$f" ] && echo "$f" >> "$WORK/used"
 done
 USED=$(sort -u "$WORK/used" | while read -r f; do [ -f "$f" ] && stat -L -c %s "$f"; done | awk '{s += $1} END {print s + 0}')

@@ -81,7 +81,7 @@ void PrintTable(std::ostream& out, const std::string& policy, const std::map<int
 }
 
 nlohmann::json ToJson(const std::string& policy, const std::map<int, LevelStats>& stats, double wallSeconds,
-                      int threads, bool fastForward) {
+                      double cpuSeconds, int threads, bool fastForward) {
   nlohmann::json levels = nlohmann::json::array();
   int moves = 0;
   double moveSeconds = 0;
@@ -117,6 +117,9 @@ nlohmann::json ToJson(const std::string& policy, const std::map<int, LevelStats>
           {"fast_forward", fastForward},
           {"wall_seconds", wallSeconds},
           {"moves", moves},
+          {"cpu_seconds", cpuSeconds},
+          {"moves_per_second_per_core", cpuSeconds > 0 ? moves / cpuSeconds : 0},
+          // From the release of a chain to the board at rest only.
           {"moves_per_second_per_thread", moveSeconds > 0 ? moves / moveSeconds : 0},
           {"levels", levels}};
 }

@@ -7,11 +7,22 @@
 #include <mutex>
 #include <thread>
 
+#include <time.h>
+
 #include "bot_options.h"
 #include "bot_stats.h"
 #include "engine/base/log.h"
 #include "game/level/BotPolicy.h"
 #include "game/level/BotPolicyRunner.h"
+
+namespace {
+// CPU seconds of every thread of the process so far.
+double ProcessCpuSeconds() {
+  timespec ts{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+  return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
+}  // namespace
 
 int main(int argc, char** argv) {
   bot::Options opt;
@@ -38,6 +49,7 @@ int main(int argc, char** argv) {
   std::atomic<size_t> finished{0};
 
   const auto t0 = std::chrono::steady_clock::now();
+  const double cpu0 = ProcessCpuSeconds();
   auto worker = [&] {
     std::unique_ptr<game::BotPolicy> policy = game::MakeBotPolicy(opt.policy);
     for (size_t i; (i = next++) < jobs.size();) {
@@ -55,6 +67,7 @@ int main(int argc, char** argv) {
   for (int t = 0; t < opt.threads; ++t) threads.emplace_back(worker);
   for (auto& t : threads) t.join();
   const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  const double cpu = ProcessCpuSeconds() - cpu0;
 
   const auto stats = bot::Summarise(results);
   bot::PrintTable(std::cout, opt.policy, stats);
@@ -66,9 +79,11 @@ int main(int argc, char** argv) {
   }
   std::cout << results.size() << " games, " << moves << " moves in " << wall << " s wall on " << opt.threads
             << " thread(s); " << hangs << " hang(s), " << violations << " violation(s)\n";
+  std::cout << "whole run: " << cpu << " s CPU, " << (cpu > 0 ? moves / cpu : 0)
+            << " moves per second per core (policy, set-up and tear-down included)\n";
   if (!opt.json.empty()) {
     std::ofstream out(opt.json);
-    out << bot::ToJson(opt.policy, stats, wall, opt.threads, !opt.realTime).dump(2) << "\n";
+    out << bot::ToJson(opt.policy, stats, wall, cpu, opt.threads, !opt.realTime).dump(2) << "\n";
     if (!out) {
       std::cerr << "fruitweave-bot: cannot write " << opt.json << "\n";
       return 2;

@@ -1,6 +1,7 @@
-// fw_soundsynth [output folder]: renders every sound of the game as a
-// 16-bit mono WAV plus the sound table SoundConfigs.json. Output is the
-// same on every run; the build runs it into its asset folder.
+// fw_soundsynth [output folder] [--wav]: renders every sound of the game
+// as a mono Ogg Vorbis file (16-bit WAV with --wav, to audition) plus the
+// sound table SoundConfigs.json. Output is the same on every run; the build
+// runs it into its asset folder.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -10,9 +11,38 @@
 
 #include "effects.h"
 #include "engine/audio/wav.h"
+#include "ogg_writer.h"
+
+namespace {
+// Effects are short and bright; the music is quiet under them.
+constexpr float kVorbisQuality = 0.3f;
+
+// The codec rings a little over sharp peaks: when the decoded clip peaks
+// higher than the rendered one, it is encoded again a little quieter, so
+// the mastered headroom holds in what ships.
+bool WriteCompressed(const std::string& file, int rate, std::vector<float> samples, float peak, std::string& error) {
+  for (int attempt = 0; attempt < 4; ++attempt) {
+    if (!synth::WriteOggVorbis(file, rate, samples, kVorbisQuality, error)) return false;
+    fw::audio::Wav decoded;
+    if (!fw::audio::ReadWav(file, decoded, error)) return false;
+    float got = 0;
+    for (float v : decoded.Samples) got = std::max(got, std::fabs(v));
+    if (got <= peak + 0.002f || got <= 0) return true;
+    for (float& v : samples) v *= peak / got;
+  }
+  return true;
+}
+}  // namespace
 
 int main(int argc, char** argv) {
-  std::string dir = argc > 1 ? argv[1] : std::string(FW_ASSET_DIR) + "/sounds";
+  std::string dir = std::string(FW_ASSET_DIR) + "/sounds";
+  bool wav = false;
+  for (int i = 1; i < argc; ++i) {
+    if (std::string(argv[i]) == "--wav")
+      wav = true;
+    else
+      dir = argv[i];
+  }
   std::error_code ec;
   std::filesystem::create_directories(dir, ec);
   nlohmann::ordered_json table;
@@ -26,8 +56,10 @@ int main(int argc, char** argv) {
     if (!sound.Loop) synth::FinishEffect(samples, sound.Rate, sound.LoudnessDb);
     float peak = 0;
     for (float v : samples) peak = std::max(peak, std::fabs(v));
-    std::string file = sound.Name + ".wav", error;
-    if (!fw::audio::WriteWav16(dir + "/" + file, sound.Rate, samples, error)) {
+    std::string file = sound.Name + (wav ? ".wav" : ".ogg"), error;
+    const bool written = wav ? fw::audio::WriteWav16(dir + "/" + file, sound.Rate, samples, error)
+                             : WriteCompressed(dir + "/" + file, sound.Rate, samples, peak, error);
+    if (!written) {
       std::fprintf(stderr, "%s\n", error.c_str());
       return 1;
     }

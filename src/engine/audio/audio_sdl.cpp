@@ -1,6 +1,8 @@
 // SDL_mixer output. Each source owns one mixer channel (reserved, so
 // one-shots never land on it); one-shots share a fixed set of channels and,
-// when all are busy, replace the oldest one.
+// when all are busy, replace the oldest one. Long clips (music) are streamed
+// from their file through the mixer's one music stream instead of being
+// decoded whole; the source that last started one owns the stream.
 //
 // Headroom: SDL_mixer adds its channels and clamps the sum, so a few loud
 // effects at once clip. Each clip knows how loud it still gets from any
@@ -31,6 +33,9 @@ constexpr Uint32 kLagMs = 60;
 // A new one-shot turned down below this part of its level is not worth
 // hearing that way: older one-shots make room instead.
 constexpr float kLeastShare = 0.5f;
+// Clips longer than this are streamed: only the music tracks are. Only one
+// clip can stream at a time, so loops such as the rain stay decoded.
+constexpr double kStreamAbove = 6.0;
 
 class SdlClip;
 
@@ -48,6 +53,7 @@ struct Mixer {
   std::vector<int> freeChannels;
   int frequency = 0, channels = 0, bytesPerSample = 2;
   std::vector<ChannelUse> use;
+  int musicChannel = -1;  // the source channel whose clip the music stream plays
 
   ChannelUse& Use(int channel) {
     if (static_cast<int>(use.size()) <= channel) use.resize(static_cast<size_t>(channel) + 1);
@@ -78,8 +84,15 @@ class SdlClip : public Clip {
     MeasureTail(bytesPerBlock);
   }
   // Freeing a chunk halts any channel still playing it.
-  ~SdlClip() override { Mix_FreeChunk(chunk_); }
+  // A streamed clip: its samples are not read ahead, so it counts as full scale.
+  SdlClip(std::string name, double seconds, Mix_Music* music)
+      : Clip(std::move(name), seconds), chunk_(nullptr), music_(music), tail_{1.f} {}
+  ~SdlClip() override {
+    if (chunk_) Mix_FreeChunk(chunk_);
+    if (music_) Mix_FreeMusic(music_);
+  }
   Mix_Chunk* Chunk() const { return chunk_; }
+  Mix_Music* Music() const { return music_; }
   float Peak() const { return tail_.empty() ? 0.f : tail_.front(); }
   // The peak of everything from `ms` into the clip to its end.
   float PeakFrom(Uint32 ms) const {
@@ -105,12 +118,13 @@ class SdlClip : public Clip {
     for (size_t b = tail_.size(); b-- > 1;) tail_[b - 1] = std::max(tail_[b - 1], tail_[b]);
   }
   Mix_Chunk* chunk_;
+  Mix_Music* music_ = nullptr;
   std::vector<float> tail_;
 };
 
 float Mixer::Level(int channel, Uint32 now) {
   const ChannelUse& u = Use(channel);
-  if (!u.clip || !Mix_Playing(channel)) return 0;
+  if (!u.clip || !(u.clip->Music() ? Mix_PlayingMusic() && musicChannel == channel : Mix_Playing(channel))) return 0;
   if (u.source) return u.volume * u.clip->Peak();
   const Uint32 played = now - u.startMs;
   return u.volume * u.clip->PeakFrom(played > kLagMs ? played - kLagMs : 0);
@@ -127,6 +141,10 @@ class SdlSource : public Source {
   ~SdlSource() override {
     if (!mixer_->open) return;
     Mix_HaltChannel(channel_);
+    if (OwnsMusic()) {
+      Mix_HaltMusic();
+      mixer_->musicChannel = -1;
+    }
     mixer_->freeChannels.push_back(channel_);
   }
   void SetClip(ClipPtr clip) override { clip_ = std::move(clip); }
@@ -150,6 +168,13 @@ class SdlSource : public Source {
   }
   float Volume() const override { return volume_; }
   void Play() override {
+    if (Mix_Music* music = MusicOf(); music && mixer_->open) {
+      mixer_->musicChannel = channel_;
+      Apply();
+      if (Mix_PlayMusic(music, loop_ ? -1 : 1) < 0)
+        log::Warning(std::string("Cannot play ") + clip_->Name() + ": " + Mix_GetError());
+      return;
+    }
     Mix_Chunk* chunk = ChunkOf(clip_);
     if (!chunk || !mixer_->open) return;
     Apply();
@@ -157,17 +182,26 @@ class SdlSource : public Source {
       log::Warning(std::string("Cannot play ") + clip_->Name() + ": " + Mix_GetError());
   }
   void Stop() override {
-    if (mixer_->open) Mix_HaltChannel(channel_);
+    if (!mixer_->open) return;
+    Mix_HaltChannel(channel_);
+    if (OwnsMusic()) Mix_HaltMusic();
   }
   bool IsPlaying() const override {
+    if (MusicOf()) return mixer_->open && OwnsMusic() && Mix_PlayingMusic();
     Mix_Chunk* chunk = ChunkOf(clip_);
     return chunk && mixer_->open && Mix_Playing(channel_) && Mix_GetChunk(channel_) == chunk;
   }
 
  private:
+  Mix_Music* MusicOf() const {
+    auto* c = dynamic_cast<const SdlClip*>(clip_.get());
+    return c ? c->Music() : nullptr;
+  }
+  bool OwnsMusic() const { return mixer_->musicChannel == channel_; }
   void Apply() {
     if (!mixer_->open) return;
     Mix_Volume(channel_, mute_ ? 0 : MixVolume(volume_));
+    if (MusicOf() && OwnsMusic()) Mix_VolumeMusic(mute_ ? 0 : MixVolume(volume_));
     ChannelUse& u = mixer_->Use(channel_);
     u.clip = dynamic_cast<const SdlClip*>(clip_.get());
     u.volume = mute_ ? 0 : volume_;
@@ -184,6 +218,7 @@ class SdlDevice : public Device {
  public:
   explicit SdlDevice(std::shared_ptr<Mixer> mixer) : mixer_(std::move(mixer)) { mixer_->Regroup(); }
   ~SdlDevice() override {
+    Mix_HaltMusic();
     Mix_HaltChannel(-1);
     Mix_CloseAudio();
     mixer_->open = false;
@@ -191,6 +226,12 @@ class SdlDevice : public Device {
   }
 
   ClipPtr LoadClip(const std::string& name, const std::string& file) override {
+    // Long clips play from their file, a little at a time.
+    if (Mix_Music* music = Mix_LoadMUS(file.c_str())) {
+      const double seconds = Mix_MusicDuration(music);
+      if (seconds > kStreamAbove) return std::make_shared<SdlClip>(name, seconds, music);
+      Mix_FreeMusic(music);
+    }
     SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
     Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
     if (!chunk) {

@@ -1,5 +1,7 @@
 #include "engine/audio/wav.h"
 
+#include "engine/audio/ogg_reader.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -74,6 +76,7 @@ void PutU16(std::string& s, uint16_t v) {
 }  // namespace
 
 bool ProbeWav(const std::string& file, WavInfo& info, std::string& error) {
+  if (IsOggFile(file)) return ProbeOgg(file, info, error);
   std::ifstream in(file, std::ios::binary);
   uint32_t bytes = 0;
   info = {};
@@ -81,6 +84,7 @@ bool ProbeWav(const std::string& file, WavInfo& info, std::string& error) {
 }
 
 bool ReadWav(const std::string& file, Wav& out, std::string& error) {
+  if (IsOggFile(file)) return ReadOgg(file, out, error);
   std::ifstream in(file, std::ios::binary);
   uint32_t bytes = 0;
   out = {};

@@ -21,6 +21,7 @@ struct Wav {
   std::vector<float> Samples;  // interleaved, each in [-1, 1)
 };
 
+// Both also read Ogg Vorbis files (the shipped sounds), as 16-bit.
 // Both return false with `error` naming the file and what is wrong.
 bool ProbeWav(const std::string& file, WavInfo& info, std::string& error);
 bool ReadWav(const std::string& file, Wav& out, std::string& error);

@@ -1,4 +1,6 @@
 #include "engine/store/kv_store.h"
+
+#include <cstring>
 #include "engine/store/persist.h"
 
 #include <sqlite3.h>
@@ -197,6 +199,7 @@ struct KvStore::Impl {
   std::string file;
   std::recursive_mutex mutex;
   int batchDepth = 0;
+  int64_t writes = 0;
   sqlite3_stmt* get = nullptr;
   sqlite3_stmt* set = nullptr;
   sqlite3_stmt* del = nullptr;
@@ -247,8 +250,19 @@ struct KvStore::Impl {
     else Written();
   }
 
+  // The key already holds a value of `type` that `same` accepts.
+  template <class Same>
+  bool Holds(const std::string& key, int type, Same same) {
+    std::lock_guard<std::recursive_mutex> lock(mutex);
+    if (!db) return false;
+    StmtUse use(get);
+    BindKey(get, key);
+    return sqlite3_step(get) == SQLITE_ROW && sqlite3_column_type(get, 0) == type && same(get);
+  }
+
   // A change reached the file (outside a batch, or a batch committed).
   void Written() {
+    ++writes;
     if (batchDepth == 0 && !file.empty()) store::Persisted(file);
   }
 
@@ -381,7 +395,11 @@ int KvStore::GetInt(const std::string& key, int def) {
   });
 }
 
+// A value the key already holds is not written again: no transaction, no
+// disk sync, for a setting saved with what it had.
 void KvStore::SetInt(const std::string& key, int value) {
+  if (impl_->Holds(key, SQLITE_INTEGER, [value](sqlite3_stmt* s) { return sqlite3_column_int64(s, 0) == value; }))
+    return;
   impl_->Write(key, [value](sqlite3_stmt* s) { sqlite3_bind_int64(s, 2, value); });
 }
 
@@ -393,10 +411,17 @@ std::string KvStore::GetString(const std::string& key, const std::string& def) {
 }
 
 void KvStore::SetString(const std::string& key, const std::string& value) {
+  if (impl_->Holds(key, SQLITE_TEXT, [&value](sqlite3_stmt* s) {
+        return static_cast<size_t>(sqlite3_column_bytes(s, 0)) == value.size() &&
+               (value.empty() || std::memcmp(sqlite3_column_text(s, 0), value.data(), value.size()) == 0);
+      }))
+    return;
   impl_->Write(key, [&value](sqlite3_stmt* s) {
     sqlite3_bind_text(s, 2, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
   });
 }
+
+int64_t KvStore::Writes() const { return impl_->writes; }
 
 bool KvStore::HasKey(const std::string& key) {
   std::lock_guard<std::recursive_mutex> lock(impl_->mutex);

@@ -9,6 +9,7 @@
 // not damaged: its settings are played from a copy in memory, with a
 // warning that nothing will be saved, and the file stays where it is.
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -31,6 +32,9 @@ class KvStore {
   std::string GetString(const std::string& key, const std::string& def = "");
   void SetString(const std::string& key, const std::string& value);
   bool HasKey(const std::string& key);
+  // Changes that reached the store since it was opened (a set to the value
+  // a key already holds is none).
+  int64_t Writes() const;
   void DeleteKey(const std::string& key);
   void DeleteAll();
 

@@ -78,6 +78,8 @@ TEST(Wav, BadFilesAreRefusedWithTheFileAndReasonNamed) {
       {"nodata.wav", good.substr(0, 36), "no data chunk"},
       {"float.wav", float32, "not integer PCM"},
       {"bits24.wav", bits24, "bits per sample 24"},
+      {"noise.ogg", "OggS" + std::string(200, '\x5a'), "not a readable Ogg Vorbis file"},
+      {"cut.ogg", "OggS", "not a readable Ogg Vorbis file"},
   };
   for (const Case& c : cases) {
     WriteBytes(dir.File(c.name), c.bytes);

@@ -408,5 +408,30 @@ TEST_F(KvStoreTest, AReadOnlyFileIsPlayedFromACopyAndNeverMovedAside) {
   EXPECT_EQ(Reopen()->GetInt("music_enabled", 1), 0);
 }
 
+TEST_F(KvStoreTest, AValueAKeyAlreadyHoldsIsNotWrittenAgain) {
+  auto store = Reopen();
+  struct Step {
+    std::function<void(KvStore&)> set;
+    bool writes;
+    const char* what;
+  } steps[] = {
+      {[](KvStore& s) { s.SetInt("music_enabled", 1); }, true, "a new key"},
+      {[](KvStore& s) { s.SetInt("music_enabled", 1); }, false, "the same int"},
+      {[](KvStore& s) { s.SetInt("music_enabled", 0); }, true, "another int"},
+      {[](KvStore& s) { s.SetString("music_enabled", "0"); }, true, "the same digits as text"},
+      {[](KvStore& s) { s.SetString("music_enabled", "0"); }, false, "the same text"},
+      {[](KvStore& s) { s.SetString("music_enabled", ""); }, true, "empty text"},
+      {[](KvStore& s) { s.SetString("music_enabled", ""); }, false, "empty text again"},
+      {[](KvStore& s) { s.SetString("music_enabled", std::string("a\0b", 3)); }, true, "text with a zero byte"},
+      {[](KvStore& s) { s.SetString("music_enabled", std::string("a\0c", 3)); }, true, "differing after the zero"},
+  };
+  for (const Step& step : steps) {
+    const int64_t before = store->Writes();
+    step.set(*store);
+    EXPECT_EQ(store->Writes() - before, step.writes ? 1 : 0) << step.what;
+  }
+  EXPECT_EQ(Reopen()->GetString("music_enabled"), std::string("a\0c", 3));
+}
+
 }  // namespace
 }  // namespace fw

@@ -1,0 +1,74 @@
+#include "engine/audio/ogg_reader.h"
+
+#include <cstring>
+#include <fstream>
+#include <memory>
+
+// Third-party code, compiled as it is.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wunused-function"
+#pragma GCC diagnostic ignored "-Wunused-but-set-variable"
+#pragma GCC diagnostic ignored "-Wunused-value"
+#pragma GCC diagnostic ignored "-Wsign-compare"
+#pragma GCC diagnostic ignored "-Wunused-parameter"
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#pragma GCC diagnostic ignored "-Wimplicit-fallthrough"
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#define STB_VORBIS_NO_PUSHDATA_API
+#include <stb_vorbis.h>
+#pragma GCC diagnostic pop
+
+namespace fw::audio {
+namespace {
+struct Closer {
+  void operator()(stb_vorbis* v) const { stb_vorbis_close(v); }
+};
+using Handle = std::unique_ptr<stb_vorbis, Closer>;
+
+Handle Open(const std::string& file, WavInfo& info, std::string& error) {
+  int code = 0;
+  Handle v(stb_vorbis_open_filename(file.c_str(), &code, nullptr));
+  if (!v) {
+    error = file + ": not a readable Ogg Vorbis file (error " + std::to_string(code) + ")";
+    return v;
+  }
+  const stb_vorbis_info vi = stb_vorbis_get_info(v.get());
+  info.SampleRate = static_cast<int>(vi.sample_rate);
+  info.Channels = vi.channels;
+  info.BitsPerSample = 16;
+  info.Frames = stb_vorbis_stream_length_in_samples(v.get());
+  if (info.SampleRate <= 0 || info.Channels <= 0) {
+    error = file + ": Ogg Vorbis stream without a sample rate or channels";
+    v.reset();
+  }
+  return v;
+}
+}  // namespace
+
+bool IsOggFile(const std::string& file) {
+  std::ifstream in(file, std::ios::binary);
+  char magic[4] = {};
+  return in.read(magic, 4) && std::memcmp(magic, "OggS", 4) == 0;
+}
+
+bool ProbeOgg(const std::string& file, WavInfo& info, std::string& error) {
+  info = {};
+  return Open(file, info, error) != nullptr;
+}
+
+bool ReadOgg(const std::string& file, Wav& out, std::string& error) {
+  out = {};
+  Handle v = Open(file, out.Info, error);
+  if (!v) return false;
+  out.Samples.assign(out.Info.Frames * static_cast<size_t>(out.Info.Channels), 0.f);
+  const int got = stb_vorbis_get_samples_float_interleaved(v.get(), out.Info.Channels, out.Samples.data(),
+                                                           static_cast<int>(out.Samples.size()));
+  if (got < 0 || static_cast<size_t>(got) < out.Info.Frames) {
+    error = file + ": Ogg Vorbis stream ends after " + std::to_string(got) + " of " +
+            std::to_string(out.Info.Frames) + " samples";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace fw::audio
