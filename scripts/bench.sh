@@ -73,7 +73,7 @@ export LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy
 
 NAMES="fruitweave"
 declare -A CMD
-CMD[fruitweave]="$GAME --level 1 --seed 1 --size 540x960"
+CMD[fruitweave]="$GAME --level 2 --seed 1 --size 540x960"
 for peer in kdiamond swell-foop; do
   exe=$(command -v $peer || true)
   [ -z "$exe" ] && [ -x /usr/games/$peer ] && exe=/usr/games/$peer

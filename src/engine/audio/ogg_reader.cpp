@@ -1,5 +1,7 @@
 #include "engine/audio/ogg_reader.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <memory>
@@ -51,7 +53,41 @@ bool IsOggFile(const std::string& file) {
   return in.read(magic, 4) && std::memcmp(magic, "OggS", 4) == 0;
 }
 
+// Rate and channels from the identification header on the first page, the
+// length from the last page's granule position: no decoder is set up, so
+// the silent device of bots and tests learns a clip's length cheaply.
+bool QuickProbe(const std::string& file, WavInfo& info) {
+  std::ifstream in(file, std::ios::binary);
+  unsigned char head[27 + 255 + 16];
+  if (!in.read(reinterpret_cast<char*>(head), 28)) return false;
+  const int segments = head[26];
+  if (std::memcmp(head, "OggS", 4) != 0 || !in.read(reinterpret_cast<char*>(head + 28), segments - 1 + 16))
+    return false;
+  const unsigned char* id = head + 27 + segments;
+  if (id[0] != 1 || std::memcmp(id + 1, "vorbis", 6) != 0) return false;
+  info.Channels = id[11];
+  info.SampleRate = static_cast<int>(id[12] | id[13] << 8 | id[14] << 16 | static_cast<uint32_t>(id[15]) << 24);
+  info.BitsPerSample = 16;
+  in.seekg(0, std::ios::end);
+  const std::streamoff size = in.tellg();
+  const std::streamoff from = std::max<std::streamoff>(0, size - 65536);
+  std::string tail(static_cast<size_t>(size - from), '\0');
+  in.seekg(from);
+  if (!in.read(tail.data(), static_cast<std::streamsize>(tail.size()))) return false;
+  for (size_t at = tail.rfind("OggS"); at != std::string::npos; at = at ? tail.rfind("OggS", at - 1) : std::string::npos) {
+    if (at + 14 > tail.size()) continue;
+    int64_t granule = 0;
+    std::memcpy(&granule, &tail[at + 6], sizeof granule);
+    if (granule < 0) continue;  // a page where no packet ends
+    info.Frames = static_cast<size_t>(granule);
+    return info.SampleRate > 0 && info.Channels > 0;
+  }
+  return false;
+}
+
 bool ProbeOgg(const std::string& file, WavInfo& info, std::string& error) {
+  info = {};
+  if (QuickProbe(file, info)) return true;
   info = {};
   return Open(file, info, error) != nullptr;
 }
