@@ -61,18 +61,7 @@ int RunHeadless(const HeadlessOptions& opt) {
   }
   game::ScriptRunner runner(session, screen, std::cout);
   // A replay starts with three of each powerup, as a player who has some.
-  for (auto t : {game::PowerupType::Crusher, game::PowerupType::Bomb, game::PowerupType::Swap,
-                 game::PowerupType::ColorBomb})
-    game::PowerupController::SetStock(t, 3);
-  runner.armPowerup = [&session](const std::string& name) {
-    game::PowerupType t = name == "crusher" ? game::PowerupType::Crusher
-                          : name == "bomb"  ? game::PowerupType::Bomb
-                          : name == "swap"  ? game::PowerupType::Swap
-                                            : game::PowerupType::ColorBomb;
-    game::PowerupController& p = session.Powerups();
-    p.OnButtonPressed(t);
-    return p.GetPowerUpSelected() == t;
-  };
+  game::PowerupController::SetStockOfEach(3);
   runner.WaitForBoard();
   runner.PrintState("level " + std::to_string(opt.level) + " (seed " + std::to_string(opt.seed) + ") built");
   if (!commands.empty()) runner.Run(commands);

@@ -386,14 +386,6 @@ int WindowGame::Screenshot() {
   std::ostringstream quiet;
   game::GameSession& s = *level_->session;
   game::ScriptRunner runner(s, *level_->screen, quiet);
-  runner.armPowerup = [&s](const std::string& name) {
-    game::PowerupType t = name == "crusher" ? game::PowerupType::Crusher
-                          : name == "bomb"  ? game::PowerupType::Bomb
-                          : name == "swap"  ? game::PowerupType::Swap
-                                            : game::PowerupType::ColorBomb;
-    s.Powerups().OnButtonPressed(t);
-    return s.Powerups().GetPowerUpSelected() == t;
-  };
   runner.WaitForBoard();
   if (!commands.empty()) runner.Run(commands);
   const int frames = std::max(1, opt_.frames);
@@ -493,9 +485,7 @@ int WindowGame::Run() {
     // Screenshots and timings must not depend on (or change) saved progress.
     memoryPrefs_ = fw::KvStore::OpenInMemory();
     fw::SetThreadPrefs(memoryPrefs_.get());
-    for (auto t : {game::PowerupType::Crusher, game::PowerupType::Bomb, game::PowerupType::Swap,
-                   game::PowerupType::ColorBomb})
-      game::PowerupController::SetStock(t, 3);
+    game::PowerupController::SetStockOfEach(3);
   }
   fw::Random().Seed(opt_.seed);
   if (!opt_.colors.empty()) game::TilePools::StoreColorOrder(ToColors(opt_.colors));

@@ -6,6 +6,8 @@
 #include "game/level/BoardPrinter.h"
 #include "game/level/FastForward.h"
 #include "game/level/GameSession.h"
+#include "game/powerups/PowerupByName.h"
+#include "game/powerups/PowerupController.h"
 #include "game/level/HeadlessGameScreen.h"
 #include "game/board/LevelCreationSystem.h"
 #include "game/model/Components.h"
@@ -91,7 +93,7 @@ bool ParseScript(const std::string& text, const std::string& name, std::vector<S
       cmd.kind = ScriptCommand::Kind::Powerup;
       if (rest.empty()) return fail("powerup needs a kind");
       cmd.powerup = rest[0];
-      if (cmd.powerup != "crusher" && cmd.powerup != "bomb" && cmd.powerup != "swap" && cmd.powerup != "colorbomb")
+      if (PowerupByName(cmd.powerup) == PowerupType::NONE)
         return fail("unknown powerup (crusher, bomb, swap, colorbomb)");
       for (size_t i = 1; i < rest.size(); ++i) {
         std::pair<int, int> c;
@@ -173,8 +175,17 @@ void ScriptRunner::Drag(const std::vector<std::pair<int, int>>& cells) {
   Settle();
 }
 
+bool ScriptRunner::ArmThroughBar(const std::string& kind) {
+  const PowerupType t = PowerupByName(kind);
+  if (t == PowerupType::NONE) return false;
+  PowerupController& bar = session_.Powerups();
+  bar.OnButtonPressed(t);
+  return bar.GetPowerUpSelected() == t;
+}
+
 bool ScriptRunner::Powerup(const std::string& kind, const std::vector<std::pair<int, int>>& cells) {
-  if (!armPowerup || !armPowerup(kind)) {
+  const bool armed = armPowerup ? armPowerup(kind) : ArmThroughBar(kind);
+  if (!armed) {
     out_ << "  powerup " << kind << " is not available here\n";
     return false;
   }

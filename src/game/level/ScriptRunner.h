@@ -50,12 +50,14 @@ class ScriptRunner {
   void PrintOutcome();
   bool Finished() const;
 
-  // Set by whoever owns the powerup bar: arm a powerup by name, false when unknown.
+  // Arms a powerup by name, false when it cannot be armed; unset, the
+  // session's own powerup bar is pressed, as a player taps it.
   std::function<bool(const std::string&)> armPowerup;
   int moves = 0;
 
  private:
   void Settle();
+  bool ArmThroughBar(const std::string& kind);
   void ReportBooster();
   void ReportHint();
   GameSession& session_;

@@ -37,6 +37,11 @@ int PowerupController::Stock(PowerupType type) {
   return n;
 }
 
+void PowerupController::SetStockOfEach(int amount) {
+  for (PowerupType t : {PowerupType::Crusher, PowerupType::Bomb, PowerupType::Swap, PowerupType::ColorBomb})
+    SetStock(t, amount);
+}
+
 void PowerupController::SetStock(PowerupType type, int amount) { fw::Prefs().SetInt(NumBoostersKey(type), amount); }
 
 std::string PowerupController::ActionText(PowerupType type) {

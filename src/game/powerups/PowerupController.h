@@ -73,6 +73,8 @@ class PowerupController {
   // Stored stock of a powerup; a negative stored count is logged and read as 0.
   static int Stock(PowerupType type);
   static void SetStock(PowerupType type, int amount);
+  // The same amount of each of the four powerups (replays, screenshots).
+  static void SetStockOfEach(int amount);
   // The overlay text for a powerup.
   static std::string ActionText(PowerupType type);
 

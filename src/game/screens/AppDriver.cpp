@@ -28,6 +28,7 @@
 #include "game/screens/EconomyScreens.h"
 #include "game/screens/SampleAdLayer.h"
 #include "game/services/Invoker.h"
+#include "game/powerups/PowerupByName.h"
 
 namespace game {
 
@@ -340,11 +341,7 @@ bool AppDriver::Execute(const std::string& line, std::string& error) {
       return false;
     }
     const std::string& k = args[0];
-    PowerupType t = k == "crusher" ? PowerupType::Crusher
-                    : k == "bomb"  ? PowerupType::Bomb
-                    : k == "swap"  ? PowerupType::Swap
-                    : k == "colorbomb" ? PowerupType::ColorBomb
-                                       : PowerupType::NONE;
+    const PowerupType t = PowerupByName(k);
     if (t == PowerupType::NONE) {
       error = "unknown powerup (crusher, bomb, swap, colorbomb)";
       return false;
