@@ -65,9 +65,17 @@ struct Gfx {
     art.Start(density, {"bg_game", "bg_menu"});
     renderer = fw::render::CreateGlRenderer();
     if (!renderer) return false;
-    font = renderer->LoadFont(fw::render::Font::PathFor(fw::AssetRoot() + "/fonts/Comfortaa-Bold"));
+    const std::string fontFile = fw::render::Font::PathFor(fw::AssetRoot() + "/fonts/Comfortaa-Bold");
+    font = renderer->LoadFont(fontFile);
+    // A window opened: a font that cannot be used is named, not taken for a
+    // missing display.
+    if (font == fw::render::kNoFont) {
+      brokenAsset = "the font " + fontFile;
+      return false;
+    }
     return true;
   }
+  std::string brokenAsset;  // what could not be loaded once the window was open
   bool FinishArt() { return art.Finish(*renderer); }
   ~Gfx() { renderer.reset(); }
 };
@@ -274,6 +282,10 @@ int RunAppWindow(const AppWindowOptions& options) {
                                         : static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
     auto g = std::make_unique<Gfx>();
     if (!g->Open(options, play)) {
+      if (!g->brokenAsset.empty()) {
+        std::cerr << "cannot use " << g->brokenAsset << " (see the errors above)\n";
+        return 1;
+      }
       std::cerr << "no window could be opened (see the errors above)\n";
       return play ? kNoDisplay : 1;
     }

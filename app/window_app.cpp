@@ -93,7 +93,10 @@ class WindowGame {
   explicit WindowGame(const WindowRunOptions& o) : opt_(o) {}
   ~WindowGame() {
     StopLevel();
-    game::SoundManager::Instance().SetDevice(nullptr);
+    // Only a window that played has a sound device to take back: a first use
+    // of the sound manager here would open (and write) the player's store,
+    // which a run that found no display must leave alone.
+    if (audio_) game::SoundManager::Instance().SetDevice(nullptr);
     audio_.reset();
     renderer_.reset();  // before the window's context goes
     fw::SetThreadPrefs(nullptr);
@@ -125,6 +128,7 @@ class WindowGame {
   std::unique_ptr<fw::render::Renderer> renderer_;
   fw::render::FontId font_ = fw::render::kNoFont;
   std::unique_ptr<fw::audio::Device> audio_;
+  std::string brokenAsset_;  // what could not be loaded once a window was open
   std::unique_ptr<fw::KvStore> memoryPrefs_;
   std::unique_ptr<Level> level_;
   game::PointerFeed feed_;
@@ -153,8 +157,13 @@ bool WindowGame::OpenWindow(bool vsync) {
   art.Start(density, {"bg_game"});
   renderer_ = fw::render::CreateGlRenderer();
   if (!renderer_) return false;
-  font_ = renderer_->LoadFont(fw::render::Font::PathFor(fw::AssetRoot() + "/fonts/Comfortaa-Bold"));
-  return art.Finish(*renderer_);
+  // A window opened: what fails from here is an asset, named as such, not
+  // a missing display.
+  const std::string fontFile = fw::render::Font::PathFor(fw::AssetRoot() + "/fonts/Comfortaa-Bold");
+  font_ = renderer_->LoadFont(fontFile);
+  if (font_ == fw::render::kNoFont) brokenAsset_ = "the font " + fontFile;
+  if (!art.Finish(*renderer_)) brokenAsset_ = "the game's art in " + fw::AssetRoot() + "/art";
+  return brokenAsset_.empty();
 }
 
 bool WindowGame::StartLevel(int number) {
@@ -490,6 +499,10 @@ int WindowGame::Run() {
   fw::Random().Seed(opt_.seed);
   if (!opt_.colors.empty()) game::TilePools::StoreColorOrder(ToColors(opt_.colors));
   if (!OpenWindow(play)) {
+    if (!brokenAsset_.empty()) {
+      std::cerr << "cannot use " << brokenAsset_ << " (see the errors above)\n";
+      return 1;
+    }
     std::cerr << "no window could be opened (see the errors above)\n";
     return play ? kNoDisplay : 1;
   }
