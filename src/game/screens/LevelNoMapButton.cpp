@@ -117,7 +117,7 @@ void LevelNoMapButton::OnButtonPressed() {
     SoundManager::Instance().Play("Stone");
     return;
   }
-  if (isGift) {
+  if (isGift && onOpenGift) {  // without anyone to hand it out, the gift waits
     OpenGift();
     return;
   }

@@ -104,10 +104,11 @@ void LevelNoMapScreen::BuildPage(int page) {
     b->txtLevel->name = "Label";  // `tap 7` finds the button by its number too
     b->SetHome({(i % kColumns + 0.5f) * kPitchX, (i / kColumns + 0.5f) * kPitchY - 4});
     b->onOpenLevel = [this](int n) { SelectLevel(n); };
-    b->onOpenGift = [this](int n) {
-      model_->GiftOpened(n);
-      if (App().MapHooks().openGift) App().MapHooks().openGift(n);
-    };
+    if (App().MapHooks().openGift)
+      b->onOpenGift = [this](int n) {
+        model_->GiftOpened(n);
+        App().MapHooks().openGift(n);
+      };
     // Drawn as stored now; the page's first showing also offers its gifts.
     b->Apply(model_->Button(level));
     levelBtns.push_back(b);

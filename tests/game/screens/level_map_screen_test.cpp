@@ -184,6 +184,15 @@ TEST(LevelMap, GiftsOpenOnceThroughTheEconomysHook) {
   ASSERT_NE(run.driver.App().Manager().GetDialog<StartGamePopup>(), nullptr);
 }
 
+TEST(LevelMap, WithoutAnEconomyAGiftWaitsAndItsLevelOpens) {
+  MapRun run;
+  run.Open(10);
+  run.Do("tap Level 7");
+  EXPECT_EQ(run.driver.Store().GetInt(LevelGiftKey(7)), 1);  // not taken
+  EXPECT_TRUE(run.Button(7).isGift);
+  ASSERT_NE(run.driver.App().Manager().GetDialog<StartGamePopup>(), nullptr);
+}
+
 TEST(LevelMap, WithoutLivesALevelOpensTheLivesOfferInstead) {
   MapRun run;
   run.Open(3);
