@@ -186,6 +186,7 @@ TEST(LevelMap, GiftsOpenOnceThroughTheEconomysHook) {
 
 TEST(LevelMap, WithoutAnEconomyAGiftWaitsAndItsLevelOpens) {
   MapRun run;
+  run.driver.App().MapHooks().openGift = nullptr;  // nothing to hand gifts out
   run.Open(10);
   run.Do("tap Level 7");
   EXPECT_EQ(run.driver.Store().GetInt(LevelGiftKey(7)), 1);  // not taken
