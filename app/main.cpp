@@ -10,7 +10,7 @@
 #include "app/window_app.h"
 #include "engine/base/assets.h"
 #include "engine/base/log.h"
-#include "game/model/LevelChecker.h"
+#include "game/level/LevelValidator.h"
 
 namespace {
 
@@ -36,11 +36,13 @@ void Usage() {
       "  --autoplay            in a window: a simple player plays level after level\n"
       "  --quit-after S        in a window: quit after S seconds\n"
       "  --legend              print the board legend of the headless output\n"
-      "  --check-levels [DIR]  check every level file; non-zero exit on a problem\n");
+      "  --check-levels [DIR]  check every level and tutorial file and each start board; non-zero exit on a problem\n");
 }
 
 int CheckLevels(const std::string& dir) {
-  std::vector<std::string> problems = game::CheckAllLevels(dir);
+  // The tutorials sit beside the levels: assets/levels, assets/tutorials.
+  const std::string tutorials = dir + "/../tutorials";
+  std::vector<std::string> problems = game::ValidateLevelFolder(dir, tutorials);
   for (const auto& p : problems) std::printf("%s\n", p.c_str());
   if (problems.empty()) {
     std::printf("all level files in %s are good\n", dir.c_str());

@@ -2,6 +2,7 @@
 
 #include "game/board/ChainFinder.h"
 #include "game/board/LevelCreationSystem.h"
+#include "game/level/BotPolicyCasual.h"
 #include "game/level/BotPolicyGreedy.h"
 #include "game/level/BotPolicyLookahead.h"
 #include "game/level/BotPolicyRandom.h"
@@ -10,12 +11,13 @@
 namespace game {
 
 const std::vector<std::string>& BotPolicyNames() {
-  static const std::vector<std::string> names{"random", "greedy", "lookahead"};
+  static const std::vector<std::string> names{"random", "casual", "greedy", "lookahead"};
   return names;
 }
 
 std::unique_ptr<BotPolicy> MakeBotPolicy(const std::string& name) {
   if (name == "random") return std::make_unique<BotPolicyRandom>();
+  if (name == "casual") return std::make_unique<BotPolicyCasual>();
   if (name == "greedy") return std::make_unique<BotPolicyGreedy>();
   if (name == "lookahead") return std::make_unique<BotPolicyLookahead>();
   return nullptr;

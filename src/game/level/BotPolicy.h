@@ -24,7 +24,7 @@ class BotPolicy {
   virtual Chain Choose(GameSession& session) = 0;
 };
 
-// "random", "greedy" or "lookahead"; null for an unknown name.
+// "random", "casual", "greedy" or "lookahead"; null for an unknown name.
 std::unique_ptr<BotPolicy> MakeBotPolicy(const std::string& name);
 const std::vector<std::string>& BotPolicyNames();
 

@@ -78,7 +78,7 @@ BotGameResult BotPolicyRunner::Play(const BotGameOptions& opt, BotPolicy& policy
     HeadlessGameScreen& screen = game.screen;
     EventLifetimeWatch watchStore;
     EventLifetimeWatch* watch = opt.check ? &watchStore : nullptr;
-    if (!session.Start(opt.level)) {
+    if (!(opt.description ? session.Start(opt.description) : session.Start(opt.level))) {
       r.violations.push_back("level " + std::to_string(opt.level) + " did not start");
     } else if (!StepUntilQuiet(session, screen, opt.maxFramesPerMove, watch)) {
       r.hang = true;

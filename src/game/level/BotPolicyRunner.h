@@ -3,6 +3,7 @@
 // settled move and event lifetimes are watched every frame.
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,9 +14,13 @@ namespace game {
 
 class GameSession;
 class EventLifetimeWatch;
+class LevelData;
 
 struct BotGameOptions {
   int level = 1;
+  // A level held in memory to play instead of the file of `level` (tools);
+  // it goes into the asset cache under its own number.
+  std::shared_ptr<LevelData> description;
   uint64_t seed = 1;
   bool fastForward = true;
   bool check = false;

@@ -1,0 +1,60 @@
+// Tunes one level on the bots: the casual player's moves needed, played
+// with an open budget, set the budget for the designed win rate; the greedy
+// bot's needs set a floor; then the level is measured at that budget on
+// other seeds by the casual, greedy and lookahead bots with every invariant
+// checked. A level that misses its target is made again from a new variant.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "builder.h"
+
+namespace levelgen {
+
+struct TuneOptions {
+  uint64_t seed = 1;
+  int calibrationSeeds = 300;  // casual, open budget
+  int floorSeeds = 60;         // greedy, open budget
+  int measureSeeds = 200;      // per policy, at the budget
+  int variants = 4;            // tries at a level before the best is kept
+  int assetNumber = 800000;    // asset-cache number of this worker's games
+};
+
+struct PolicyMeasure {
+  int games = 0;
+  int wins = 0;
+  int hangs = 0;
+  int violations = 0;
+  std::vector<int> winScores;
+  double Rate() const { return games ? static_cast<double>(wins) / games : 0.0; }
+};
+
+struct LevelRecord {
+  int number = 0;
+  int variant = 0;
+  std::string chapter;
+  std::string shape;
+  std::string elements;
+  std::string goals;
+  int width = 0, height = 0, colours = 0;
+  int moves = 0;
+  int star1 = 0, star2 = 0, star3 = 0;
+  double target = 0;
+  double predicted = 0;  // casual win rate at the budget on the calibration seeds
+  PolicyMeasure casual, greedy, lookahead;
+  int calibrationHangs = 0;
+  bool tutorial = false;
+  std::vector<std::string> rejected;  // why earlier variants were not kept
+  double seconds = 0;
+};
+
+struct TunedLevel {
+  BuiltLevel built;
+  LevelRecord record;
+  bool ok = false;  // a level was made (it may still miss its target)
+};
+
+TunedLevel TuneLevel(int number, const TuneOptions& options);
+
+}  // namespace levelgen
