@@ -204,7 +204,11 @@ BuiltLevel BuildLevel(int number, int variant, uint64_t seed) {
   }
 
   // How much of each element: grows through the chapter, with a spread.
-  const double amount = std::clamp((opener ? 0.25 : 0.3 + 0.5 * progress) + rng.Range(-0.1f, 0.1f), 0.1, 1.0);
+  // Later variants of a level hold less: a variant is made again when the
+  // one before was too much for the casual player.
+  const double ease = std::max(0.4, 1.0 - 0.15 * variant);
+  const double amount =
+      std::clamp(((opener ? 0.25 : 0.3 + 0.5 * progress) + rng.Range(-0.1f, 0.1f)) * ease, 0.05, 1.0);
   auto freeCells = [&](bool forCover) {
     std::vector<int> f;
     for (int i = 0; i < w * h; ++i) {
@@ -261,7 +265,7 @@ BuiltLevel BuildLevel(int number, int variant, uint64_t seed) {
         goals.push_back(g);
       }
     } else {
-      const double frac = kind == Kind::Blocker ? 0.10 + 0.18 * amount : 0.22 + 0.40 * amount;
+      const double frac = kind == Kind::Blocker ? 0.10 + 0.20 * amount : 0.25 + 0.45 * amount;
       const int n = std::max(2, static_cast<int>(std::lround(fruitCells * frac * share)));
       const std::vector<int> free = freeCells(kind == Kind::Cover);
       placed = TakeCells(PatternGroups(PickPattern(kind, rng), free, w, h, rng), n);
@@ -336,7 +340,7 @@ BuiltLevel BuildLevel(int number, int variant, uint64_t seed) {
     LevelGoalData g = Goal(GoalType::CollectTiles, 0);
     g.ColorTileType = l.AvailableColors[static_cast<size_t>(rng.Range(0, static_cast<int>(l.AvailableColors.size())))];
     const double perColour = fruitLeft / static_cast<double>(l.AvailableColors.size());
-    const double factor = ch.element == Element::Chains ? 1.4 + 0.25 * k : 2.0 + 2.0 * amount;
+    const double factor = ch.element == Element::Chains ? 1.4 + 0.25 * k : 2.2 + 2.8 * amount;
     g.Amount = std::max(10, static_cast<int>(std::lround(perColour * factor / 5.0)) * 5);
     goals.insert(goals.begin(), g);
   }
@@ -356,13 +360,14 @@ BuiltLevel BuildLevel(int number, int variant, uint64_t seed) {
   }
 
   // The tutorial: a straight chain of four fixed fruit of one colour where
-  // the new element is (on its covers, beside its blockers, under its
-  // collectibles), or in the lower middle of the board.
+  // the new element is (on its ice, beside its blockers, covers and
+  // collectibles), or in the lower middle of the board. Fruit under vines,
+  // cages or jelly never carries the chain.
   if (opener) {
     const int len = 4;
     auto usable = [&](int c) {
       const LevelTileData& t = l.Tiles[static_cast<size_t>(c)];
-      return t.TileType == TileType::Random && !game::IsCageType(t.SlotType) && !game::IsJellySlot(t.SlotType);
+      return t.TileType == TileType::Random && game::IsNormalOrIceSlot(t.SlotType);
     };
     double bestScore = 1e18;
     std::vector<int> best;
@@ -384,7 +389,7 @@ BuiltLevel BuildLevel(int number, int variant, uint64_t seed) {
             for (int f : featureCells) {
               const int fx = f % w, fy = f / w;
               const bool on = f == c;
-              d = std::min(d, on ? (KindOf(ch.element) == Kind::Cover ? 0.0 : 9.0)
+              d = std::min(d, on ? 0.0
                                  : std::max(std::abs(fx - cx), std::abs(fy - cy)) * 1.0);
             }
             score += d;

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <mutex>
 #include <sstream>
@@ -28,7 +29,7 @@ struct Options {
   std::vector<int> levels;
   int threads = 1;
   uint64_t seed = 1;
-  int calibration = 300;
+  int calibration = 200;
   int measure = 200;
   bool reportOnly = false;
   std::string root = FW_SOURCE_DIR;
@@ -101,6 +102,9 @@ int main(int argc, char** argv) {
     }
   }
   if (opt.levels.empty()) ParseLevels("1-600", opt.levels);
+  // Later levels take longest: started first, they do not hold up the end.
+  std::sort(opt.levels.begin(), opt.levels.end(), std::greater<int>());
+  opt.levels.erase(std::unique(opt.levels.begin(), opt.levels.end()), opt.levels.end());
   if (opt.records.empty()) opt.records = opt.root + "/build/levelgen-records.json";
   fw::log::SetEcho(false);
   const std::string levelDir = opt.root + "/assets/levels", tutorialDir = opt.root + "/assets/tutorials";

@@ -189,7 +189,7 @@ bool WriteReport(const std::string& mdPath, const std::string& pngPath, const st
         "- The budget: the casual player (`fruitweave-bot --policy casual`, described in\n"
         "  `src/game/level/BotPolicyCasual.h`) plays the level with an open budget on calibration seeds; the budget is\n"
         "  the number of moves at which its share of wins comes nearest the designed win rate, never under what the\n"
-        "  greedy bot needs in 9 games of 10. The level is then measured at that budget on other seeds by the casual,\n"
+        "  greedy bot needs in 8 games of 10. The level is then measured at that budget on other seeds by the casual,\n"
         "  greedy and lookahead bots, board invariants checked after every move; if the lookahead bot wins less than\n"
         "  95 % the budget is raised, and a level whose casual rate misses the design by more than 10 points is made\n"
         "  again from a new variant (the best one is kept).\n"

@@ -15,6 +15,8 @@ namespace levelgen {
 
 namespace {
 constexpr int kOpenBudget = 150;
+// A level that needs more moves than this is a chore, however it is tuned.
+constexpr int kLongestBudget = 60;
 constexpr int kNever = std::numeric_limits<int>::max();
 constexpr uint64_t kCalibrationSeedBase = 100001;
 constexpr uint64_t kFloorSeedBase = 200001;
@@ -57,6 +59,7 @@ PolicyMeasure Measure(const std::shared_ptr<game::LevelData>& level, const std::
     g.description = level;
     g.seed = kMeasureSeedBase + static_cast<uint64_t>(i);
     g.check = true;
+    g.viewNotes = false;
     const game::BotGameResult r = game::BotPolicyRunner::Play(g, *policy);
     ++m.games;
     m.hangs += r.hang;
@@ -138,9 +141,9 @@ TunedLevel TuneLevel(int number, const TuneOptions& opt) {
       continue;
     }
     // The strong bots must win: the budget never goes under what the
-    // greedy bot needs in 9 games of 10 (the lookahead bot, measured
-    // below, does better still).
-    const int floor = greedy[static_cast<size_t>(std::ceil(0.90 * (greedy.size() - 1)))];
+    // greedy bot needs in 8 games of 10; the lookahead bot, measured
+    // below, does better, and the budget rises if it wins under 95 %.
+    const int floor = greedy[static_cast<size_t>(std::ceil(0.80 * (greedy.size() - 1)))];
     int budget = floor;
     double bestGap = std::abs(RateAt(casual, budget) - target);
     for (int b = floor + 1; b <= kOpenBudget; ++b) {
@@ -152,6 +155,10 @@ TunedLevel TuneLevel(int number, const TuneOptions& opt) {
       if (RateAt(casual, b) > target + kBand) break;
     }
     rec.predicted = RateAt(casual, budget);
+    if (budget > kLongestBudget && variant + 1 < opt.variants) {
+      rejected.push_back(tag + "needs " + std::to_string(budget) + " moves");
+      continue;
+    }
     if (rec.predicted > target + 0.08 && variant + 1 < opt.variants) {
       rejected.push_back(tag + "the strong bots' need gives the casual player " +
                          std::to_string(static_cast<int>(std::lround(rec.predicted * 100))) + " %");

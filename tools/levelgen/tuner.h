@@ -14,10 +14,10 @@ namespace levelgen {
 
 struct TuneOptions {
   uint64_t seed = 1;
-  int calibrationSeeds = 300;  // casual, open budget
-  int floorSeeds = 60;         // greedy, open budget
+  int calibrationSeeds = 200;  // casual, open budget
+  int floorSeeds = 40;         // greedy, open budget
   int measureSeeds = 200;      // per policy, at the budget
-  int variants = 4;            // tries at a level before the best is kept
+  int variants = 5;            // tries at a level before the best is kept
   int assetNumber = 800000;    // asset-cache number of this worker's games
 };
 

@@ -1,6 +1,8 @@
 #include "engine/audio/null_device.h"
 
 #include <algorithm>
+#include <map>
+#include <mutex>
 
 #include "engine/audio/wav.h"
 #include "engine/base/clock.h"
@@ -39,12 +41,22 @@ NullDevice::~NullDevice() {
 
 ClipPtr NullDevice::LoadClip(const std::string& name, const std::string& file) {
   ++loads_;
+  // Bots make a silent device per trial game; a clip's length is read from
+  // its file once per process, not once per device.
+  static std::mutex mutex;
+  static std::map<std::string, double> lengths;
+  {
+    std::lock_guard<std::mutex> lock(mutex);
+    if (auto it = lengths.find(file); it != lengths.end()) return std::make_shared<Clip>(name, it->second);
+  }
   WavInfo info;
   std::string error;
   if (!ProbeWav(file, info, error)) {
     log::Error("Cannot load clip " + name + ": " + error);
     return nullptr;
   }
+  std::lock_guard<std::mutex> lock(mutex);
+  lengths[file] = info.Seconds();
   return std::make_shared<Clip>(name, info.Seconds());
 }
 

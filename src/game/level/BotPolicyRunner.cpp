@@ -95,7 +95,7 @@ BotGameResult BotPolicyRunner::Play(const BotGameOptions& opt, BotPolicy& policy
           BoardInvariants::CheckNoEvents(session, found);
           Report(r, "before move " + std::to_string(r.moves + 1), found);
           std::vector<std::string> views;
-          BoardInvariants::CheckViews(session, views);
+          if (opt.viewNotes) BoardInvariants::CheckViews(session, views);
           for (const std::string& v : views) r.notes.push_back("before move " + std::to_string(r.moves + 1) + ": " + v);
         }
         auto t0 = WallClock::now();

@@ -24,6 +24,7 @@ struct BotGameOptions {
   uint64_t seed = 1;
   bool fastForward = true;
   bool check = false;
+  bool viewNotes = true;  // with checks: also list where the view list strays (notes, not failures)
   int maxMoves = 500;  // a level is decided long before this
   // A move (release to input open again) that needs more frames than this
   // counts as a hang. Real-time frames: two minutes of game time.
