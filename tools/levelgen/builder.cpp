@@ -176,8 +176,8 @@ BuiltLevel BuildLevel(int number, int variant, uint64_t seed) {
   } else {
     static const int widths[] = {7, 8, 9};
     w = widths[rng.Range(0, 3)];
-    h = std::max(w, 8) + rng.Range(0, 2);
-    if (ch.element == Element::Finale || ch.element == Element::ThreeGoals) h = std::min(10, h + 1);
+    h = std::min(9, std::max(w, 8) + rng.Range(0, 2));
+    if (ch.element == Element::Finale || ch.element == Element::ThreeGoals) h = 9;
     const auto& names = ShapeNames();
     if (ch.element == Element::Shapes) shape = names[static_cast<size_t>(1 + k % (names.size() - 1))];
     else if (rng.Range(0, 4) != 0) shape = names[static_cast<size_t>(rng.Range(0, static_cast<int>(names.size())))];
@@ -187,8 +187,17 @@ BuiltLevel BuildLevel(int number, int variant, uint64_t seed) {
   l.Height = h;
   const Shape mask = MakeShape(shape, w, h);
   l.Tiles.assign(static_cast<size_t>(w * h), LevelTileData{});
-  for (int i = 0; i < w * h; ++i)
-    l.Tiles[static_cast<size_t>(i)].TileType = mask.holes[static_cast<size_t>(i)] ? TileType::Hole : TileType::Random;
+  for (int i = 0; i < w * h; ++i) {
+    // A hole inside the board shows its picture; one on the rim is simply no cell.
+    const int x = i % w, y = i / w;
+    const bool inside = x > 0 && y > 0 && x < w - 1 && y < h - 1;
+    l.Tiles[static_cast<size_t>(i)].TileType =
+        mask.holes[static_cast<size_t>(i)] ? (inside ? TileType::HoleImage : TileType::Hole) : TileType::Random;
+  }
+  // Now and then the top row starts empty and the first refill drops it in.
+  if (!opener && (ch.element == Element::Shapes || ch.element == Element::Finale) && rng.Range(0, 4) == 0)
+    for (int x = 0; x < w; ++x)
+      if (l.Tiles[static_cast<size_t>(x)].TileType == TileType::Random) l.Tiles[static_cast<size_t>(x)].TileType = TileType::Empty;
 
   // Colours: four while the player learns, five after, six now and then
   // on the hard levels of the second half.
@@ -286,14 +295,24 @@ BuiltLevel BuildLevel(int number, int variant, uint64_t seed) {
             g.SlotType = SlotType::Ice;
             break;
           case Element::CoveredIce: {
-            const bool cage = (number / 2) % 2 == 1;
-            t.SlotType = cage ? SlotType::Ice_Cage : SlotType::Ice_Vines;
-            g.SlotType = cage ? SlotType::Cage : SlotType::Vines;
+            // Each level of the chapter shows one kind of cover over ice.
+            static const SlotType kinds[9] = {SlotType::Ice_Vines, SlotType::Ice_Cage, SlotType::Ice_Jelly,
+                                              SlotType::Ice_Vines2, SlotType::Ice_Cage2, SlotType::Ice_Jelly2,
+                                              SlotType::Ice_Vines3, SlotType::Ice_Cage3, SlotType::Ice_Jelly3};
+            const SlotType kind = kinds[(number - ch.first) % 9];
+            t.SlotType = kind;
+            g.SlotType = game::IsVinesType(kind) ? SlotType::Vines : game::IsCageType(kind) ? SlotType::Cage : SlotType::Jelly;
             break;
           }
           case Element::Vines: t.SlotType = SlotType::Vines; g.SlotType = SlotType::Vines; break;
           case Element::Cage: t.SlotType = SlotType::Cage; g.SlotType = SlotType::Cage; break;
-          case Element::Jelly: t.SlotType = SlotType::Jelly; g.SlotType = SlotType::Jelly; break;
+          case Element::Jelly: {
+            // Some jelly levels lay the thicker jelly kinds, counted apart.
+            const int j = (number - ch.first) % 8;
+            t.SlotType = j == 7 ? SlotType::Jelly3 : j == 3 ? SlotType::Jelly2 : SlotType::Jelly;
+            g.SlotType = t.SlotType;
+            break;
+          }
           case Element::Stone: case Element::HardStone:
             t.TileType = TileType::Blocker;
             t.BlockerType = e == Element::HardStone && strong(c) ? (amount > 0.6 && (c / w) % 2 ? BlockerType::Stone3 : BlockerType::Stone2) : BlockerType::Stone;
@@ -342,6 +361,24 @@ BuiltLevel BuildLevel(int number, int variant, uint64_t seed) {
     const double perColour = fruitLeft / static_cast<double>(l.AvailableColors.size());
     const double factor = ch.element == Element::Chains ? 1.4 + 0.25 * k : 2.2 + 2.8 * amount;
     g.Amount = std::max(10, static_cast<int>(std::lround(perColour * factor / 5.0)) * 5);
+    // Every third such level wants the colour the attempt draws, and shows
+    // it as a flower of fruit in the middle of the board.
+    if (!opener && number > 5 && number % 3 == 0) {
+      g.Type = GoalType::CollectRandomTiles;
+      g.RandomColorTileType = static_cast<game::RandomColorTileType>(rng.Range(0, static_cast<int>(l.AvailableColors.size())));
+      const int cx = w / 2, cy = h / 2;
+      const int petals[][2] = {{0, 0}, {-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
+      for (const auto& pt : petals) {
+        int x = cx + pt[0], y = cy + pt[1];
+        for (int xx : {x, w - 1 - x}) {
+          LevelTileData& t = l.Tiles[static_cast<size_t>(y * w + xx)];
+          if (t.TileType == TileType::Random && t.SlotType == SlotType::Normal) {
+            t.TileType = TileType::RandomColor;
+            t.RandomColorTileType = g.RandomColorTileType;
+          }
+        }
+      }
+    }
     goals.insert(goals.begin(), g);
   }
   if (scoreGoal) {

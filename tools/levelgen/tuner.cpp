@@ -25,14 +25,17 @@ constexpr double kLookaheadFloor = 0.95;
 constexpr double kBand = 0.10;
 
 // Moves each game needed to win with an open budget (kNever: no win).
-std::vector<int> Needs(const std::shared_ptr<game::LevelData>& level, const std::string& policyName, uint64_t seedBase,
-                       int count, int assetNumber, int& hangs) {
+// The games carry the level's own number (it seeds the policies' choices);
+// the description plays under the worker's cache number.
+std::vector<int> Needs(const std::shared_ptr<game::LevelData>& level, int number, const std::vector<int>& tutorial,
+                       const std::string& policyName, uint64_t seedBase, int count, int& hangs) {
   std::unique_ptr<game::BotPolicy> policy = game::MakeBotPolicy(policyName);
   std::vector<int> out;
   for (int i = 0; i < count; ++i) {
     game::BotGameOptions g;
-    g.level = assetNumber;
+    g.level = number;
     g.description = level;
+    g.firstChain = tutorial;  // the player follows the tutorial's hand
     g.seed = seedBase + static_cast<uint64_t>(i);
     g.maxMoves = kOpenBudget;
     const game::BotGameResult r = game::BotPolicyRunner::Play(g, *policy);
@@ -49,14 +52,15 @@ double RateAt(const std::vector<int>& sortedNeeds, int budget) {
   return static_cast<double>(n) / static_cast<double>(sortedNeeds.size());
 }
 
-PolicyMeasure Measure(const std::shared_ptr<game::LevelData>& level, const std::string& policyName, int count,
-                      int assetNumber) {
+PolicyMeasure Measure(const std::shared_ptr<game::LevelData>& level, int number, const std::vector<int>& tutorial,
+                      const std::string& policyName, int count) {
   std::unique_ptr<game::BotPolicy> policy = game::MakeBotPolicy(policyName);
   PolicyMeasure m;
   for (int i = 0; i < count; ++i) {
     game::BotGameOptions g;
-    g.level = assetNumber;
+    g.level = number;
     g.description = level;
+    g.firstChain = tutorial;  // the player follows the tutorial's hand
     g.seed = kMeasureSeedBase + static_cast<uint64_t>(i);
     g.check = true;
     g.viewNotes = false;
@@ -132,9 +136,9 @@ TunedLevel TuneLevel(int number, const TuneOptions& opt) {
     rec.number = number;
     rec.variant = variant;
     rec.target = target;
-    const std::vector<int> casual = Needs(level, "casual", kCalibrationSeedBase, opt.calibrationSeeds, opt.assetNumber,
+    const std::vector<int> casual = Needs(level, number, built.tutorial, "casual", kCalibrationSeedBase, opt.calibrationSeeds,
                                           rec.calibrationHangs);
-    const std::vector<int> greedy = Needs(level, "greedy", kFloorSeedBase, opt.floorSeeds, opt.assetNumber,
+    const std::vector<int> greedy = Needs(level, number, built.tutorial, "greedy", kFloorSeedBase, opt.floorSeeds,
                                           rec.calibrationHangs);
     if (RateAt(casual, kOpenBudget) < target || RateAt(greedy, kOpenBudget) < 0.99) {
       rejected.push_back(tag + "too hard even with " + std::to_string(kOpenBudget) + " moves");
@@ -170,10 +174,10 @@ TunedLevel TuneLevel(int number, const TuneOptions& opt) {
     for (int round = 0; round < 4; ++round) {
       level->Moves = budget;
       rec.moves = budget;
-      rec.casual = Measure(level, "casual", opt.measureSeeds, opt.assetNumber);
+      rec.casual = Measure(level, number, built.tutorial, "casual", opt.measureSeeds);
       if (std::abs(rec.casual.Rate() - target) > kBand && variant + 1 < opt.variants) break;
-      rec.greedy = Measure(level, "greedy", opt.measureSeeds, opt.assetNumber);
-      rec.lookahead = Measure(level, "lookahead", opt.measureSeeds, opt.assetNumber);
+      rec.greedy = Measure(level, number, built.tutorial, "greedy", opt.measureSeeds);
+      rec.lookahead = Measure(level, number, built.tutorial, "lookahead", opt.measureSeeds);
       if (rec.lookahead.Rate() >= kLookaheadFloor) break;
       budget += 1 + static_cast<int>(std::lround((kLookaheadFloor - rec.lookahead.Rate()) * 20));
     }
@@ -204,8 +208,8 @@ TunedLevel TuneLevel(int number, const TuneOptions& opt) {
   if (rec.lookahead.games == 0) {
     auto level = std::make_shared<game::LevelData>(l);
     level->Name = std::to_string(opt.assetNumber);
-    rec.greedy = Measure(level, "greedy", opt.measureSeeds, opt.assetNumber);
-    rec.lookahead = Measure(level, "lookahead", opt.measureSeeds, opt.assetNumber);
+    rec.greedy = Measure(level, number, best.built.tutorial, "greedy", opt.measureSeeds);
+    rec.lookahead = Measure(level, number, best.built.tutorial, "lookahead", opt.measureSeeds);
   }
   // Stars: one with any win, two at the casual median, three at its 90th
   // percentile; strictly ascending in steps of ten.

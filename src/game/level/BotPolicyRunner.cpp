@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <memory>
 
 #include "engine/audio/null_device.h"
+#include "engine/base/assets.h"
 #include "engine/base/clock.h"
 #include "engine/base/random.h"
 #include "engine/store/kv_store.h"
@@ -18,6 +20,7 @@
 #include "game/level/FastForward.h"
 #include "game/level/GameSession.h"
 #include "game/level/HeadlessGame.h"
+#include "game/level/LevelValidator.h"
 #include "game/services/SilentSound.h"
 #include "game/services/SoundManager.h"
 
@@ -85,6 +88,14 @@ BotGameResult BotPolicyRunner::Play(const BotGameOptions& opt, BotPolicy& policy
       r.violations.push_back("the board did not come to rest after it was built");
     } else {
       int rejected = 0;
+      // A level with a tutorial opens with its chain: the hand shows it and
+      // nothing else is taken while it shows.
+      Chain first = opt.firstChain;
+      if (first.empty() && !opt.description) {
+        std::vector<std::string> ignored;
+        const std::string tutorial = fw::AssetRoot() + "/tutorials/" + std::to_string(opt.level) + ".json";
+        if (std::filesystem::exists(tutorial)) ReadTutorialCells(tutorial, first, ignored);
+      }
       while (screen.outcome == Outcome::Running && r.moves < opt.maxMoves) {
         if (opt.check) {
           // A level may start with empty cells; the first settle fills them.
@@ -99,7 +110,8 @@ BotGameResult BotPolicyRunner::Play(const BotGameOptions& opt, BotPolicy& policy
           for (const std::string& v : views) r.notes.push_back("before move " + std::to_string(r.moves + 1) + ": " + v);
         }
         auto t0 = WallClock::now();
-        Chain chain = policy.Choose(session);
+        Chain chain = r.moves == 0 && !first.empty() ? first : policy.Choose(session);
+        first.clear();
         r.chooseSeconds += Since(t0);
         if (chain.empty()) {
           r.violations.push_back("move " + std::to_string(r.moves + 1) + ": no chain on a board at rest");

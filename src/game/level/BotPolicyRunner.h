@@ -21,6 +21,9 @@ struct BotGameOptions {
   // A level held in memory to play instead of the file of `level` (tools);
   // it goes into the asset cache under its own number.
   std::shared_ptr<LevelData> description;
+  // The first chain to draw, as a player follows a tutorial's hand. Empty:
+  // the tutorial file of `level`, when it has one, else the policy's.
+  std::vector<int> firstChain;
   uint64_t seed = 1;
   bool fastForward = true;
   bool check = false;

@@ -18,7 +18,6 @@ namespace game {
 namespace {
 
 std::string Name(SlotType s) { return std::string(ToString(s)); }
-bool IsHoleCell(TileType t) { return t == TileType::Hole || t == TileType::HoleImage; }
 bool IsStone(BlockerType b) { return b == BlockerType::Stone || b == BlockerType::Stone2 || b == BlockerType::Stone3; }
 bool IsWood(BlockerType b) { return b == BlockerType::Wood || b == BlockerType::Wood2 || b == BlockerType::Wood3; }
 
@@ -38,65 +37,76 @@ BoardReach BoardReach::Of(const LevelData& l) {
   if (w <= 0 || h <= 0 || static_cast<int>(l.Tiles.size()) < n) return r;
   auto at = [&](int x, int y) -> const LevelTileData& { return l.Tiles[static_cast<size_t>(y * w + x)]; };
   r.canHoldFruit.assign(static_cast<size_t>(n), 0);
+  r.collectibleComesDown.assign(static_cast<size_t>(n), 0);
   for (int i = 0; i < n; ++i) {
     const TileType t = l.Tiles[static_cast<size_t>(i)].TileType;
-    r.canHoldFruit[static_cast<size_t>(i)] = IsFruitTile(t) || t == TileType::Empty || t == TileType::Collectible;
+    r.canHoldFruit[static_cast<size_t>(i)] = IsFruitTile(t) || t == TileType::Empty;
   }
-  // A blocker goes when a chain passes next to it (up, down, left, right),
-  // and then its cell holds fruit, which may free the next one.
-  for (bool grew = true; grew;) {
-    grew = false;
-    for (int y = 0; y < h; ++y)
-      for (int x = 0; x < w; ++x) {
-        const size_t i = static_cast<size_t>(y * w + x);
-        if (r.canHoldFruit[i] || at(x, y).TileType != TileType::Blocker) continue;
-        const int nx[4] = {x, x, x - 1, x + 1}, ny[4] = {y - 1, y + 1, y, y};
-        for (int k = 0; k < 4; ++k)
-          if (nx[k] >= 0 && ny[k] >= 0 && nx[k] < w && ny[k] < h && r.canHoldFruit[static_cast<size_t>(ny[k] * w + nx[k])]) {
-            r.canHoldFruit[i] = 1;
-            grew = true;
-            break;
-          }
-      }
-  }
-  // A chain needs three touching cells that hold fruit.
-  r.playable.assign(static_cast<size_t>(n), 0);
-  std::vector<int> group(static_cast<size_t>(n), -1);
-  for (int s = 0; s < n; ++s) {
-    if (!r.canHoldFruit[static_cast<size_t>(s)] || group[static_cast<size_t>(s)] >= 0) continue;
-    std::vector<int> cells{s};
-    group[static_cast<size_t>(s)] = s;
-    for (size_t k = 0; k < cells.size(); ++k) {
-      const int cx = cells[k] % w, cy = cells[k] / w;
-      for (int dy = -1; dy <= 1; ++dy)
-        for (int dx = -1; dx <= 1; ++dx) {
-          const int x = cx + dx, y = cy + dy;
-          if (x < 0 || y < 0 || x >= w || y >= h) continue;
-          const size_t j = static_cast<size_t>(y * w + x);
-          if (r.canHoldFruit[j] && group[j] < 0) {
-            group[j] = s;
-            cells.push_back(static_cast<int>(j));
-          }
+  // Twice: a collectible that comes down leaves its cell to fruit, which
+  // may free a blocker beside it, which may open the way for another.
+  for (int pass = 0; pass < 2; ++pass) {
+    // A blocker goes when a chain passes next to it (up, down, left,
+    // right), and then its cell holds fruit, which may free the next one.
+    for (bool grew = true; grew;) {
+      grew = false;
+      for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+          const size_t i = static_cast<size_t>(y * w + x);
+          if (r.canHoldFruit[i] || at(x, y).TileType != TileType::Blocker) continue;
+          const int nx[4] = {x, x, x - 1, x + 1}, ny[4] = {y - 1, y + 1, y, y};
+          for (int k = 0; k < 4; ++k)
+            if (nx[k] >= 0 && ny[k] >= 0 && nx[k] < w && ny[k] < h &&
+                r.canHoldFruit[static_cast<size_t>(ny[k] * w + nx[k])]) {
+              r.canHoldFruit[i] = 1;
+              grew = true;
+              break;
+            }
         }
     }
-    if (cells.size() >= 3)
-      for (int c : cells) r.playable[static_cast<size_t>(c)] = 1;
-  }
-  // A collectible falls through holes and into cells that empty; it is
-  // collected once only holes lie below it. So every other cell below it
-  // must be one that can empty, and something must lie below at all (one
-  // that starts at the bottom never falls, so never lands).
-  r.collectibleComesDown.assign(static_cast<size_t>(n), 0);
-  for (int x = 0; x < w; ++x)
-    for (int y = 0; y < h; ++y) {
-      bool below = false, open = true;
-      for (int yy = y + 1; yy < h; ++yy) {
-        if (IsHoleCell(at(x, yy).TileType)) continue;
-        below = true;
-        open = open && r.playable[static_cast<size_t>(yy * w + x)];
+    // A chain needs three touching cells that hold fruit.
+    r.playable.assign(static_cast<size_t>(n), 0);
+    std::vector<char> seen(static_cast<size_t>(n), 0);
+    for (int s = 0; s < n; ++s) {
+      if (!r.canHoldFruit[static_cast<size_t>(s)] || seen[static_cast<size_t>(s)]) continue;
+      std::vector<int> cells{s};
+      seen[static_cast<size_t>(s)] = 1;
+      for (size_t k = 0; k < cells.size(); ++k) {
+        const int cx = cells[k] % w, cy = cells[k] / w;
+        for (int dy = -1; dy <= 1; ++dy)
+          for (int dx = -1; dx <= 1; ++dx) {
+            const int x = cx + dx, y = cy + dy;
+            if (x < 0 || y < 0 || x >= w || y >= h) continue;
+            const size_t j = static_cast<size_t>(y * w + x);
+            if (r.canHoldFruit[j] && !seen[j]) {
+              seen[j] = 1;
+              cells.push_back(static_cast<int>(j));
+            }
+          }
       }
-      r.collectibleComesDown[static_cast<size_t>(y * w + x)] = below && open;
+      if (cells.size() >= 3)
+        for (int c : cells) r.playable[static_cast<size_t>(c)] = 1;
     }
+    // A collectible falls through holes and into cells that empty; it is
+    // collected once only holes lie below it. So every other cell below it
+    // must be one that can empty (fruit a chain reaches, or a collectible
+    // that comes down itself), and something must lie below at all: one
+    // that starts at the bottom never falls, so never lands.
+    for (int x = 0; x < w; ++x)
+      for (int y = h - 1; y >= 0; --y) {
+        bool below = false, open = true;
+        for (int yy = y + 1; yy < h; ++yy) {
+          const LevelTileData& t = at(x, yy);
+          if (t.TileType == TileType::Hole || t.TileType == TileType::HoleImage) continue;
+          below = true;
+          const size_t j = static_cast<size_t>(yy * w + x);
+          open = open && (r.playable[j] || (t.TileType == TileType::Collectible && r.collectibleComesDown[j]));
+        }
+        r.collectibleComesDown[static_cast<size_t>(y * w + x)] = below && open;
+      }
+    for (int i = 0; i < n; ++i)
+      if (l.Tiles[static_cast<size_t>(i)].TileType == TileType::Collectible && r.collectibleComesDown[static_cast<size_t>(i)])
+        r.canHoldFruit[static_cast<size_t>(i)] = 1;
+  }
   return r;
 }
 

@@ -152,7 +152,40 @@ TEST_P(PolicyPlaysALevel, ToItsEndWithEveryCheckPassing) {
   EXPECT_EQ(again.outcome, r.outcome);
 }
 
-INSTANTIATE_TEST_SUITE_P(Policies, PolicyPlaysALevel, ::testing::Values("random", "greedy", "lookahead"));
+INSTANTIATE_TEST_SUITE_P(Policies, PolicyPlaysALevel, ::testing::Values("random", "casual", "greedy", "lookahead"));
+
+// The casual player is the one the budgets are tuned on: it must play
+// between the random and the greedy bots. With an open budget on a plain
+// board, it needs more moves than greedy and fewer than random to collect
+// the same fruit.
+TEST(BotPolicyCasual, NeedsMoreMovesThanGreedyAndFewerThanRandom) {
+  LevelGoalData reds;
+  reds.Type = GoalType::CollectTiles;
+  reds.ColorTileType = ColorTileType::Color1;
+  reds.Amount = 40;
+  FixtureOptions o = Goal(reds, 150);
+  o.colors = {ColorTileType::Color1, ColorTileType::Color2, ColorTileType::Color3, ColorTileType::Color4};
+  std::vector<std::string> rows(7, "? ? ? ? ? ? ?");
+  std::shared_ptr<LevelData> level = test::LevelFromRows(rows, o);
+  level->Name = "800100";
+  auto meanMoves = [&](const std::string& name) {
+    std::unique_ptr<BotPolicy> policy = MakeBotPolicy(name);
+    int moves = 0;
+    for (uint64_t seed = 1; seed <= 24; ++seed) {
+      BotGameOptions opt;
+      opt.level = 800100;
+      opt.description = level;
+      opt.seed = seed;
+      BotGameResult r = BotPolicyRunner::Play(opt, *policy);
+      EXPECT_EQ(r.outcome, Outcome::Won) << name << " seed " << seed;
+      moves += r.moves;
+    }
+    return moves / 24.0;
+  };
+  const double greedy = meanMoves("greedy"), casual = meanMoves("casual"), random = meanMoves("random");
+  EXPECT_LT(greedy * 1.1, casual) << "greedy " << greedy << ", casual " << casual;
+  EXPECT_LT(casual * 1.1, random) << "casual " << casual << ", random " << random;
+}
 
 TEST(BotPolicy, UnknownNamesMakeNoPolicy) {
   EXPECT_EQ(MakeBotPolicy("clever"), nullptr);
