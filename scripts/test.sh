@@ -7,6 +7,7 @@ ROOT=$(cd "$(dirname "$0")/.." && pwd)
 JOBS=$(nproc 2>/dev/null || echo 2)
 "$ROOT/scripts/build.sh" "$ROOT/build" -DCMAKE_BUILD_TYPE=Release -DFW_UNITY=ON -DFW_WERROR=ON
 (cd "$ROOT/build" && ctest --output-on-failure -j"$JOBS")
+JOBS=$JOBS "$ROOT/scripts/check-levels.sh" "$ROOT/build"
 # The browser game: built with emscripten, then played by touch at a phone's
 # size in headless Chromium. Skipped (saying so) only where the machine cannot
 # build it at all.

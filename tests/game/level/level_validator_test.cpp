@@ -47,16 +47,16 @@ TEST(LevelValidator, RefusesBoardsThePlayerCouldNotPlayOrWin) {
     const char* problem;  // null: no problem
   };
   const std::vector<Case> cases = {
-      {"random fruit with room to play", Level({"? ? ? ?", "? ? ? ?", "? ? ? ?", "? ? ? ?"}), nullptr},
+      {"a board with a chain on it", Level({"? ? ? ?", "? ? ? ?", "R R R ?"}), nullptr},
       {"no three of a colour touch", Level({"R O Y", "G B P", "Y R O"}),
        "no possible move on the start board without a reshuffle"},
       {"a cake on the bottom row never falls", Level({"? ? ?", "? ? ?", "? C ?"}, {cakes}), "Cake can never come down"},
       {"a cake over a stone no chain can touch", Level({"? C ?", "# S1 #", "? # ?", "? ? ?"}, {cakes}),
        "Cake can never come down"},
-      {"a cake over a stone beside the fruit comes down", Level({"? C ?", "? S1 ?", "? ? ?", "? ? ?"}, {cakes}),
+      {"a cake over a stone beside the fruit comes down", Level({"? C ?", "? S1 ?", "? ? ?", "R R R"}, {cakes}),
        nullptr},
-      {"a cake over holes and fruit comes down", Level({"? C ?", "? # ?", "? ? ?"}, {cakes}), nullptr},
-      {"a stone walled in by holes", Level({"S1 # ? ?", "# # ? ?", "S1 ? ? ?"}, {stones}),
+      {"a cake over holes and fruit comes down", Level({"? C ?", "? # ?", "R R R"}, {cakes}), nullptr},
+      {"a stone walled in by holes", Level({"S1 # ? ?", "# # ? ?", "S1 R R R"}, {stones}),
        "Goals[0].Amount: needs 2 but only 1 can be reached on the board"},
   };
   for (const Case& c : cases) {

@@ -71,7 +71,7 @@ TEST(LevelChecker, AHugeOrRepetitiveFileGivesAShortReport) {
 TEST(LevelChecker, ShippedLevelsPassTheStrictCheck) {
   std::vector<std::string> problems = CheckAllLevels(kShipped);
   EXPECT_TRUE(problems.empty()) << Join(problems);
-  EXPECT_EQ(ShippedLevels().size(), 12u);
+  EXPECT_EQ(ShippedLevels().size(), 600u);
 }
 
 TEST(LevelChecker, ShippedLevelsTogetherUseEveryKind) {

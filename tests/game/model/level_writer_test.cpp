@@ -53,16 +53,23 @@ TEST(LevelWriter, WritesWhatReadsBackAsTheSameLevel) {
   original.Tiles[2] = hidden;
   original.EndGameAward = true;
   original.IsBombAvailable = true;
-  for (GoalType t : {GoalType::CollectRandomTiles, GoalType::CollectSlots, GoalType::CollectCollectibles,
-                     GoalType::CollectScores}) {
-    LevelGoalData g;
-    g.Type = t;
-    g.RandomColorTileType = RandomColorTileType::RandomColor2;
-    g.SlotType = SlotType::Ice;
-    g.CollectibleType = CollectibleType::Donut;
-    g.Amount = 1;
-    original.Goals.push_back(g);
-  }
+  // Each goal kind with the one field its type reads.
+  LevelGoalData g;
+  g.Amount = 1;
+  g.Type = GoalType::CollectRandomTiles;
+  g.RandomColorTileType = RandomColorTileType::RandomColor2;
+  original.Goals.push_back(g);
+  g = LevelGoalData{GoalType::CollectSlots};
+  g.SlotType = SlotType::Ice;
+  g.Amount = 1;
+  original.Goals.push_back(g);
+  g = LevelGoalData{GoalType::CollectCollectibles};
+  g.CollectibleType = CollectibleType::Donut;
+  g.Amount = 1;
+  original.Goals.push_back(g);
+  g = LevelGoalData{GoalType::CollectScores};
+  g.Amount = 900;
+  original.Goals.push_back(g);
   const std::string text = WriteLevelJson(original);
   LevelData back = Read(text, problems);
   EXPECT_TRUE(problems.empty()) << problems.front();
