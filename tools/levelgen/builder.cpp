@@ -359,7 +359,7 @@ BuiltLevel BuildLevel(int number, int variant, uint64_t seed) {
     LevelGoalData g = Goal(GoalType::CollectTiles, 0);
     g.ColorTileType = l.AvailableColors[static_cast<size_t>(rng.Range(0, static_cast<int>(l.AvailableColors.size())))];
     const double perColour = fruitLeft / static_cast<double>(l.AvailableColors.size());
-    const double factor = ch.element == Element::Chains ? 1.4 + 0.25 * k : 2.2 + 2.8 * amount;
+    const double factor = ch.element == Element::Chains ? 2.6 + 0.25 * k : 2.2 + 2.8 * amount;
     g.Amount = std::max(10, static_cast<int>(std::lround(perColour * factor / 5.0)) * 5);
     // Every third such level wants the colour the attempt draws, and shows
     // it as a flower of fruit in the middle of the board.
@@ -396,15 +396,14 @@ BuiltLevel BuildLevel(int number, int variant, uint64_t seed) {
     if (p == Element::ColorBomb) l.IsColorBombAvailable = true;
   }
 
-  // The tutorial: a straight chain of four fixed fruit of one colour where
-  // the new element is (on its ice, beside its blockers, covers and
-  // collectibles), or in the lower middle of the board. Fruit under vines,
-  // cages or jelly never carries the chain.
+  // The tutorial: a straight chain of four fixed, uncovered fruit of one
+  // colour beside the new element (its covers, blockers or collectibles),
+  // or in the lower middle of the board.
   if (opener) {
     const int len = 4;
     auto usable = [&](int c) {
       const LevelTileData& t = l.Tiles[static_cast<size_t>(c)];
-      return t.TileType == TileType::Random && game::IsNormalOrIceSlot(t.SlotType);
+      return t.TileType == TileType::Random && t.SlotType == SlotType::Normal;
     };
     double bestScore = 1e18;
     std::vector<int> best;

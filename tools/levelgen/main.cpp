@@ -31,6 +31,7 @@ struct Options {
   uint64_t seed = 1;
   int calibration = 200;
   int measure = 200;
+  int lookahead = 200;
   bool reportOnly = false;
   std::string root = FW_SOURCE_DIR;
   std::string records;
@@ -38,6 +39,7 @@ struct Options {
 
 const char* kUsage =
     "usage: levelgen [--threads N] [--levels 1-600|A-B,C] [--seed S] [--calibration N] [--measure N]\n"
+    "                [--lookahead-seeds N] (the strong bot is measured and reported; it does not change the files)\n"
     "                [--root DIR] [--records FILE] [--report-only]\n"
     "  writes DIR/assets/levels/N.json, DIR/assets/tutorials/N.json, DIR/docs/levels.md and DIR/docs/difficulty.png\n"
     "  (DIR defaults to the source tree); the tuning records go to --records (default build/levelgen-records.json)\n";
@@ -90,6 +92,7 @@ int main(int argc, char** argv) {
     } else if (a == "--seed") opt.seed = std::strtoull(value().c_str(), nullptr, 10);
     else if (a == "--calibration") opt.calibration = std::max(20, std::atoi(value().c_str()));
     else if (a == "--measure") opt.measure = std::max(10, std::atoi(value().c_str()));
+    else if (a == "--lookahead-seeds") opt.lookahead = std::max(10, std::atoi(value().c_str()));
     else if (a == "--root") opt.root = value();
     else if (a == "--records") opt.records = value();
     else if (a == "--report-only") opt.reportOnly = true;
@@ -124,12 +127,13 @@ int main(int argc, char** argv) {
     tune.seed = opt.seed;
     tune.calibrationSeeds = opt.calibration;
     tune.measureSeeds = opt.measure;
+    tune.lookaheadSeeds = opt.lookahead;
     std::atomic<size_t> next{0};
     std::atomic<int> done{0}, failed{0};
     std::mutex mu;
     const auto t0 = std::chrono::steady_clock::now();
-    std::printf("levelgen: %zu levels on %d thread(s), %d calibration and %d measured games per policy\n",
-                opt.levels.size(), opt.threads, opt.calibration, opt.measure);
+    std::printf("levelgen: %zu levels on %d thread(s), %d calibration games, %d measured casual and greedy, %d lookahead\n",
+                opt.levels.size(), opt.threads, opt.calibration, opt.measure, opt.lookahead);
     std::fflush(stdout);
     auto worker = [&](int index) {
       levelgen::TuneOptions mine = tune;

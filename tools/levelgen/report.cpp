@@ -190,9 +190,9 @@ bool WriteReport(const std::string& mdPath, const std::string& pngPath, const st
         "  `src/game/level/BotPolicyCasual.h`) plays the level with an open budget on calibration seeds; the budget is\n"
         "  the number of moves at which its share of wins comes nearest the designed win rate, never under what the\n"
         "  greedy bot needs in 8 games of 10. The level is then measured at that budget on other seeds by the casual,\n"
-        "  greedy and lookahead bots, board invariants checked after every move; if the lookahead bot wins less than\n"
-        "  95 % the budget is raised, and a level whose casual rate misses the design by more than 10 points is made\n"
-        "  again from a new variant (the best one is kept).\n"
+        "  greedy and lookahead bots, board invariants checked after every move, and a level whose casual rate misses\n"
+        "  the design by more than 10 points is made again from a new variant (the best one is kept). The strong bots'\n"
+        "  results are reported, not used to pick: their seed count never changes the files.\n"
         "- The designed curve: 97 % on the first levels, easing to 55 % by level 600, in waves of ten with a hard\n"
         "  level on every tenth (20 points under the wave) and a breather after it; never under 30 %.\n"
         "- Stars, from the casual player's winning scores at the budget: one star with any win, two at the median,\n"
@@ -200,8 +200,16 @@ bool WriteReport(const std::string& mdPath, const std::string& pngPath, const st
   md << "## Measured\n\n";
   int games = 0;
   for (const auto& [n, r] : records) games += r.casual.games + r.greedy.games + r.lookahead.games;
-  md << "- " << f.levels << " levels, " << games << " measured games (casual, greedy and lookahead at the budget).\n";
-  md << "- Hangs: " << f.hangs << "; invariant violations: " << f.violations << ".\n";
+  int laMin = 1 << 30, laMax = 0, cMin = 1 << 30;
+  for (const auto& [n, r] : records) {
+    laMin = std::min(laMin, r.lookahead.games);
+    laMax = std::max(laMax, r.lookahead.games);
+    cMin = std::min(cMin, std::min(r.casual.games, r.greedy.games));
+  }
+  md << "- " << f.levels << " levels, " << games << " measured games at the budget: at least " << cMin
+     << " casual and " << cMin << " greedy games a level, " << laMin << " to " << laMax << " lookahead games a level.\n";
+  md << "- Hangs: " << f.hangs << "; invariant violations: " << f.violations
+     << " (games of the bots with every board invariant checked after each move).\n";
   md << "- Lookahead win rate: lowest " << Pct(f.lookaheadMin) << " %; levels under 95 %: " << f.lookaheadUnder95 << ".\n";
   md << "- Casual win rate within 10 points of the design on " << f.casualInBand << " of " << f.levels << " levels ("
      << Pct(f.levels ? static_cast<double>(f.casualInBand) / f.levels : 0) << " %).\n\n";
@@ -227,7 +235,8 @@ bool WriteReport(const std::string& mdPath, const std::string& pngPath, const st
     }
     if (n == 0) continue;
     md << "| " << idx++ << ". " << c.title << " | " << c.first << "-" << c.first + c.count - 1 << " | "
-       << ElementName(c.element) << " | " << c.first << " | " << minMoves << "-" << maxMoves << " | " << Pct(t / n)
+       << ElementName(c.element) << " | "
+       << (records.count(c.first) && records.at(c.first).tutorial ? std::to_string(c.first) : std::string("-")) << " | " << minMoves << "-" << maxMoves << " | " << Pct(t / n)
        << " % | " << Pct(cas / n) << " % | " << Pct(gr / n) << " % | " << Pct(la) << " % |\n";
   }
   md << "\n## Every level\n\n";

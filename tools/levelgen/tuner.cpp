@@ -21,7 +21,6 @@ constexpr int kNever = std::numeric_limits<int>::max();
 constexpr uint64_t kCalibrationSeedBase = 100001;
 constexpr uint64_t kFloorSeedBase = 200001;
 constexpr uint64_t kMeasureSeedBase = 1;
-constexpr double kLookaheadFloor = 0.95;
 constexpr double kBand = 0.10;
 
 // Moves each game needed to win with an open budget (kNever: no win).
@@ -100,11 +99,10 @@ std::string GoalsText(const game::LevelData& l) {
   return out.str();
 }
 
-// How far a measured level is from what it should be; lower is better. A
-// lookahead miss outweighs any casual miss.
-double Miss(const LevelRecord& r) {
-  return std::abs(r.casual.Rate() - r.target) + (r.lookahead.Rate() < kLookaheadFloor ? 10.0 : 0.0);
-}
+// How far a measured level is from what it should be; lower is better.
+// The strong bots are measured and reported; they do not pick the level,
+// so their seed count never changes the files.
+double Miss(const LevelRecord& r) { return std::abs(r.casual.Rate() - r.target); }
 }  // namespace
 
 TunedLevel TuneLevel(int number, const TuneOptions& opt) {
@@ -171,15 +169,12 @@ TunedLevel TuneLevel(int number, const TuneOptions& opt) {
 
     // Measured at the budget on seeds the calibration never saw. The
     // casual player first: a level off its target is not worth the others.
-    for (int round = 0; round < 4; ++round) {
-      level->Moves = budget;
-      rec.moves = budget;
-      rec.casual = Measure(level, number, built.tutorial, "casual", opt.measureSeeds);
-      if (std::abs(rec.casual.Rate() - target) > kBand && variant + 1 < opt.variants) break;
+    level->Moves = budget;
+    rec.moves = budget;
+    rec.casual = Measure(level, number, built.tutorial, "casual", opt.measureSeeds);
+    if (std::abs(rec.casual.Rate() - target) <= kBand || variant + 1 == opt.variants) {
       rec.greedy = Measure(level, number, built.tutorial, "greedy", opt.measureSeeds);
-      rec.lookahead = Measure(level, number, built.tutorial, "lookahead", opt.measureSeeds);
-      if (rec.lookahead.Rate() >= kLookaheadFloor) break;
-      budget += 1 + static_cast<int>(std::lround((kLookaheadFloor - rec.lookahead.Rate()) * 20));
+      rec.lookahead = Measure(level, number, built.tutorial, "lookahead", opt.lookaheadSeeds);
     }
     const bool measured = rec.lookahead.games > 0;
     const double miss = measured ? Miss(rec) : 20.0 + std::abs(rec.casual.Rate() - target);
@@ -209,7 +204,7 @@ TunedLevel TuneLevel(int number, const TuneOptions& opt) {
     auto level = std::make_shared<game::LevelData>(l);
     level->Name = std::to_string(opt.assetNumber);
     rec.greedy = Measure(level, number, best.built.tutorial, "greedy", opt.measureSeeds);
-    rec.lookahead = Measure(level, number, best.built.tutorial, "lookahead", opt.measureSeeds);
+    rec.lookahead = Measure(level, number, best.built.tutorial, "lookahead", opt.lookaheadSeeds);
   }
   // Stars: one with any win, two at the casual median, three at its 90th
   // percentile; strictly ascending in steps of ten.

@@ -2,7 +2,8 @@
 // with an open budget, set the budget for the designed win rate; the greedy
 // bot's needs set a floor; then the level is measured at that budget on
 // other seeds by the casual, greedy and lookahead bots with every invariant
-// checked. A level that misses its target is made again from a new variant.
+// checked. A level whose casual rate misses its target is made again from a
+// new variant.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -16,7 +17,8 @@ struct TuneOptions {
   uint64_t seed = 1;
   int calibrationSeeds = 200;  // casual, open budget
   int floorSeeds = 40;         // greedy, open budget
-  int measureSeeds = 200;      // per policy, at the budget
+  int measureSeeds = 200;      // casual and greedy, at the budget
+  int lookaheadSeeds = 200;    // lookahead, at the budget
   int variants = 5;            // tries at a level before the best is kept
   int assetNumber = 800000;    // asset-cache number of this worker's games
 };

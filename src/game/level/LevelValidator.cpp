@@ -194,8 +194,8 @@ std::vector<std::string> CheckTutorialCells(const std::vector<int>& cells, const
     if (t.TileType != TileType::Color) problem("cell " + std::to_string(c) + " is not a fixed fruit");
     else if (t.ColorTileType != l.Tiles[static_cast<size_t>(cells[0])].ColorTileType)
       problem("cell " + std::to_string(c) + " is another colour than the first");
-    if (!IsNormalOrIceSlot(t.SlotType))
-      problem("cell " + std::to_string(c) + " is under " + Name(t.SlotType) + "; the chain must be drawable on the first board");
+    if (t.SlotType != SlotType::Normal)
+      problem("cell " + std::to_string(c) + " is under " + Name(t.SlotType) + "; the tutorial shows only on uncovered fruit");
     if (std::count(cells.begin(), cells.end(), c) > 1) problem("cell " + std::to_string(c) + " is repeated");
     if (k > 0) {
       const int p = cells[k - 1];

@@ -33,7 +33,7 @@ std::vector<std::string> ValidateLevel(const LevelData& level, const std::string
                                        const ValidationOptions& options = {});
 
 // A tutorial chain (cells in drag order) against its level: 3 to 5 cells,
-// each a fixed fruit with no cover but ice, one colour, each touching the next.
+// each a fixed, uncovered fruit, one colour, each touching the next.
 std::vector<std::string> CheckTutorialCells(const std::vector<int>& cells, const LevelData& level,
                                             const std::string& file);
 // Reads the "IdxList" of a tutorial file; false with a problem when it

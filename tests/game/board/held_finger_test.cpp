@@ -104,13 +104,13 @@ struct HeldLevel {
   bool started = false;
 };
 
-// Level 2 with seeds 7 and 4: a long knife chain is released, and a finger
+// Level 2 with seeds 1 and 5: a long knife chain is released, and a finger
 // presses two cells after the chain's own fall but before the strike,
 // holds them through the strike and the refill, moves on and lets go. The
 // board stays shut while the strike runs, so the finger's touches start
 // nothing, and the game ends exactly as without that finger.
 TEST(HeldFinger, AFingerHeldThroughAKnifeStrikeClearsNothingItDidNotTouch) {
-  for (uint64_t seed : {7u, 4u}) {
+  for (uint64_t seed : {1u, 5u}) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     BoardSnapshot expected, got;
     int expectedMoves = 0;

@@ -88,9 +88,9 @@ TEST_P(FastForwardSameGame, GivesTheSameBoardsScoreAndOutcomeAsRealTime) {
   EXPECT_NEAR(fast.seconds, real.seconds, 0.05 * real.seconds + 1.0);
 }
 
-// Level 7 brings collectibles and knife strikes, 10 and 12 coverings and
-// blockers, 3 ice.
-INSTANTIATE_TEST_SUITE_P(Levels, FastForwardSameGame, ::testing::Values(3, 7, 10, 12));
+// Level 7 brings long chains and knife strikes on four colours, 21 ice, 77
+// cakes to bring down, 126 wood, 291 cages.
+INSTANTIATE_TEST_SUITE_P(Levels, FastForwardSameGame, ::testing::Values(7, 21, 77, 126, 291));
 
 TEST(FastForward, StepsNormalFramesWhileSystemsHaveWorkAndJumpsOtherwise) {
   test::FixtureOptions opt = Unwinnable();

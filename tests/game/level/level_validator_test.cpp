@@ -68,7 +68,7 @@ TEST(LevelValidator, RefusesBoardsThePlayerCouldNotPlayOrWin) {
 }
 
 TEST(LevelValidator, ChecksTutorialChainsAgainstTheirLevel) {
-  // Row 0: fixed reds, a vined red, a random fruit; row 1: an ice red.
+  // Row 0: fixed reds, a vined red, a random fruit; row 1: a red under ice.
   const LevelData level = Level({"R R R vR ?", "? ? R/i1 ? ?", "? ? ? ? ?"});
   struct Case {
     const char* name;
@@ -77,7 +77,7 @@ TEST(LevelValidator, ChecksTutorialChainsAgainstTheirLevel) {
   };
   const std::vector<Case> cases = {
       {"three fixed reds in a row", {0, 1, 2}, nullptr},
-      {"down onto the red under ice", {1, 2, 7}, nullptr},
+      {"down onto the red under ice", {1, 2, 7}, "cell 7 is under Ice"},
       {"two cells", {0, 1}, "2 cells; a tutorial chain has 3 to 5"},
       {"a gap", {0, 2, 7}, "cells 0 and 2 do not touch"},
       {"a random fruit", {2, 7, 8}, "cell 8 is not a fixed fruit"},

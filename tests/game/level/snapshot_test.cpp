@@ -116,8 +116,8 @@ TEST_P(SnapshotOfLevel, RestoresAndPlaysAChainLikeTheOriginal) {
     ASSERT_TRUE(BotPolicyRunner::StepUntilQuiet(s, screen, 3000));
     BotPolicyGreedy greedy;
     // A few moves in, the board carries boosters, damage and counters
-    // (levels 1 and 10 are won by then).
-    const int movesBefore = level == 1 || level == 10 ? 1 : 4;
+    // (levels 1, 2 and 6 are won by then).
+    const int movesBefore = level == 1 || level == 2 || level == 6 ? 1 : 4;
     for (int m = 0; m < movesBefore && screen.outcome == Outcome::Running; ++m) {
       BotPolicyRunner::Draw(s, greedy.Choose(s));
       ASSERT_TRUE(BotPolicyRunner::StepUntilQuiet(s, screen, 7200));
