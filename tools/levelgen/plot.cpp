@@ -54,8 +54,9 @@ void Plot::Text(const std::string& text, double x, double y, double size, Colour
   std::vector<fw::render::GlyphQuad> quads;
   const auto a = align < 0 ? fw::render::Align::Left : align > 0 ? fw::render::Align::Right : fw::render::Align::Center;
   font_->Layout(text, static_cast<float>(size), a, quads);
-  const fw::render::Image& page = font_->Page();
-  if (page.Empty()) return;
+  const std::vector<uint8_t>& page = font_->AlphaPage();
+  const int pw = font_->PageWidth(), ph = font_->PageHeight();
+  if (page.empty() || pw <= 0 || ph <= 0) return;
   // Coverage is taken hard at the outline: the chart stays a few colours.
   for (const auto& q : quads) {
     const int px0 = static_cast<int>(std::floor(x + q.x0)), px1 = static_cast<int>(std::ceil(x + q.x1));
@@ -64,9 +65,9 @@ void Plot::Text(const std::string& text, double x, double y, double size, Colour
       for (int px = px0; px < px1; ++px) {
         const double u = q.u0 + (q.u1 - q.u0) * ((px + 0.5 - x - q.x0) / (q.x1 - q.x0));
         const double v = q.v0 + (q.v1 - q.v0) * ((py + 0.5 - y - q.y0) / (q.y1 - q.y0));
-        const int tx = std::clamp(static_cast<int>(u * page.width), 0, page.width - 1);
-        const int ty = std::clamp(static_cast<int>(v * page.height), 0, page.height - 1);
-        if (page.Pixel(tx, ty)[3] >= 128) Set(px, py, c);
+        const int tx = std::clamp(static_cast<int>(u * pw), 0, pw - 1);
+        const int ty = std::clamp(static_cast<int>(v * ph), 0, ph - 1);
+        if (page[static_cast<size_t>(ty) * pw + tx] >= 128) Set(px, py, c);
       }
   }
 }
