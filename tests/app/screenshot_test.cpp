@@ -29,8 +29,8 @@
 
 namespace {
 
-constexpr int kLevel = 1;
-constexpr int kSeed = 5;
+constexpr int kLevel = 2;
+constexpr int kSeed = 2;
 constexpr int kW = 540, kH = 960;
 
 struct RunResult {

@@ -66,7 +66,7 @@ TEST(GameLayout, EveryScreenShowsTheWholeBoardClearOfThePanels) {
   } sizes[] = {{540, 960, false}, {1080, 1920, false}, {1080, 2400, false}, {768, 1024, false},
                {320, 480, false}, {200, 500, false},   {1280, 720, true},   {1920, 1080, true},
                {2400, 1080, true}};
-  LaidOutLevel lv(11);  // collectibles: exit arrows under the board
+  LaidOutLevel lv(78);  // collectibles: exit arrows under the board
   for (const Size& s : sizes) {
     SCOPED_TRACE(std::to_string(s.w) + "x" + std::to_string(s.h));
     lv.hud->Resize(s.w, s.h);
@@ -93,7 +93,7 @@ TEST(GameLayout, EveryScreenShowsTheWholeBoardClearOfThePanels) {
 
 // At 1280 x 720 the portrait layout only scaled left 40-pixel cells.
 TEST(GameLayout, LandscapeCellsAreLarge) {
-  LaidOutLevel lv(11);
+  LaidOutLevel lv(78);
   lv.hud->Resize(1280, 720);
   const float pitch = lv.session->Board()->GetSpriteWidth();
   const float px = pitch * 720 / (2 * lv.session->Camera().orthographicSize);
@@ -103,7 +103,7 @@ TEST(GameLayout, LandscapeCellsAreLarge) {
 TEST(GameLayout, NoticesAndThePowerupTextCoverNeitherGoalsNorBoard) {
   for (auto [w, h] : {std::pair{540, 960}, {320, 480}, {1280, 720}}) {
     SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
-    LaidOutLevel lv(11);
+    LaidOutLevel lv(78);
     lv.hud->Resize(w, h);
     lv.session->Powerups().OnButtonPressed(PowerupType::Crusher);
     lv.session->StepFrames(30);
