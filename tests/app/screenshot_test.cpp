@@ -277,7 +277,8 @@ TEST_F(WindowPlay, AMouseDragUnderAVirtualXServerPlaysAMove) {
   std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   if (text.find("no window could be opened") != std::string::npos) GTEST_SKIP() << "no GL window: " << text;
   const std::string movesLeft = std::to_string(replay.session->MovesLeft() - 1) + " moves left";
-  EXPECT_NE(text.find("level 1: " + movesLeft), std::string::npos) << "the drag took one move\n" << text << r.out;
+  EXPECT_NE(text.find("level " + std::to_string(kLevel) + ": " + movesLeft), std::string::npos)
+      << "the drag took one move\n" << text << r.out;
   EXPECT_EQ(text.find("score 0,"), std::string::npos) << "and scored\n" << text;
 }
 
