@@ -182,7 +182,7 @@ TEST(WindowMouse, AZigZagDrawnThroughTheSharedCornerKeepsAllThreeFruit) {
         if (out.find("no window could be opened") != std::string::npos) GTEST_SKIP() << "no GL window: " << out;
         SCOPED_TRACE("seed " + std::to_string(seed) + ", chain " + std::to_string(x) + "," + std::to_string(y) +
                      " down, then up to " + std::to_string(x + 1) + "," + std::to_string(y));
-        EXPECT_NE(out.find("level 2: " + std::to_string(moves - 1) + " moves left"), std::string::npos)
+        EXPECT_NE(out.find("level " + std::to_string(kLevel) + ": " + std::to_string(moves - 1) + " moves left"), std::string::npos)
             << "three fruit make a move (two would not)\n" << out;
         // The counter changes in the pass that takes the release.
         const size_t stat = out.find("release to moves counter ");
@@ -199,11 +199,11 @@ TEST(WindowMouse, AZigZagDrawnThroughTheSharedCornerKeepsAllThreeFruit) {
   FAIL() << "no board with a zig-zag of three in the seeds tried";
 }
 
-// Level 11 has all four powerups. Swap by two clicks on neighbours; the
-// bomb on a jam jar clears the square around it.
+// Level 509 has all four powerups and jam jars. Swap by two clicks on
+// neighbours; the bomb on a jam jar clears the square around it.
 TEST(WindowMouse, SwapByTwoClicksAndBombOnAJamJar) {
   if (!HaveMouseXvfb()) GTEST_SKIP() << "xvfb-run or xdotool is missing (packages xvfb, xdotool)";
-  constexpr int kLevel = 11;
+  constexpr int kLevel = 509;
   constexpr uint64_t kSeed = 5;
   WindowTwin twin(kLevel, kSeed, 3);
   const int w = twin.session->Board()->Width, h = twin.session->Board()->Height;
@@ -238,7 +238,7 @@ TEST(WindowMouse, SwapByTwoClicksAndBombOnAJamJar) {
   EXPECT_EQ(MouseExitToken(rows, sx, sy), b) << sx << "," << sy << " with its right neighbour\n" << out;
   EXPECT_EQ(MouseExitToken(rows, sx + 1, sy), a) << out;
   EXPECT_NE(MouseExitToken(rows, jx, jy), "J") << "the jar was hit\n" << out;
-  EXPECT_NE(out.find("level 11: " + std::to_string(moves) + " moves left"), std::string::npos)
+  EXPECT_NE(out.find("level " + std::to_string(kLevel) + ": " + std::to_string(moves) + " moves left"), std::string::npos)
       << "powerups take no move\n" << out;
 }
 
