@@ -1,5 +1,8 @@
 // Fruit Weave: the game, its headless driver and its level checker.
 #include <cstdio>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <cstring>
 #include <iostream>
 #include <string>
@@ -55,6 +58,11 @@ int CheckLevels(const std::string& dir) {
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef __GLIBC__
+  // Big buffers (decoded pages, sound) mapped on their own, so freeing one
+  // gives its memory back instead of leaving it in a thread's heap.
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
   app::HeadlessOptions opt;
   app::WindowRunOptions win;
   bool headless = false, checkLevels = false, sampleAdverts = false;

@@ -14,8 +14,9 @@
 #include "ogg_writer.h"
 
 namespace {
-// Effects are short and bright; the music is quiet under them.
-constexpr float kVorbisQuality = 0.3f;
+// About 45 kbit/s for these mono 22 kHz clips: the music plays quietly
+// under the effects, and the whole install stays small.
+constexpr float kVorbisQuality = 0.1f;
 
 // The codec rings a little over sharp peaks: when the decoded clip peaks
 // higher than the rendered one, it is encoded again a little quieter, so
