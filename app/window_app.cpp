@@ -451,6 +451,7 @@ int WindowGame::Bench() {
   level_->session->RunUntilSettled();
   std::vector<double> sim, draw, frame;
   int restarts = 0, moves = 0;
+  const auto start = Clock::now();
   for (int i = 0; i < opt_.benchFrames; ++i) {
     window_.PollEvents(fw::input::Pointer());
     Resize();
@@ -462,7 +463,10 @@ int WindowGame::Bench() {
     auto t1 = Clock::now();
     DrawFrame(kStep);
     window_.SwapBuffers();
-    glFinish();  // count the rasteriser's work too, not just the submission
+    // Count the rasteriser's work too, not just the submission: reading a
+    // pixel back waits for it (a browser's finish() does not).
+    unsigned char pixel[4];
+    glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
     auto t2 = Clock::now();
     sim.push_back(Ms(t1 - t0));
     draw.push_back(Ms(t2 - t1));
@@ -479,6 +483,8 @@ int WindowGame::Bench() {
   std::printf("  simulation  median %.3f ms  p99 %.3f ms\n", Percentile(sim, 0.5), Percentile(sim, 0.99));
   std::printf("  drawing     median %.3f ms  p99 %.3f ms\n", Percentile(draw, 0.5), Percentile(draw, 0.99));
   std::printf("  frame       median %.3f ms  p99 %.3f ms\n", Percentile(frame, 0.5), Percentile(frame, 0.99));
+  std::printf("  whole run   %.1f ms (%.3f ms a frame, restarts included)\n", Ms(Clock::now() - start),
+              Ms(Clock::now() - start) / std::max(1, opt_.benchFrames));
   return 0;
 }
 

@@ -17,8 +17,8 @@ const lines = [];
 const done = new Promise((resolve) => {
   page.on('console', (m) => {
     const t = m.text();
-    if (t.startsWith('bench:') || /^\s+(simulation|drawing|frame)\s/.test(t)) { lines.push(t); console.log(t); }
-    if (/^\s+frame\s/.test(t)) resolve();
+    if (t.startsWith('bench:') || /^\s+(simulation|drawing|frame|whole run)\s/.test(t)) { lines.push(t); console.log(t); }
+    if (/^\s+whole run\s/.test(t)) resolve();
   });
 });
 await page.goto(`${url}?bench=${frames}&level=${level}`);

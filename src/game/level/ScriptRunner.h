@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/base/math.h"
+
 namespace game {
 
 class GameSession;
