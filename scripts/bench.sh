@@ -1,27 +1,31 @@
 #!/bin/bash
-# Measures the game side by side with two desktop puzzle games from Debian
-# (when installed): exec -> window mapped, exec -> first paint, the
+# Measures the game side by side with other desktop puzzle games from
+# Debian, named with --peer (package and command of the same name, as many
+# as wanted; also FW_BENCH_PEERS="a b"), when installed: exec -> window mapped, exec -> first paint, the
 # program's own memory (RssAnon) at 5 s, CPU over 20 s with nothing moving,
 # interleaved round by round on one private X server with software GL, and
 # prints medians and ours / best. Also the install size (stripped binary +
 # the asset files the game opens, against the peers' installed size).
 #
-#   scripts/bench.sh [ROUNDS] [--build DIR] [--install-peers]
+#   scripts/bench.sh [ROUNDS] [--build DIR] [--peer NAME]... [--install-peers]
 #
-# ROUNDS defaults to 5. The peers are measured only when installed;
-# --install-peers installs them with apt first (never done by CI). Each
+# ROUNDS defaults to 5. A peer is measured only when installed;
+# --install-peers installs the named peers with apt first (never done by CI). Each
 # round takes about 35 s per program.
 set -eu
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 ROUNDS=5
 BUILD="$ROOT/build"
 INSTALL_PEERS=0
+PEERS="${FW_BENCH_PEERS:-}"
 while [ $# -gt 0 ]; do
   case "$1" in
     --build) BUILD=$(cd "$2" && pwd); shift 2 ;;
+    --peer) [[ "$2" =~ ^[a-z0-9][a-z0-9.+-]*$ ]] || { echo "bench: not a package name: $2" >&2; exit 2; }
+            PEERS="$PEERS $2"; shift 2 ;;
     --install-peers) INSTALL_PEERS=1; shift ;;
     [0-9]*) ROUNDS=$1; shift ;;
-    *) echo "usage: scripts/bench.sh [ROUNDS] [--build DIR] [--install-peers]" >&2; exit 2 ;;
+    *) echo "usage: scripts/bench.sh [ROUNDS] [--build DIR] [--peer NAME]... [--install-peers]" >&2; exit 2 ;;
   esac
 done
 
@@ -37,7 +41,7 @@ need_pkgs() {
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -q --no-install-recommends $missing >/dev/null
 }
 need_pkgs xvfb libx11-dev libxdamage-dev strace dbus binutils
-[ $INSTALL_PEERS = 1 ] && need_pkgs kdiamond swell-foop
+[ $INSTALL_PEERS = 1 ] && [ -n "$PEERS" ] && need_pkgs $PEERS
 
 GAME="$BUILD/fruitweave"
 [ -x "$GAME" ] || { echo "bench: no game at $GAME (build it first, or pass --build DIR)" >&2; exit 1; }
@@ -74,7 +78,7 @@ export LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy
 NAMES="fruitweave"
 declare -A CMD
 CMD[fruitweave]="$GAME --level 2 --seed 1 --size 540x960"
-for peer in kdiamond swell-foop; do
+for peer in $PEERS; do
   exe=$(command -v $peer || true)
   [ -z "$exe" ] && [ -x /usr/games/$peer ] && exe=/usr/games/$peer
   if [ -n "$exe" ]; then NAMES="$NAMES $peer"; CMD[$peer]=$exe; else echo "bench: $peer not installed (--install-peers)"; fi
