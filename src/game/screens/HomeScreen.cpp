@@ -46,22 +46,21 @@ HomeScreen::HomeScreen(GameApp& app) : BaseScreen(app, "Home") {
     auto* counters = top->AddChild<MetaCounters>(app);
     counters->position = {136, 4};
   }
-  if (app.MapHooks().placeHomeExtras) app.MapHooks().placeHomeExtras(*menu_);
 
   auto* ribbon = menu_->AddChild<fw::ui::Image>("TitleRibbon");
   ribbon->SetSprite(r, "title_ribbon");
-  ribbon->size = {480, 110};
-  ribbon->position = {0, -300};
+  ribbon->size = {440, 100};
+  ribbon->position = {0, -252};  // below the economy's buttons in the top corners
   auto* titleShadow = ribbon->AddChild<fw::ui::Text>("TitleShadow");
   auto* title = ribbon->AddChild<fw::ui::Text>("Title");
   for (fw::ui::Text* t : {titleShadow, title}) {
     t->text = "Fruit Weave";
     t->font = app.Font();
-    t->fontSize = 58;
-    t->size = {420, 90};
+    t->fontSize = 54;
+    t->size = {390, 84};
   }
-  title->position = {0, -14};
-  titleShadow->position = {2, -10};
+  title->position = {0, -12};
+  titleShadow->position = {2, -8};
   title->color = {1, 1, 1, 1};
   titleShadow->color = {0.45f, 0.04f, 0.2f, 0.7f};
 
@@ -94,6 +93,8 @@ HomeScreen::HomeScreen(GameApp& app) : BaseScreen(app, "Home") {
     if (std::string(icon.name) == "Sound") soundButton = {b, r.FindSprite("sound_on"), r.FindSprite("sound_off")};
     x += 110;
   }
+  // Last, so they draw above the title and the mascot.
+  if (app.MapHooks().placeHomeExtras) app.MapHooks().placeHomeExtras(*menu_);
   // The switches show the sound service's state from the start, and follow
   // it wherever it is changed (the settings popup, the pause popup).
   musicListener_ = app.Sound().AddCallbackMusic([this](bool on) { ChangeMusic(on); });
