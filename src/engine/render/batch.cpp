@@ -18,6 +18,11 @@ void Emit(const Quad& q, float cx, float cy, Vertex& v) {
 }
 }  // namespace
 
+QuadKind KindOf(const Quad& q) {
+  if (q.misc[0] < 0.5f) return q.misc[2] > 0.5f && q.misc[1] < 0.9999f ? QuadKind::RadialSprite : QuadKind::Sprite;
+  return q.misc[0] < 1.5f ? QuadKind::Text : QuadKind::Shape;
+}
+
 void BuildBatches(const std::vector<Quad>& quads, BatchList& out) {
   out.Clear();
   out.vertices.resize(quads.size() * 4);
@@ -25,10 +30,12 @@ void BuildBatches(const std::vector<Quad>& quads, BatchList& out) {
   Batch* cur = nullptr;
   for (uint32_t i = 0; i < quads.size(); ++i) {
     const Quad& q = quads[i];
-    bool fits = cur && cur->quadCount < kMaxQuadsPerBatch;
-    bool sameTexture = cur && (q.texture == kAnyTexture || cur->texture == kAnyTexture || q.texture == cur->texture);
+    const QuadKind kind = KindOf(q);
+    bool fits = cur && cur->quadCount < kMaxQuadsPerBatch && cur->kind == kind;
+    bool sameTexture = cur && (q.texture == kAnyTexture || cur->texture == kAnyTexture || q.texture == cur->texture ||
+                               kind == QuadKind::Shape);
     if (!fits || !sameTexture) {
-      out.batches.push_back({q.texture, i, 0});
+      out.batches.push_back({q.texture, i, 0, kind});
       cur = &out.batches.back();
     }
     if (cur->texture == kAnyTexture) cur->texture = q.texture;

@@ -1,6 +1,6 @@
 // Turns a frame's sorted quads into one vertex array and a list of draw
-// batches, a new batch whenever the texture changes or the 16-bit index
-// range is used up. Free of GL so its cost can be measured headless.
+// batches, a new batch whenever the kind of quad or the texture changes or
+// the 16-bit index range is used up. Free of GL so its cost can be measured headless.
 #pragma once
 #include <cstdint>
 #include <vector>
@@ -20,10 +20,16 @@ struct Vertex {
 };
 static_assert(sizeof(Vertex) == 64, "vertex layout is shared with the shaders");
 
+// Which program draws a quad: each reads only what its kind needs, since a
+// software rasteriser interpolates every varying at every pixel.
+enum class QuadKind : uint8_t { Sprite = 0, RadialSprite = 1, Text = 2, Shape = 3, Count = 4 };
+QuadKind KindOf(const Quad& q);
+
 struct Batch {
   int texture = kAnyTexture;  // kAnyTexture: shapes only
   uint32_t firstQuad = 0;
   uint32_t quadCount = 0;
+  QuadKind kind = QuadKind::Sprite;
 };
 
 // 16-bit indices (all GLES 2 and WebGL 1 guarantee) address 65536 vertices.

@@ -5,6 +5,7 @@
 #include <vector>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/base/log.h"
 #include "engine/render/batch.h"
@@ -16,9 +17,10 @@ namespace {
 
 enum Attrib : GLuint { kPos, kUv, kLocal, kColor, kColor2, kShape, kMisc, kAttribCount };
 
-GLuint Compile(GLenum type, const char* src) {
+GLuint Compile(GLenum type, const char* src, const char* prefix = nullptr) {
   GLuint s = glCreateShader(type);
-  glShaderSource(s, 1, &src, nullptr);
+  const char* parts[2] = {prefix ? prefix : "", src};
+  glShaderSource(s, 2, parts, nullptr);
   glCompileShader(s);
   GLint ok = 0;
   glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
@@ -42,6 +44,35 @@ class GlRenderer final : public Renderer {
     glDeleteBuffers(1, &ibo_);
     glDeleteBuffers(1, &clipVbo_);
     glDeleteProgram(program_);
+    for (GLuint p : programs_)
+      if (p != program_) glDeleteProgram(p);
+  }
+
+  // Links a program with the shared attribute layout; 0 (logged) on failure.
+  static GLuint Link(const char* vertex, const char* fragment, const char* fragmentPrefix) {
+    GLuint vs = Compile(GL_VERTEX_SHADER, vertex);
+    GLuint fs = Compile(GL_FRAGMENT_SHADER, fragment, fragmentPrefix);
+    if (!vs || !fs) return 0;
+    GLuint program = glCreateProgram();
+    glAttachShader(program, vs);
+    glAttachShader(program, fs);
+    const char* names[kAttribCount] = {"a_pos", "a_uv", "a_local", "a_color", "a_color2", "a_shape", "a_misc"};
+    for (GLuint i = 0; i < kAttribCount; ++i) glBindAttribLocation(program, i, names[i]);
+    glLinkProgram(program);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint ok = 0;
+    glGetProgramiv(program, GL_LINK_STATUS, &ok);
+    if (!ok) {
+      char info[1024] = {};
+      glGetProgramInfoLog(program, sizeof info, nullptr, info);
+      log::Error(std::string("GL renderer: shaders do not link: ") + info);
+      glDeleteProgram(program);
+      return 0;
+    }
+    glUseProgram(program);
+    glUniform1i(glGetUniformLocation(program, "u_tex"), 0);
+    return program;
   }
 
   bool Init() {
@@ -67,6 +98,15 @@ class GlRenderer final : public Renderer {
     uViewport_ = glGetUniformLocation(program_, "u_viewport");
     glUseProgram(program_);
     glUniform1i(glGetUniformLocation(program_, "u_tex"), 0);
+    // The first program draws every kind; it stays for radial fills.
+    programs_[static_cast<int>(QuadKind::RadialSprite)] = program_;
+    programs_[static_cast<int>(QuadKind::Sprite)] = Link(shader::kSpriteVertex, shader::kSpriteFragment, shader::kHeader);
+    programs_[static_cast<int>(QuadKind::Text)] = Link(shader::kTextVertex, shader::kTextFragment, shader::kHeader);
+    programs_[static_cast<int>(QuadKind::Shape)] = Link(shader::kShapeVertex, shader::kShapeFragment, shader::kHeader);
+    for (int k = 0; k < static_cast<int>(QuadKind::Count); ++k) {
+      if (!programs_[k]) return false;
+      viewports_[k] = glGetUniformLocation(programs_[k], "u_viewport");
+    }
 
     std::vector<uint16_t> indices(kMaxQuadsPerBatch * 6);
     for (uint32_t q = 0; q < kMaxQuadsPerBatch; ++q) {
@@ -121,6 +161,9 @@ class GlRenderer final : public Renderer {
       return;
     }
     textures_[texture] = MakeTexture(page.width, page.height, page.rgba.data());
+    bool opaque = !page.rgba.empty();
+    for (size_t i = 3; i < page.rgba.size() && opaque; i += 4) opaque = page.rgba[i] == 255;
+    if (opaque) opaque_.insert(texture);
   }
 
   void CreateAlphaTexture(int texture, int w, int h, const uint8_t* alpha) override {
@@ -137,6 +180,14 @@ class GlRenderer final : public Renderer {
     glClearColor(clear.r * clear.a, clear.g * clear.a, clear.b * clear.a, clear.a);
     if (hasStencil_) glClearStencil(0);
     glClear(GL_COLOR_BUFFER_BIT | (hasStencil_ ? GL_STENCIL_BUFFER_BIT : 0));
+  }
+
+  // A plain sprite batch on an opaque page, drawn fully opaque: nothing to blend.
+  bool Opaque(const Batch& b, const std::vector<Quad>& quads) const {
+    if (b.kind != QuadKind::Sprite || !opaque_.count(b.texture)) return false;
+    for (uint32_t i = b.firstQuad; i < b.firstQuad + b.quadCount; ++i)
+      if (quads[i].color[3] != 255) return false;
+    return true;
   }
 
   void Flush(const std::vector<DrawRecord>& draws, const std::vector<Quad>& quads) override {
@@ -168,7 +219,23 @@ class GlRenderer final : public Renderer {
                  GL_STREAM_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
     bool stencilOn = false;
+    GLuint current = 0;
+    int blending = 1;
     for (const Batch& b : batches_.batches) {
+      const int k = static_cast<int>(b.kind);
+      if (programs_[k] != current) {
+        current = programs_[k];
+        glUseProgram(current);
+        glUniform2f(viewports_[k], static_cast<float>(PixelWidth()), static_cast<float>(PixelHeight()));
+      }
+      const int blend = Opaque(b, quads) ? 0 : 1;
+      if (blend != blending) {
+        blending = blend;
+        if (blend)
+          glEnable(GL_BLEND);
+        else
+          glDisable(GL_BLEND);
+      }
       auto it = textures_.find(b.texture);
       glBindTexture(GL_TEXTURE_2D, it == textures_.end() ? white_ : it->second);
       // 16-bit indices restart at each batch, so the attributes move instead.
@@ -192,6 +259,7 @@ class GlRenderer final : public Renderer {
       }
     }
     if (stencilOn) glDisable(GL_STENCIL_TEST);
+    if (!blending) glEnable(GL_BLEND);
     if (GLenum err = glGetError(); err != GL_NO_ERROR && !reportedError_) {
       reportedError_ = true;
       log::Error("GL renderer: drawing failed with GL error " + std::to_string(err));
@@ -260,6 +328,9 @@ class GlRenderer final : public Renderer {
   std::vector<uint8_t> clippedQuad_;
   std::vector<Vertex> clipVerts_;
   GLint uViewport_ = -1;
+  GLuint programs_[static_cast<int>(QuadKind::Count)] = {};
+  GLint viewports_[static_cast<int>(QuadKind::Count)] = {};
+  std::unordered_set<int> opaque_;  // textures without a transparent texel
   GLint maxTextureSize_ = 2048;
   bool reportedError_ = false;
   std::unordered_map<int, GLuint> textures_;

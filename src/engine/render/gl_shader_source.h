@@ -73,4 +73,101 @@ void main() {
 }
 )";
 
+// One program per kind of quad (batch.h); the same attributes, each vertex
+// shader passing on only what its fragment shader reads.
+inline constexpr const char* kHeader = R"(
+#ifdef GL_FRAGMENT_PRECISION_HIGH
+precision highp float;
+#else
+precision mediump float;
+#endif
+)";
+
+inline constexpr const char* kSpriteVertex = R"(
+attribute vec2 a_pos;
+attribute vec2 a_uv;
+attribute vec4 a_color;
+uniform vec2 u_viewport;
+varying vec2 v_uv;
+varying vec4 v_color;
+void main() {
+  gl_Position = vec4(a_pos.x / u_viewport.x * 2.0 - 1.0, 1.0 - a_pos.y / u_viewport.y * 2.0, 0.0, 1.0);
+  v_uv = a_uv;
+  v_color = a_color;
+}
+)";
+inline constexpr const char* kSpriteFragment = R"(
+uniform sampler2D u_tex;
+varying vec2 v_uv;
+varying vec4 v_color;
+void main() { gl_FragColor = texture2D(u_tex, v_uv) * v_color; }
+)";
+
+inline constexpr const char* kTextVertex = R"(
+attribute vec2 a_pos;
+attribute vec2 a_uv;
+attribute vec4 a_color;
+attribute vec4 a_misc;
+uniform vec2 u_viewport;
+varying vec2 v_uv;
+varying vec4 v_color;
+varying float v_smooth;
+void main() {
+  gl_Position = vec4(a_pos.x / u_viewport.x * 2.0 - 1.0, 1.0 - a_pos.y / u_viewport.y * 2.0, 0.0, 1.0);
+  v_uv = a_uv;
+  v_color = a_color;
+  v_smooth = a_misc.y;
+}
+)";
+inline constexpr const char* kTextFragment = R"(
+uniform sampler2D u_tex;
+varying vec2 v_uv;
+varying vec4 v_color;
+varying float v_smooth;
+void main() {
+  float d = texture2D(u_tex, v_uv).a;
+  gl_FragColor = v_color * smoothstep(0.5 - v_smooth, 0.5 + v_smooth, d);
+}
+)";
+
+inline constexpr const char* kShapeVertex = R"(
+attribute vec2 a_pos;
+attribute vec2 a_local;
+attribute vec4 a_color;
+attribute vec4 a_color2;
+attribute vec4 a_shape;
+attribute vec4 a_misc;
+uniform vec2 u_viewport;
+varying vec2 v_local;
+varying vec4 v_color;
+varying vec4 v_color2;
+varying vec4 v_shape;
+varying vec2 v_misc;
+void main() {
+  gl_Position = vec4(a_pos.x / u_viewport.x * 2.0 - 1.0, 1.0 - a_pos.y / u_viewport.y * 2.0, 0.0, 1.0);
+  v_local = a_local;
+  v_color = a_color;
+  v_color2 = a_color2;
+  v_shape = a_shape;
+  v_misc = a_misc.yz;
+}
+)";
+inline constexpr const char* kShapeFragment = R"(
+varying vec2 v_local;
+varying vec4 v_color;
+varying vec4 v_color2;
+varying vec4 v_shape;
+varying vec2 v_misc;
+const float AA = 0.7;
+void main() {
+  vec2 q = abs(v_local) - v_shape.xy + vec2(v_shape.z);
+  float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - v_shape.z;
+  if (v_misc.x > 0.0) d = abs(d + 0.5 * v_misc.x) - 0.5 * v_misc.x;
+  float cover = 1.0 - smoothstep(-AA - v_misc.y, AA, d);
+  vec4 c = v_color;
+  if (v_shape.w > 0.0) c = mix(v_color2, v_color, 1.0 - smoothstep(-AA, AA, d + v_shape.w));
+  gl_FragColor = c * cover;
+}
+)";
+
 }  // namespace fw::render::shader

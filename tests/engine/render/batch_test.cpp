@@ -74,3 +74,29 @@ TEST(Batch, CornersFollowTheAxesAndCarryLocalCoordinates) {
   EXPECT_FLOAT_EQ(br.lx, 10);
   EXPECT_FLOAT_EQ(br.ly, -4);
 }
+
+TEST(Batch, EachKindOfQuadGetsItsOwnBatch) {
+  auto quad = [](int texture, float mode, float fill = 1, float method = 0) {
+    Quad q;
+    q.texture = texture;
+    q.misc[0] = mode;
+    q.misc[1] = fill;
+    q.misc[2] = method;
+    return q;
+  };
+  const Quad sprite = quad(0, 0), radial = quad(0, 0, 0.5f, 1), full = quad(0, 0, 1, 1), text = quad(1, 1),
+             shape = quad(kAnyTexture, 2), shapeOnPage = quad(3, 2);
+  EXPECT_EQ(KindOf(sprite), QuadKind::Sprite);
+  EXPECT_EQ(KindOf(full), QuadKind::Sprite);  // a full radial fill is a plain sprite
+  EXPECT_EQ(KindOf(radial), QuadKind::RadialSprite);
+  EXPECT_EQ(KindOf(text), QuadKind::Text);
+  EXPECT_EQ(KindOf(shape), QuadKind::Shape);
+  BatchList out;
+  BuildBatches({sprite, full, radial, sprite, text, text, shape, shapeOnPage, shape, sprite}, out);
+  std::vector<std::pair<QuadKind, uint32_t>> got;
+  for (const Batch& b : out.batches) got.push_back({b.kind, b.quadCount});
+  const std::vector<std::pair<QuadKind, uint32_t>> want = {{QuadKind::Sprite, 2}, {QuadKind::RadialSprite, 1},
+                                                           {QuadKind::Sprite, 1}, {QuadKind::Text, 2},
+                                                           {QuadKind::Shape, 3}, {QuadKind::Sprite, 1}};
+  EXPECT_EQ(got, want);
+}
