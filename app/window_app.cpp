@@ -372,7 +372,10 @@ int WindowGame::Play() {
     }
     pacer.EndPass(passStart, hadInput || Busy(), drew);
   }
-  if (opt_.printBoard) std::printf("board at exit\n%s", game::BoardPrinter::Board(*level_->session).c_str());
+  if (opt_.printBoard) {
+    std::printf("board at exit\n%s", game::BoardPrinter::Board(*level_->session).c_str());
+    std::printf("reshuffles: %d\n", level_->screen->reshuffleNotices);
+  }
   std::printf("level %d: %d moves left, score %d, %s\n", levelNumber_, std::max(0, level_->session->MovesLeft()),
               level_->session->Score(), game::OutcomeName(level_->screen->outcome));
   return 0;

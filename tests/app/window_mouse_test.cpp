@@ -28,7 +28,11 @@
 #include "game/model/PrefKeys.h"
 #include "game/model/Components.h"
 #include "game/powerups/PowerupController.h"
+#include <nlohmann/json.hpp>
+
+#include "game/model/LevelData.h"
 #include "game/screens/GameHud.h"
+#include "game/screens/GameLayout.h"
 
 namespace {
 
@@ -114,7 +118,11 @@ std::string MouseClick(fw::Vec2 p) {
 
 // Runs the game on `level` with `seed` in a window under Xvfb, waits for
 // the loop to fall asleep, plays `mouse`, and returns what it printed.
+std::string MousePlayInWindowWith(const std::string& env, int level, uint64_t seed, int stock, const std::string& mouse);
 std::string MousePlayInWindow(int level, uint64_t seed, int stock, const std::string& mouse) {
+  return MousePlayInWindowWith("", level, seed, stock, mouse);
+}
+std::string MousePlayInWindowWith(const std::string& env, int level, uint64_t seed, int stock, const std::string& mouse) {
   const std::string dir = testing::TempDir() + "/fw_mouse_" + std::to_string(getpid()) + "_" + std::to_string(level);
   std::system(("rm -rf " + dir + " && mkdir -p " + dir).c_str());
   if (stock > 0) {
@@ -122,7 +130,7 @@ std::string MousePlayInWindow(int level, uint64_t seed, int stock, const std::st
     for (int t = 0; t < 4; ++t) store->SetInt(game::NumBoostersKey(t), stock);
   }
   const std::string out = dir + "/out.txt", script = dir + "/play.sh";
-  std::ofstream(script) << "FRUITWEAVE_DATA_DIR=" << dir << " " << FW_GAME_BINARY << " --level " << level << " --seed "
+  std::ofstream(script) << env << " FRUITWEAVE_DATA_DIR=" << dir << " " << FW_GAME_BINARY << " --level " << level << " --seed "
                         << seed << " --size " << kMouseW << "x" << kMouseH << " --print-board --loop-stats > " << out
                         << " 2>&1 &\nP=$!\nW=$(xdotool search --sync --name 'Fruit Weave' | head -1)\n"
                         << "sleep 3.5\n"  // the first check has run; the loop sleeps
@@ -240,6 +248,71 @@ TEST(WindowMouse, SwapByTwoClicksAndBombOnAJamJar) {
   EXPECT_NE(MouseExitToken(rows, jx, jy), "J") << "the jar was hit\n" << out;
   EXPECT_NE(out.find("level " + std::to_string(kLevel) + ": " + std::to_string(moves) + " moves left"), std::string::npos)
       << "powerups take no move\n" << out;
+}
+
+// The knife-then-booster moves that reshuffled a board with moves, drawn
+// with the mouse on a level of their own: seven reds down column 0 (the
+// knife meets no booster and leaves a cross on a purple refill), then three
+// purples down to that cross. Before its wave has refilled, the board has no
+// move; a move's end that did not wait for the wave reshuffled it.
+TEST(WindowMouse, KnifeThenBoosterMovesAreNeverReshuffled) {
+  if (!HaveMouseXvfb()) GTEST_SKIP() << "xvfb-run or xdotool is missing (packages xvfb, xdotool)";
+  const std::vector<std::string> rows = {"R G O B Y B Y", "R O B G Y B O", "R Y Y O G O Y", "R B G B B Y G",
+                                         "R G O Y O G B", "R Y B G O Y B", "R G B Y B G Y"};
+  const std::string letters = "ROYGBP";
+  std::ostringstream json;
+  json << "{\"Width\": 7, \"Height\": 7, \"Moves\": 20, \"Star1Score\": 600, \"Star2Score\": 1000, "
+          "\"Star3Score\": 1500, \"IsCrusherAvailable\": false, \"IsBombAvailable\": false, "
+          "\"IsSwapAvailable\": false, \"IsColorBombAvailable\": false, \"EndGameAward\": false, "
+          "\"IsArrowDown\": false, \"Tiles\": [";
+  for (size_t y = 0; y < rows.size(); ++y) {
+    std::istringstream in(rows[y]);
+    int x = 0;
+    for (std::string t; in >> t; ++x)
+      json << (y || x ? ", " : "") << "{\"TileType\":0,\"ColorTileType\":" << letters.find(t[0]) << "}";
+  }
+  json << "], \"Goals\": [{\"Type\": 0, \"ColorTileType\": 0, \"Amount\": 99}], \"AvailableColors\": [5]}\n";
+
+  // An asset folder of the game's own assets with this level as level 1.
+  const std::string assets = testing::TempDir() + "/fw_mouse_assets_" + std::to_string(getpid());
+  std::system(("rm -rf " + assets + " && mkdir -p " + assets + "/levels").c_str());
+  for (const char* sub : {"art", "config", "fonts", "sounds", "tutorials"})
+    std::system(("ln -s " + std::string(FW_ASSET_DIR) + "/" + sub + " " + assets + "/" + sub).c_str());
+  std::ofstream(assets + "/levels/1.json") << json.str();
+
+  // The cells on screen, from the same level, size and layout in this
+  // process (under a number of its own, so no other test meets it).
+  std::shared_ptr<game::LevelData> level = game::LevelData::FromJson(nlohmann::json::parse(json.str()), "990", "990.json");
+  ASSERT_TRUE(level);
+  auto prefs = fw::KvStore::OpenInMemory();
+  fw::SetThreadPrefs(prefs.get());
+  game::HeadlessGameScreen screen;
+  game::SessionOptions so;
+  so.screen = &screen;
+  so.screenWidth = kMouseW;
+  so.screenHeight = kMouseH;
+  auto session = std::make_unique<game::GameSession>(so);
+  ASSERT_TRUE(session->Start(level));
+  session->StepFrames(1);
+  const game::LevelCreationSystem& b = *session->Board();
+  game::GameLayout::FitCamera(session->Camera(), game::GameLayout::For(kMouseW, kMouseH).boardPixels,
+                              game::GameLayout::BoardBounds(b));
+  auto at = [&](float x, float y) {
+    const fw::Vec3 o = b.TilePositions[0];
+    return session->Camera().WorldToScreen({o.x + x * b.GetSpriteWidth(), o.y - y * b.GetSpriteHeight()});
+  };
+  std::vector<fw::Vec2> knife, booster;
+  for (int y = 0; y < 7; ++y) knife.push_back(at(0.1f, float(y)));
+  for (int y = 4; y < 7; ++y) booster.push_back(at(-0.1f, float(y)));
+  session.reset();
+  fw::SetThreadPrefs(nullptr);
+
+  const std::string mouse = MouseGlide(knife) + "sleep 3\n" + MouseGlide(booster) + "sleep 4\n";
+  const std::string out = MousePlayInWindowWith("FRUITWEAVE_ASSETS=" + assets, 1, 1, 0, mouse);
+  std::system(("rm -rf " + assets).c_str());
+  if (out.find("no window could be opened") != std::string::npos) GTEST_SKIP() << "no GL window: " << out;
+  EXPECT_NE(out.find("level 1: 18 moves left"), std::string::npos) << "both moves were played\n" << out;
+  EXPECT_NE(out.find("reshuffles: 0"), std::string::npos) << out;
 }
 
 }  // namespace
