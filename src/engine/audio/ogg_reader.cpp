@@ -17,6 +17,35 @@
 #pragma GCC diagnostic ignored "-Wimplicit-fallthrough"
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 #define STB_VORBIS_NO_PUSHDATA_API
+// Our copy of the decoder gets names of its own: the browser's mixer links
+// its own copy under the plain names.
+#define stb_vorbis_close fw_stb_vorbis_close
+#define stb_vorbis_decode_filename fw_stb_vorbis_decode_filename
+#define stb_vorbis_decode_frame_pushdata fw_stb_vorbis_decode_frame_pushdata
+#define stb_vorbis_decode_memory fw_stb_vorbis_decode_memory
+#define stb_vorbis_flush_pushdata fw_stb_vorbis_flush_pushdata
+#define stb_vorbis_get_comment fw_stb_vorbis_get_comment
+#define stb_vorbis_get_error fw_stb_vorbis_get_error
+#define stb_vorbis_get_file_offset fw_stb_vorbis_get_file_offset
+#define stb_vorbis_get_frame_float fw_stb_vorbis_get_frame_float
+#define stb_vorbis_get_frame_short fw_stb_vorbis_get_frame_short
+#define stb_vorbis_get_frame_short_interleaved fw_stb_vorbis_get_frame_short_interleaved
+#define stb_vorbis_get_info fw_stb_vorbis_get_info
+#define stb_vorbis_get_sample_offset fw_stb_vorbis_get_sample_offset
+#define stb_vorbis_get_samples_float fw_stb_vorbis_get_samples_float
+#define stb_vorbis_get_samples_float_interleaved fw_stb_vorbis_get_samples_float_interleaved
+#define stb_vorbis_get_samples_short fw_stb_vorbis_get_samples_short
+#define stb_vorbis_get_samples_short_interleaved fw_stb_vorbis_get_samples_short_interleaved
+#define stb_vorbis_open_file fw_stb_vorbis_open_file
+#define stb_vorbis_open_file_section fw_stb_vorbis_open_file_section
+#define stb_vorbis_open_filename fw_stb_vorbis_open_filename
+#define stb_vorbis_open_memory fw_stb_vorbis_open_memory
+#define stb_vorbis_open_pushdata fw_stb_vorbis_open_pushdata
+#define stb_vorbis_seek fw_stb_vorbis_seek
+#define stb_vorbis_seek_frame fw_stb_vorbis_seek_frame
+#define stb_vorbis_seek_start fw_stb_vorbis_seek_start
+#define stb_vorbis_stream_length_in_samples fw_stb_vorbis_stream_length_in_samples
+#define stb_vorbis_stream_length_in_seconds fw_stb_vorbis_stream_length_in_seconds
 #include <stb_vorbis.h>
 #pragma GCC diagnostic pop
 
