@@ -129,6 +129,8 @@ struct Playing {
   double last = 0, acc = 0;
   fw::FramePacer pacer;
   std::string pageState;
+  bool announceChains = std::getenv("FW_ANNOUNCE_CHAINS") != nullptr;
+  bool announced = false;
 
   ~Playing() {
     game.reset();
@@ -170,6 +172,37 @@ std::string PageState(Playing& p) {
     }
   o << "}}";
   return o.str();
+}
+
+// For tests that play with the mouse: once each time the board waits for
+// a move, the screen points of the chain a player would draw ("== chain")
+// and of a weak one ("== weak").
+void AnnounceChains(Playing& p) {
+  game::GameApp& app = *p.game;
+  auto* screen = dynamic_cast<game::GameScreen*>(app.Screen());
+  const bool waiting = screen && screen->Ready() && app.AtRest() && app.Manager().Popups().empty() &&
+                       screen->AwaitingMove();
+  if (!waiting) {
+    p.announced = false;
+    return;
+  }
+  if (p.announced) return;
+  p.announced = true;
+  game::GameSession& s = screen->Session();
+  game::LevelCreationSystem* board = s.Board();
+  auto* tutorial = s.Systems().Get<game::TutorialSystem>();
+  const bool hand = tutorial && tutorial->Showing();
+  auto print = [&](const char* what, const std::vector<int>& chain) {
+    std::printf("== %s", what);
+    for (int c : chain) {
+      const fw::Vec2 pt = s.CellCenterScreen(c % board->Width, c / board->Width);
+      std::printf(" %d,%d", static_cast<int>(pt.x), static_cast<int>(pt.y));
+    }
+    std::printf("\n");
+  };
+  print("chain", hand ? tutorial->Cells() : game::ChainFinder::Longest(s.World(), board->TileEntities, board->Width, board->Height));
+  print("weak", hand ? tutorial->Cells() : game::AppDriver::WeakMove(s));
+  std::fflush(stdout);
 }
 
 // One pass of the loop: input, fixed steps, a frame. False when the game ends.
@@ -218,6 +251,7 @@ bool PlayPass(Gfx& g, Playing& p) {
   const bool drew = DrawApp(g, game);
   if (drew) g.window.SwapBuffers();
   p.pacer.EndPass(now, hadInput || !game.AtRest(), drew);
+  if (p.announceChains) AnnounceChains(p);
   if (PassesArePaced()) {
     std::string state = PageState(p);
     if (state != p.pageState) {

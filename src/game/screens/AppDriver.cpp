@@ -228,10 +228,9 @@ bool AppDriver::Drag(const std::vector<std::pair<int, int>>& cells, std::string&
   return true;
 }
 
-namespace {
 // A weak player's move: the shortest chain, of a colour no goal asks for
 // when there is one.
-std::vector<int> WeakMove(GameSession& s) {
+std::vector<int> AppDriver::WeakMove(GameSession& s) {
   LevelCreationSystem* board = s.Board();
   auto chains = ChainFinder::Find(s.World(), board->TileEntities, board->Width, board->Height);
   std::vector<ColorTileType> wanted;
@@ -251,7 +250,6 @@ std::vector<int> WeakMove(GameSession& s) {
   if (best.size() > 3) best.resize(3);
   return best;
 }
-}  // namespace
 
 bool AppDriver::Autoplay(std::string& error) { return Autoplay(false, error); }
 

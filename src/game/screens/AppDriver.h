@@ -38,6 +38,7 @@ class Canvas;
 namespace game {
 
 class GameScreen;
+class GameSession;
 
 struct AppDriverOptions {
   std::string dataDir;   // empty: a store in memory (kept across relaunch)
@@ -79,6 +80,9 @@ class AppDriver {
   // Steps until the app is at rest (or `maxSeconds` pass); false on timeout.
   bool Settle(double maxSeconds = 180);
   void Frames(int n);
+
+  // The weak player's next chain (cells), or empty.
+  static std::vector<int> WeakMove(GameSession& s);
 
   GameApp& App() { return *app_; }
   ScriptedAdService& Ads() { return ads_; }
