@@ -11,6 +11,7 @@
 #include <sstream>
 #include <string>
 
+#include "engine/base/system_wall_clock.h"
 #include "engine/store/kv_store.h"
 #include "game/model/GameConfiguration.h"
 #include "game/model/PrefKeys.h"
@@ -27,6 +28,15 @@ TEST(LevelWindow, WinAndLossPlayedWithTheMouse) {
     GTEST_SKIP() << "xvfb-run or xdotool is missing (packages xvfb, xdotool)";
   const std::string dir = ::testing::TempDir() + "/fw_level_window_" + std::to_string(::getpid());
   std::system(("rm -rf " + dir + " && mkdir -p " + dir).c_str());
+  {
+    // Today's daily reward already taken: the map opens level 2's start
+    // popup without it.
+    auto store = fw::KvStore::Open(dir + "/settings.db");
+    const fw::SystemWallClock clock;
+    store->SetInt(game::LastDayLoginKey, clock.LocalDayOfYear());
+    store->SetInt(game::DailyRewardDayKey, static_cast<int>(clock.LocalEpochDay()));
+    store->SetInt(game::RewardDailyTodayKey, 1);
+  }
   const std::string out = dir + "/out.txt", script = dir + "/play.sh";
   // Window pixels are canvas units here (540 x 960): the win popup's Next
   // sits at (380, 700), the start popup's Play at (270, 630), the
