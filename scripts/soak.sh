@@ -35,6 +35,7 @@ while [ -f "$ROOT/assets/levels/$((N + 1)).json" ]; do N=$((N + 1)); done
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+[ -f "$ROOT/scripts/lsan.supp" ] && export LSAN_OPTIONS=suppressions="$ROOT/scripts/lsan.supp"
 BOT="$DIR/tools/bot/fruitweave-bot"
 LOG=$(mktemp)
 trap 'rm -f "$LOG"' EXIT

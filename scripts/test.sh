@@ -30,4 +30,6 @@ FW_LEAKS_OFF='^(GlRendererTest|WindowEventsTest|Screenshot|WindowPlay)\.'
 # One game per level and player (random, greedy; real time, fast-forward) in
 # the sanitiser tree; scripts/soak.sh SEEDS is the long run.
 FW_SOAK_THREADS=$JOBS "$ROOT/scripts/soak.sh" 1 "$ROOT/build-asan"
-echo "all tests passed (normal, browser and sanitiser builds, soak)"
+# Each libFuzzer target for a short fixed time; scripts/fuzz.sh SECONDS is the long run.
+"$ROOT/scripts/fuzz.sh" 12
+echo "all tests passed (normal, browser and sanitiser builds, soak, fuzz)"

@@ -175,6 +175,13 @@ class GlRenderer final : public Renderer {
     textures_[texture] = MakeTexture(w, h, alpha, GL_ALPHA);
   }
 
+  void DestroyTexture(int texture) override {
+    auto it = textures_.find(texture);
+    if (it == textures_.end()) return;
+    glDeleteTextures(1, &it->second);
+    textures_.erase(it);
+  }
+
   void OnBeginFrame(Color clear, int w, int h) override {
     glViewport(0, 0, w, h);
     glClearColor(clear.r * clear.a, clear.g * clear.a, clear.b * clear.a, clear.a);
@@ -215,6 +222,8 @@ class GlRenderer final : public Renderer {
     if (anyClipped) WriteClipStencil();
 
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    // A new store each frame: the driver hands the old one back once drawn
+    // (refilling one store in place made a software driver keep copies).
     glBufferData(GL_ARRAY_BUFFER, batches_.vertices.size() * sizeof(Vertex), batches_.vertices.data(),
                  GL_STREAM_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);

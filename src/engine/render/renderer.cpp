@@ -208,6 +208,17 @@ bool Renderer::LoadSpriteImage(const std::string& name, const std::string& pngPa
   return AddDecoded(DecodeSpritePage(name, pngPath, scale, WantsPages()));
 }
 
+void Renderer::UnloadSprite(std::string_view name) {
+  auto it = spriteIndex_.find(name);
+  if (it == spriteIndex_.end()) return;
+  const int texture = sprites_[it->second].texture;
+  sprites_[it->second].texture = -1;
+  spriteIndex_.erase(it);
+  for (const auto& [other, index] : spriteIndex_)
+    if (sprites_[index].texture == texture) return;  // the page holds other sprites
+  if (texture >= 0) DestroyTexture(texture);
+}
+
 SpriteId Renderer::FindSprite(std::string_view name) const {
   auto it = spriteIndex_.find(name);
   return it == spriteIndex_.end() ? SpriteId{} : SpriteId{it->second};

@@ -114,6 +114,10 @@ class Renderer {
   bool LoadSpriteImage(const std::string& name, const std::string& pngPath, float scale = 1);
   // A page decoded elsewhere (page_decode.h), uploaded and then freed.
   bool AddDecoded(DecodedPage&& decoded);
+  // Forgets a sprite added with AddAtlas or LoadSpriteImage and frees its
+  // page when no other sprite is on it (pictures made while playing, such as
+  // each board's baked frame, would otherwise pile up for the whole run).
+  void UnloadSprite(std::string_view name);
   SpriteId FindSprite(std::string_view name) const;
   // World size of a sprite: page pixels / (pixels per unit * atlas scale).
   // Unknown names give {0, 0} and a warning.
@@ -168,6 +172,7 @@ class Renderer {
   // Back ends that draw return true so atlas and font pages are decoded.
   virtual bool WantsPages() const { return false; }
   virtual void CreateTexture(int texture, const Image& premultipliedPage) { (void)texture, (void)premultipliedPage; }
+  virtual void DestroyTexture(int texture) { (void)texture; }
   // One byte a texel, read as alpha (glyph pages). The default widens it to
   // a white RGBA page for back ends without alpha textures.
   virtual void CreateAlphaTexture(int texture, int w, int h, const uint8_t* alpha);

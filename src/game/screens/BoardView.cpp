@@ -191,7 +191,12 @@ void BoardView::DrawFrame(Renderer& r) {
       frameSprite_ = name;
       framePpu_ = ppu;
       frame_ = *baked;
-      if (cache.size() >= 4) cache.erase(cache.begin());
+      if (cache.size() >= 4) {
+        // The oldest frame's page goes with it: each level's board bakes one,
+        // and kept they grew the window's memory level after level.
+        if (cache.front().renderer == &r && cache.front().sprite != frameSprite_) r.UnloadSprite(cache.front().sprite);
+        cache.erase(cache.begin());
+      }
       cache.push_back({&r, outline, ppu, name, std::move(baked)});
     }
   }

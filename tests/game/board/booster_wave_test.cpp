@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "game/board/BoardFixture.h"
+#include "game/board/ChainFinder.h"
 #include "game/board/LevelCreationSystem.h"
 #include "game/board/PlayerInputSystem.h"
 #include "game/board/TileUtils.h"
@@ -60,6 +61,28 @@ TEST(BoosterWaves, ACollectibleAfterAKnifeIsStillBroughtDown) {
   ASSERT_TRUE(f->Settle()) << "the board never came to rest";
   for (const std::string& row : f->Rows()) EXPECT_EQ(row.find('.'), std::string::npos) << row;
   EXPECT_FALSE(f->session->Input()->IsInputLocked());
+}
+
+TEST(BoosterWaves, ATwelveByTwelveBoardWithADonutRowKeepsTakingMoves) {
+  // A level that passes the checker used to lock up here: two cells stayed
+  // empty and every later drag was refused.
+  std::vector<std::string> rows{"D D D D D D D D D D D D"};
+  for (int y = 1; y < 12; ++y) rows.push_back("? ? ? ? ? ? ? ? ? ? ? ?");
+  FixtureOptions o = Unwinnable();
+  o.moves = 40;
+  o.seed = 5;
+  auto f = BoardFixture::FromRows(rows, o);
+  for (int move = 0; move < 20; ++move) {
+    SCOPED_TRACE("move " + std::to_string(move + 1));
+    LevelCreationSystem* board = f->session->Board();
+    std::vector<int> chain = ChainFinder::Longest(f->session->World(), board->TileEntities, 12, 12);
+    if (chain.empty()) break;
+    const int before = f->session->MovesLeft();
+    f->session->PushDrag(chain, 3);
+    ASSERT_TRUE(f->Settle()) << "the board never came to rest";
+    ASSERT_EQ(f->session->MovesLeft(), before - 1) << "the drag was refused";
+    for (const std::string& row : f->Rows()) ASSERT_EQ(row.find('.'), std::string::npos) << row;
+  }
 }
 
 }  // namespace
