@@ -72,7 +72,7 @@ async function playOneMove(cdp, label, shotMid) {
   await touchChain(cdp, before.chain, { release: !shotMid });
   if (shotMid) {
     await page.waitForTimeout(150);
-    await page.screenshot({ path: `${shots}/web_phone_mid_chain.png` });
+    await page.screenshot({ path: `${shots}/web_phone_mid_chain.png`, scale: 'css' });
     await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
   }
   const after = await waitFor((s) => s.moves < before.moves, `the moves counter to go down (${label})`, 20000)
@@ -88,14 +88,14 @@ try {
   check('the game starts in the page and shows a board', true, `scene ${s0.scene}, ${s0.moves} moves`);
   const dims = await page.evaluate(() => { const c = document.getElementById('canvas'); return [c.width, c.height, devicePixelRatio]; });
   check('the drawing buffer is the CSS size times the pixel ratio capped at 2', dims[0] === 780 && dims[1] === 1688, dims.join(' x '));
-  await page.screenshot({ path: `${shots}/web_phone_rest.png` });
+  await page.screenshot({ path: `${shots}/web_phone_rest.png`, scale: 'css' });
 
   const cdp = await context.newCDPSession(page);
   const scrollBefore = await page.evaluate(() => [scrollX, scrollY]);
   const s1 = await playOneMove(cdp, 'online', true);
   const scrollAfter = await page.evaluate(() => [scrollX, scrollY]);
   check('the page does not scroll while a chain is drawn', scrollBefore.join() === scrollAfter.join(), scrollAfter.join());
-  await page.screenshot({ path: `${shots}/web_phone_after_move.png` });
+  await page.screenshot({ path: `${shots}/web_phone_after_move.png`, scale: 'css' });
 
   // Saved progress survives a reload (the store lives in IndexedDB).
   await page.waitForTimeout(800);
