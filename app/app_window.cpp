@@ -104,6 +104,7 @@ int Screenshot(const AppWindowOptions& o, Gfx& g) {
   d.devScreens = o.dev;
   d.dataDir = o.dataDir;
   d.sampleAdverts = o.sampleAdverts;
+  d.directLevel = o.directLevel;
   std::ostringstream log;
   game::AppDriver driver(d, log);
   std::string error;
@@ -286,7 +287,8 @@ int Play(const AppWindowOptions& o, Gfx& g) {
   ao.clock = &p->clock;
   ao.drawBoard = true;
   ao.devScreens = o.dev;
-  if (o.dev) ao.firstScene = "Editor";
+  ao.directLevel = o.directLevel;
+  if (o.dev && o.directLevel <= 0) ao.firstScene = "Editor";
   ao.sampleAdverts = true;  // a player sees the plainly labelled stand-in, never a network advert
   p->game = std::make_unique<game::GameApp>(ao);
   p->game->Manager().onSceneStarted = [](const std::string& n) { std::printf("== scene %s\n", n.c_str()); std::fflush(stdout); };

@@ -16,6 +16,7 @@ struct AppWindowOptions {
   std::string screenshot;  // PNG written after the script, then exit
   bool dev = false;        // the level test screen first, the cheat panel in levels
   bool sampleAdverts = false;  // the screenshot's script sees the player's sample adverts
+  int directLevel = 0;     // > 0 (--app --level N): straight into that level, as the headless app
 };
 
 // 3 (kNoDisplay) when no window can be shown.

@@ -188,6 +188,7 @@ int main(int argc, char** argv) {
     ao.screenshot = win.screenshot;
     ao.dev = opt.dev;
     ao.sampleAdverts = sampleAdverts;
+    ao.directLevel = opt.app && opt.levelGiven ? opt.level : 0;
     rc = app::RunAppWindow(ao);
   } else {
     rc = app::RunWindow(win);

@@ -1,40 +1,28 @@
 #!/bin/sh
-# Plays a newcomer's first levels in a real window under Xvfb, one level a
-# run on one store, as the demo player (it follows a tutorial's hand, then
-# draws long chains), and shoots the chapter openers while their tutorial
-# shows.
-#   scripts/first-levels-window.sh [build dir] [levels, default 30] [shot dir]
-# Prints one line a level; exit 1 when a level is not won within three tries.
+# Plays a newcomer's first thirty levels in a real window under Xvfb
+# (docs/app-scripts/first-30.txt: the demo player follows each tutorial's
+# hand, then draws long chains) and checks that all thirty are won; with a
+# folder given, also shoots the chapter openers 1, 11, 21 and 41 while their
+# tutorial shows.
+#   scripts/first-levels-window.sh [build dir] [shot folder]
 set -e
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 BUILD=${1:-$ROOT/build}
-COUNT=${2:-30}
-SHOTS=${3:-}
+SHOTS=${2:-}
 GAME="$BUILD/fruitweave"
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
-printf 'autoplay\n' > "$WORK/play.txt"
-printf 'settle off\nwait 3.2\n' > "$WORK/tutorial.txt"
-failed=0
-for n in $(seq 1 "$COUNT"); do
-  if [ -n "$SHOTS" ] && [ -f "$ROOT/assets/tutorials/$n.json" ]; then
-    xvfb-run -a -s "-screen 0 720x1280x24" "$GAME" --app --data "$WORK/shot" --level "$n" --seed 1 \
-      --script "$WORK/tutorial.txt" --screenshot "$SHOTS/tutorial_$n.png" > "$WORK/shot.log" 2>&1 || true
-  fi
-  won=""
-  for seed in 1 2 3; do
-    xvfb-run -a -s "-screen 0 720x1280x24" "$GAME" --app --data "$WORK/store" --level "$n" --seed "$seed" \
-      --script "$WORK/play.txt" --screenshot "$WORK/last.png" > "$WORK/run.log" 2>&1 || true
-    if grep -q "WinPopup" "$WORK/run.log"; then
-      won=$seed
-      break
-    fi
+XVFB='xvfb-run -a -s "-screen 0 720x1280x24"'
+eval "$XVFB" "$GAME" --app --data "$WORK/store" --seed 1 --script "$ROOT/docs/app-scripts/first-30.txt" \
+  --screenshot "$WORK/map.png" > "$WORK/run.log" 2>&1
+won=$(grep -c '== popup WinPopup' "$WORK/run.log" || true)
+echo "first levels in a window: $won of 30 won"
+if [ -n "$SHOTS" ]; then
+  printf 'settle off\nwait 3.2\n' > "$WORK/tutorial.txt"
+  for n in 1 11 21 41; do
+    eval "$XVFB" "$GAME" --app --data "$WORK/shot$n" --level "$n" --seed 1 --script "$WORK/tutorial.txt" \
+      --screenshot "$SHOTS/tutorial_$n.png" > /dev/null 2>&1
+    pngquant --force --ext .png 64 "$SHOTS/tutorial_$n.png"
   done
-  if [ -n "$won" ]; then
-    echo "level $n: won in a window (seed $won): $(grep -o 'WinPopup[^,]*, stars [0-9]' "$WORK/run.log" | tail -1)"
-  else
-    echo "level $n: NOT won in three tries"
-    failed=1
-  fi
-done
-exit $failed
+fi
+[ "$won" -eq 30 ]
