@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 
+#include "engine/base/system_wall_clock.h"
 #include "engine/store/kv_store.h"
 #include "game/model/PrefKeys.h"
 
