@@ -35,7 +35,7 @@
 #include "game/model/FileUtils.h"
 #include "game/powerups/PowerupController.h"
 #include "game/screens/BoardView.h"
-#include "game/screens/GameHud.h"
+#include "game/screens/GameplayUI.h"
 #include "game/screens/PointerFeed.h"
 #include "game/services/SoundManager.h"
 
@@ -69,7 +69,7 @@ class WindowGameScreen : public game::HeadlessGameScreen {
     HeadlessGameScreen::OpenNoMoreMoves();
     if (hud) hud->ShowNotice("No moves left: shuffling");
   }
-  game::GameHud* hud = nullptr;
+  game::GameplayUI* hud = nullptr;
 };
 
 // One level on screen: its session, the board view and the interface.
@@ -77,7 +77,7 @@ struct Level {
   std::unique_ptr<WindowGameScreen> screen;
   std::unique_ptr<game::GameSession> session;
   std::unique_ptr<game::BoardView> view;
-  std::unique_ptr<game::GameHud> hud;
+  std::unique_ptr<game::GameplayUI> hud;
   double endTimer = 0;  // seconds since the level was decided
 
   ~Level() {
@@ -192,7 +192,7 @@ bool WindowGame::StartLevel(int number) {
   lv->session->StepFrames(1);
   lv->view = std::make_unique<game::BoardView>(*lv->session);
   lv->view->SetFont(font_);
-  lv->hud = std::make_unique<game::GameHud>(*lv->session, *renderer_, font_);
+  lv->hud = std::make_unique<game::GameplayUI>(*lv->session, *renderer_, font_);
   lv->screen->hud = lv->hud.get();
   level_ = std::move(lv);
   feed_.Clear();

@@ -31,7 +31,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/model/LevelData.h"
-#include "game/screens/GameHud.h"
+#include "game/screens/GameplayUI.h"
 #include "game/screens/GameLayout.h"
 
 namespace {
@@ -60,7 +60,7 @@ struct WindowTwin {
     EXPECT_TRUE(session->Start(level));
     session->StepFrames(1);
     EXPECT_TRUE(renderer.LoadAtlas(std::string(FW_ASSET_DIR) + "/art/atlas@1x.json"));
-    hud = std::make_unique<game::GameHud>(*session, renderer, 0);
+    hud = std::make_unique<game::GameplayUI>(*session, renderer, 0);
     hud->Resize(kMouseW, kMouseH);
     session->RunUntilSettled();
   }
@@ -87,7 +87,7 @@ struct WindowTwin {
   fw::render::NullRenderer renderer;
   game::HeadlessGameScreen screen;
   std::unique_ptr<game::GameSession> session;
-  std::unique_ptr<game::GameHud> hud;
+  std::unique_ptr<game::GameplayUI> hud;
 };
 
 // A mouse path: press at the first point, glide through the others in

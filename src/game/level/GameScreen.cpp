@@ -29,7 +29,7 @@
 #include "game/screens/BoardView.h"
 #include "game/screens/ConfirmationPopup.h"
 #include "game/screens/GameApp.h"
-#include "game/screens/GameHud.h"
+#include "game/screens/GameplayUI.h"
 #include "game/screens/CheatPanel.h"
 #include "game/screens/ScreenWidgets.h"
 #include "game/services/SoundManager.h"
@@ -92,7 +92,7 @@ void GameScreen::InitializeLevel(int levelNumber) {
   }
   ready_ = true;
   session_->StepFrames(1);  // the board is built in the first update
-  hud_ = std::make_unique<GameHud>(*session_, App().Renderer(), App().Font());
+  hud_ = std::make_unique<GameplayUI>(*session_, App().Renderer(), App().Font());
   hud_->Resize(App().PixelWidth(), App().PixelHeight());
   if (App().Options().drawBoard) view_ = std::make_unique<BoardView>(*session_);
   Resize(App().PixelWidth(), App().PixelHeight());

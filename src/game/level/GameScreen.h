@@ -17,7 +17,7 @@
 
 namespace game {
 
-class GameHud;
+class GameplayUI;
 class BoardView;
 class TutorialSystem;
 
@@ -79,7 +79,7 @@ class GameScreen : public BaseScreen, public IGameScreen {
   bool IsPopupLayerOpen() const { return popupDepth_ > 0; }
   // The board waits for the player's next move.
   bool AwaitingMove();
-  GameHud* Hud() { return hud_.get(); }
+  GameplayUI* Hud() { return hud_.get(); }
   // The final score and stars of the win, once it was applied.
   int WinScore() const { return winScore_; }
   int WinStars() const { return winStars_; }
@@ -98,7 +98,7 @@ class GameScreen : public BaseScreen, public IGameScreen {
   fw::tween::Handle After(float seconds, std::function<void()> f);
 
   std::unique_ptr<GameSession> session_;
-  std::unique_ptr<GameHud> hud_;
+  std::unique_ptr<GameplayUI> hud_;
   std::unique_ptr<BoardView> view_;
   PointerFeed feed_;
   bool ready_ = false;

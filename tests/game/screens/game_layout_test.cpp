@@ -14,7 +14,7 @@
 #include "game/level/GameSession.h"
 #include "game/level/HeadlessGameScreen.h"
 #include "game/powerups/PowerupController.h"
-#include "game/screens/GameHud.h"
+#include "game/screens/GameplayUI.h"
 #include "screen_fixture.h"
 
 namespace game::test {
@@ -37,7 +37,7 @@ struct LaidOutLevel {
     EXPECT_TRUE(session->Start(level));
     session->StepFrames(2);
     session->RunUntilSettled();
-    hud = std::make_unique<GameHud>(*session, r, r.font);
+    hud = std::make_unique<GameplayUI>(*session, r, r.font);
   }
   ~LaidOutLevel() {
     hud.reset();
@@ -56,7 +56,7 @@ struct LaidOutLevel {
   ScreenRenderer r;
   HeadlessGameScreen screen;
   std::unique_ptr<GameSession> session;
-  std::unique_ptr<GameHud> hud;
+  std::unique_ptr<GameplayUI> hud;
 };
 
 TEST(GameLayout, EveryScreenShowsTheWholeBoardClearOfThePanels) {

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "game/board/BoardFixture.h"
-#include "game/screens/GameHud.h"
+#include "game/screens/GameplayUI.h"
 #include "screen_fixture.h"
 
 namespace game::test {
@@ -24,7 +24,7 @@ FixtureOptions RedGoal(int amount) {
 struct Flights {
   Flights(const std::vector<std::string>& rows, FixtureOptions o)
       : f(std::make_unique<BoardFixture>(LevelFromRows(rows, o), o)) {
-    hud = std::make_unique<GameHud>(*f->session, r, r.font);
+    hud = std::make_unique<GameplayUI>(*f->session, r, r.font);
     hud->Update(0);
   }
   ~Flights() {
@@ -45,7 +45,7 @@ struct Flights {
   }
   ScreenRenderer r;
   std::unique_ptr<BoardFixture> f;
-  std::unique_ptr<GameHud> hud;
+  std::unique_ptr<GameplayUI> hud;
 };
 
 TEST(GoalFx, EachCountedTileFliesAPictureAndTheCompletingFlightIsTheLast) {

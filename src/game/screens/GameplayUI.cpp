@@ -1,4 +1,4 @@
-#include "game/screens/GameHud.h"
+#include "game/screens/GameplayUI.h"
 
 #include <algorithm>
 #include <limits>
@@ -84,7 +84,7 @@ Widget* AddEdgeGroup(Widget& root, const std::string& name, float anchorY, float
 }
 }  // namespace
 
-GameHud::GameHud(GameSession& session, const fw::render::Renderer& r, fw::render::FontId font)
+GameplayUI::GameplayUI(GameSession& session, const fw::render::Renderer& r, fw::render::FontId font)
     : session_(session), font_(font), canvas_({540, 960}, fw::ui::FitMode::Expand) {
   starOn_ = r.FindSprite("star_on");
   starOff_ = r.FindSprite("star_off");
@@ -92,7 +92,7 @@ GameHud::GameHud(GameSession& session, const fw::render::Renderer& r, fw::render
   BuildOverlay();
   bottom_ = AddEdgeGroup(canvas_.Root(), "Bottom", 1, kBottomHeight);
   bottom_->position = {0, -2};
-  powerups_ = std::make_unique<PowerupBarView>(*bottom_, r, font_, session_.Context().powerups);
+  powerups_ = std::make_unique<BuyPowerupsWidget>(*bottom_, r, font_, session_.Context().powerups);
   // The notices share the strip that covers nothing: between the board
   // and the powerup bar (beside the board in landscape).
   notice_ = hud::AddLabel(*strip_, font_, "", {270, 25}, {520, 40}, 24, kWhite, 2, fw::render::Align::Center,
@@ -110,9 +110,9 @@ GameHud::GameHud(GameSession& session, const fw::render::Renderer& r, fw::render
   Update(0);
 }
 
-GameHud::~GameHud() = default;
+GameplayUI::~GameplayUI() = default;
 
-void GameHud::BuildTop(const fw::render::Renderer& r) {
+void GameplayUI::BuildTop(const fw::render::Renderer& r) {
   top_ = AddEdgeGroup(canvas_.Root(), "Top", 0, kTopHeight);
   Image* panel = hud::AddImage(*top_, r, "panel", kPanelCenter, kPanelSize, "Panel");
   panel->slice = {44, 44, 44, 44};
@@ -131,7 +131,7 @@ void GameHud::BuildTop(const fw::render::Renderer& r) {
   BuildScore(r, *top_);
 }
 
-void GameHud::BuildGoals(const fw::render::Renderer& r, Widget& top) {
+void GameplayUI::BuildGoals(const fw::render::Renderer& r, Widget& top) {
   const auto& entries = session_.Goals().Entries();
   const int n = static_cast<int>(entries.size());
   const float mid = (kGoalsLeft + kGoalsRight) * 0.5f;
@@ -165,7 +165,7 @@ void GameHud::BuildGoals(const fw::render::Renderer& r, Widget& top) {
   }
 }
 
-void GameHud::BuildScore(const fw::render::Renderer& r, Widget& top) {
+void GameplayUI::BuildScore(const fw::render::Renderer& r, Widget& top) {
   barTrack_ = hud::AddImage(top, r, "bar_bg", kBarCenter, kBarSize, "BarTrack");
   barTrack_->slice = {20, 0, 20, 0};
   barFill_ = hud::AddImage(top, r, "bar_fill", kBarCenter, kBarSize - Vec2{4, 4}, "BarFill");
@@ -186,7 +186,7 @@ void GameHud::BuildScore(const fw::render::Renderer& r, Widget& top) {
   }
 }
 
-void GameHud::BuildOverlay() {
+void GameplayUI::BuildOverlay() {
   // The board view darkens everything in the world behind the pieces; here
   // only the panels over it need the same shade.
   overlay_ = AddEdgeGroup(canvas_.Root(), "PowerupOverlay", 0, kTopHeight);
@@ -200,7 +200,7 @@ void GameHud::BuildOverlay() {
                                "Text");
 }
 
-void GameHud::BuildOutcome(const fw::render::Renderer& r) {
+void GameplayUI::BuildOutcome(const fw::render::Renderer& r) {
   outcome_ = canvas_.Root().AddChild<fw::ui::CanvasGroup>("Outcome");
   outcome_->active = false;
   Image* shade = outcome_->AddChild<Image>("Shade");
@@ -227,7 +227,7 @@ void GameHud::BuildOutcome(const fw::render::Renderer& r) {
                                      fw::render::Align::Center, "Text");
 }
 
-void GameHud::ShowOutcome(const std::string& title, int stars, const std::string& buttonText,
+void GameplayUI::ShowOutcome(const std::string& title, int stars, const std::string& buttonText,
                           std::function<void()> onButton) {
   outcome_->active = true;
   outcome_->alpha = 0;
@@ -243,9 +243,9 @@ void GameHud::ShowOutcome(const std::string& title, int stars, const std::string
   outcomeButton_->onClick = std::move(onButton);
 }
 
-bool GameHud::OutcomeShown() const { return outcome_->active; }
+bool GameplayUI::OutcomeShown() const { return outcome_->active; }
 
-void GameHud::Resize(int pixelW, int pixelH) {
+void GameplayUI::Resize(int pixelW, int pixelH) {
   canvas_.Resize(pixelW, pixelH);
   layout_ = GameLayout::For(pixelW, pixelH);
   for (Widget* w : {top_, overlay_, bottom_}) {
@@ -263,13 +263,13 @@ void GameHud::Resize(int pixelW, int pixelH) {
     GameLayout::FitCamera(cam, layout_.boardPixels, GameLayout::BoardBounds(*board));
 }
 
-void GameHud::ShowNotice(const std::string& text) {
+void GameplayUI::ShowNotice(const std::string& text) {
   notice_.Set(text);
   notice_.SetActive(true);
   noticeTime_ = 2.2f;
 }
 
-void GameHud::Update(float dt) {
+void GameplayUI::Update(float dt) {
   try {
     const int moves = session_.MovesToShow();
     if (moves != shownMoves_) {
@@ -298,18 +298,18 @@ void GameHud::Update(float dt) {
     canvas_.Update(dt);
     canvas_.Layout();
   } catch (const std::exception& e) {
-    fw::log::Error(std::string("GameHud.Update: ") + e.what());
+    fw::log::Error(std::string("GameplayUI.Update: ") + e.what());
   }
 }
 
-double GameHud::NextDueIn() const {
+double GameplayUI::NextDueIn() const {
   // The notice holds still until its last 0.4 s.
   if (noticeTime_ > 0.4f) return noticeTime_ - 0.4f;
   if (noticeTime_ > 0) return 0;
   return std::numeric_limits<double>::infinity();
 }
 
-void GameHud::FlyGoalPictures(float dt) {
+void GameplayUI::FlyGoalPictures(float dt) {
   fw::scene::Camera& cam = session_.Camera();
   const float pixelsPerWorld = static_cast<float>(cam.screenHeight) / (2 * cam.orthographicSize);
   const float unitsPerWorld = pixelsPerWorld / std::max(0.001f, canvas_.Scale());
@@ -325,7 +325,7 @@ void GameHud::FlyGoalPictures(float dt) {
   goalFx_->Update(dt, targets);
 }
 
-void GameHud::SyncGoals() {
+void GameplayUI::SyncGoals() {
   const auto& entries = session_.Goals().Entries();
   for (size_t i = 0; i < goals_.size() && i < entries.size(); ++i) {
     GoalView& g = goals_[i];
@@ -349,7 +349,7 @@ void GameHud::SyncGoals() {
   }
 }
 
-void GameHud::SyncScore() {
+void GameplayUI::SyncScore() {
   const ScoreModel& model = session_.ScoreBar();
   barFill_->SetFillAmount(model.Fill());
   // The score counts up to each new value over 0.4 s.
@@ -380,7 +380,7 @@ void GameHud::SyncScore() {
   }
 }
 
-void GameHud::SyncOverlay(float) {
+void GameplayUI::SyncOverlay(float) {
   const PowerupController* pc = session_.Context().powerups;
   const bool visible = pc && pc->Overlay().visible;
   dim_->active = dimPlate_->active = visible;
@@ -394,20 +394,20 @@ void GameHud::SyncOverlay(float) {
   overlayText_.shadow->color.a = 0.55f * o.textAlpha;
 }
 
-std::string GameHud::MovesText() const { return moves_.text ? moves_.text->text : ""; }
-std::string GameHud::ScoreText() const { return score_.text ? score_.text->text : ""; }
-std::string GameHud::TitleText() const { return title_.text ? title_.text->text : ""; }
-float GameHud::BarFill() const { return barFill_->FillAmount(); }
-fw::Rect GameHud::BarRect() const { return barTrack_->CanvasRect(); }
-float GameHud::StarX(int n) const {
+std::string GameplayUI::MovesText() const { return moves_.text ? moves_.text->text : ""; }
+std::string GameplayUI::ScoreText() const { return score_.text ? score_.text->text : ""; }
+std::string GameplayUI::TitleText() const { return title_.text ? title_.text->text : ""; }
+float GameplayUI::BarFill() const { return barFill_->FillAmount(); }
+fw::Rect GameplayUI::BarRect() const { return barTrack_->CanvasRect(); }
+float GameplayUI::StarX(int n) const {
   if (n < 1 || n > 3) return 0;
   fw::Rect rc = stars_[static_cast<size_t>(n - 1)]->CanvasRect();
   return rc.x + rc.w * 0.5f;
 }
-bool GameHud::StarLit(int n) const { return n >= 1 && n <= 3 && starLit_[static_cast<size_t>(n - 1)]; }
-fw::Rect GameHud::NoticeRect() const { return notice_.text->CanvasRect(); }
-fw::Rect GameHud::OverlayTextRect() const { return overlayText_.text->CanvasRect(); }
-float GameHud::OverlayAlpha() const { return dim_->active ? dim_->color.a : 0.f; }
-std::string GameHud::OverlayText() const { return overlayText_.text->active ? overlayText_.text->text : ""; }
+bool GameplayUI::StarLit(int n) const { return n >= 1 && n <= 3 && starLit_[static_cast<size_t>(n - 1)]; }
+fw::Rect GameplayUI::NoticeRect() const { return notice_.text->CanvasRect(); }
+fw::Rect GameplayUI::OverlayTextRect() const { return overlayText_.text->CanvasRect(); }
+float GameplayUI::OverlayAlpha() const { return dim_->active ? dim_->color.a : 0.f; }
+std::string GameplayUI::OverlayText() const { return overlayText_.text->active ? overlayText_.text->text : ""; }
 
 }  // namespace game

@@ -6,7 +6,7 @@
 // the end of a level. It reads the session every Update and draws on the
 // renderer's screen layer.
 //
-//   game::GameHud hud(session, renderer, font);
+//   game::GameplayUI hud(session, renderer, font);
 //   hud.Resize(w, h);
 //   hud.HandlePointer(input);   // before the board: taps on buttons stay here
 //   hud.Update(dt);
@@ -28,19 +28,19 @@
 #include "game/screens/GoalFxLayer.h"
 #include "game/screens/GameLayout.h"
 #include "game/screens/HudWidgets.h"
-#include "game/screens/PowerupBarView.h"
+#include "game/screens/BuyPowerupsWidget.h"
 
 namespace game {
 
 class GameSession;
 
-class GameHud {
+class GameplayUI {
  public:
   // `r` resolves the sprites; the session must have started its level.
-  GameHud(GameSession& session, const fw::render::Renderer& r, fw::render::FontId font);
-  ~GameHud();
-  GameHud(const GameHud&) = delete;
-  GameHud& operator=(const GameHud&) = delete;
+  GameplayUI(GameSession& session, const fw::render::Renderer& r, fw::render::FontId font);
+  ~GameplayUI();
+  GameplayUI(const GameplayUI&) = delete;
+  GameplayUI& operator=(const GameplayUI&) = delete;
 
   // Lays the interface out for the screen (see GameLayout) and fits the
   // session's camera to the room it leaves the board.
@@ -62,7 +62,7 @@ class GameHud {
   void ShowNotice(const std::string& text);
 
   fw::ui::Canvas& Canvas() { return canvas_; }
-  PowerupBarView& Powerups() { return *powerups_; }
+  BuyPowerupsWidget& Powerups() { return *powerups_; }
 
   // What the widgets show now.
   struct GoalView {
@@ -127,7 +127,7 @@ class GameHud {
   float dt_ = 0;
   float scoreShown_ = 0, scoreFrom_ = 0, scoreT_ = 1;
   int scoreTo_ = 0;
-  std::unique_ptr<PowerupBarView> powerups_;
+  std::unique_ptr<BuyPowerupsWidget> powerups_;
 
   fw::ui::Image* dim_ = nullptr;
   fw::ui::Image* dimPlate_ = nullptr;

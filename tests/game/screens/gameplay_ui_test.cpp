@@ -1,6 +1,6 @@
 // The in-level interface against a real level played headless: what the
 // widgets show as the board changes, and where taps go.
-#include "game/screens/GameHud.h"
+#include "game/screens/GameplayUI.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@ struct HudBoard {
   explicit HudBoard(std::shared_ptr<LevelData> level, FixtureOptions opt = {})
       : f(std::make_unique<BoardFixture>(std::move(level), opt)) {}
   void Build() {
-    hud = std::make_unique<GameHud>(*f->session, r, r.font);
+    hud = std::make_unique<GameplayUI>(*f->session, r, r.font);
     hud->Update(0);
   }
   // A press and release on a widget's centre; returns whether the
@@ -37,13 +37,13 @@ struct HudBoard {
   }
   ScreenRenderer r;
   std::unique_ptr<BoardFixture> f;
-  std::unique_ptr<GameHud> hud;
+  std::unique_ptr<GameplayUI> hud;
   fw::input::PointerInput input;
 };
 
 const std::vector<std::string> kPlain = {"R G B", "G B R", "B R G"};
 
-TEST(GameHud, StarMarkersSitAtTheThresholdsAlongTheBar) {
+TEST(GameplayUI, StarMarkersSitAtTheThresholdsAlongTheBar) {
   struct Case {
     int s1, s2, s3;
     float q1, q2, q3;
@@ -69,7 +69,7 @@ TEST(GameHud, StarMarkersSitAtTheThresholdsAlongTheBar) {
   }
 }
 
-TEST(GameHud, GoalsMovesAndScoreFollowThePlay) {
+TEST(GameplayUI, GoalsMovesAndScoreFollowThePlay) {
   FixtureOptions opt;
   opt.moves = 10;
   LevelGoalData reds;
@@ -81,7 +81,7 @@ TEST(GameHud, GoalsMovesAndScoreFollowThePlay) {
   HudBoard h(LevelFromRows({"R R R G", "G B G B", "R R R B"}, opt), opt);
   h.Build();
   ASSERT_EQ(h.hud->Goals().size(), 1u);
-  const GameHud::GoalView& goal = h.hud->Goals()[0];
+  const GameplayUI::GoalView& goal = h.hud->Goals()[0];
   EXPECT_EQ(h.hud->TitleText(), "Level 999");
   EXPECT_EQ(h.hud->MovesText(), "10");
   EXPECT_EQ(goal.count.text->text, "5");
@@ -111,7 +111,7 @@ TEST(GameHud, GoalsMovesAndScoreFollowThePlay) {
 // The counter drops in the frame the finger lets go, for a plain chain and
 // for a knife chain (whose move the game counts when the knife strikes, a
 // second later), and drops only once.
-TEST(GameHud, MovesCounterDropsInTheFrameOfTheRelease) {
+TEST(GameplayUI, MovesCounterDropsInTheFrameOfTheRelease) {
   struct Case {
     const char* name;
     std::vector<std::string> rows;
@@ -145,7 +145,7 @@ TEST(GameHud, MovesCounterDropsInTheFrameOfTheRelease) {
   }
 }
 
-TEST(GameHud, PowerupBarShowsStockLocksAndArmsOnATap) {
+TEST(GameplayUI, PowerupBarShowsStockLocksAndArmsOnATap) {
   auto level = LevelFromRows(kPlain);
   level->IsCrusherAvailable = level->IsBombAvailable = true;
   HudBoard h(level);
@@ -184,7 +184,7 @@ TEST(GameHud, PowerupBarShowsStockLocksAndArmsOnATap) {
   EXPECT_EQ(h.hud->Powerups().Taps(), 2);
 }
 
-TEST(GameHud, OutcomeBannerHoldsTheBoardUntilItsButton) {
+TEST(GameplayUI, OutcomeBannerHoldsTheBoardUntilItsButton) {
   HudBoard h(LevelFromRows(kPlain));
   h.Build();
   int pressed = 0;

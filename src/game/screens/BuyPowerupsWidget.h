@@ -17,7 +17,7 @@ namespace game {
 
 class PowerupController;
 
-class PowerupBarView {
+class BuyPowerupsWidget {
  public:
   static constexpr int Count = 4;
   struct ButtonView {
@@ -29,7 +29,7 @@ class PowerupBarView {
   };
 
   // Builds the bar under `parent` (a widget anchored to the bottom edge).
-  PowerupBarView(fw::ui::Widget& parent, const fw::render::Renderer& r, fw::render::FontId font,
+  BuyPowerupsWidget(fw::ui::Widget& parent, const fw::render::Renderer& r, fw::render::FontId font,
                  PowerupController* controller);
   // Copies the controller's bar state into the buttons.
   void Sync();

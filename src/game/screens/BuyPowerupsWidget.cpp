@@ -1,4 +1,4 @@
-#include "game/screens/PowerupBarView.h"
+#include "game/screens/BuyPowerupsWidget.h"
 
 #include <exception>
 
@@ -12,13 +12,13 @@ using fw::Color;
 using fw::Vec2;
 
 namespace {
-const char* const kPictures[PowerupBarView::Count] = {"crusher", "bomb", "swap", "color_bomb"};
+const char* const kPictures[BuyPowerupsWidget::Count] = {"crusher", "bomb", "swap", "color_bomb"};
 constexpr float kButton = 92;         // button size, canvas units
 constexpr float kSpacing = 108;       // between button centres
 constexpr float kBubbleScale = 0.4f;  // the bar's bubble sizes are in the original's units
 }  // namespace
 
-PowerupBarView::PowerupBarView(fw::ui::Widget& parent, const fw::render::Renderer& r, fw::render::FontId font,
+BuyPowerupsWidget::BuyPowerupsWidget(fw::ui::Widget& parent, const fw::render::Renderer& r, fw::render::FontId font,
                                PowerupController* controller)
     : controller_(controller), bg_(r.FindSprite("powerup_bg")), locked_(r.FindSprite("powerup_locked")) {
   const Vec2 area = parent.size;
@@ -47,14 +47,14 @@ PowerupBarView::PowerupBarView(fw::ui::Widget& parent, const fw::render::Rendere
       try {
         if (controller_) controller_->OnButtonPressed(type);
       } catch (const std::exception& e) {
-        fw::log::Error(std::string("PowerupBarView: ") + e.what());
+        fw::log::Error(std::string("BuyPowerupsWidget: ") + e.what());
       }
     };
   }
   Sync();
 }
 
-void PowerupBarView::Sync() {
+void BuyPowerupsWidget::Sync() {
   for (int i = 0; i < Count; ++i) {
     ButtonView& b = buttons_[static_cast<size_t>(i)];
     const PowerupButtonState* s = controller_ ? controller_->Bar().Button(static_cast<PowerupType>(i)) : nullptr;
