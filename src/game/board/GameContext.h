@@ -13,6 +13,7 @@
 
 namespace game {
 
+class Ledger;
 class TilePools;
 class ParticlePools;
 class TileSpriteList;
@@ -38,6 +39,9 @@ struct GameContext {
   ScoreModel* score = nullptr;    // what the score bar shows
   GameState* gameState = nullptr;
   PowerupController* powerups = nullptr;  // the powerup bar's selection and overlay
+  // The economy's one writer of the powerup stock (a game on screen);
+  // null: the store directly (bots, tests of the board alone).
+  Ledger* ledger = nullptr;
   // The description this game plays (it may exist only in memory: tests,
   // trial copies); level creation takes it from here before the files.
   std::shared_ptr<LevelData> level;

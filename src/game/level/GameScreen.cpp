@@ -44,6 +44,7 @@ GameScreen::GameScreen(GameApp& app) : BaseScreen(app, "Game") {
   so.config = app.ConfigPtr();
   so.tutorials = true;
   session_ = std::make_unique<GameSession>(so);
+  session_->Context().ledger = &app.Econ().Accounts();
   if (app.Options().devScreens) Content().AddChild<CheatPanel>(app);
   app.lastWonLevel = 0;  // a new attempt: no win to come back from yet
   auto* pause = screenui::AddIconButton(Content(), app, "Pause", "button_pause", {1, 0}, {-44, 150}, {72, 72},

@@ -6,6 +6,7 @@
 #include "engine/store/prefs.h"
 #include "engine/tween/tween.h"
 #include "game/board/GameContext.h"
+#include "game/meta/Ledger.h"
 #include "game/board/PlayerInputSystem.h"
 #include "game/board/IGameScreen.h"
 #include "game/model/PrefKeys.h"
@@ -28,6 +29,7 @@ void PowerupController::Initialize(const LevelData& levelData) {
 }
 
 int PowerupController::Stock(PowerupType type) {
+  if (GameContext* c = Ctx(); c && c->ledger) return c->ledger->Stock(type);
   std::string key = NumBoostersKey(type);
   int n = fw::Prefs().GetInt(key, 0);
   if (n < 0) {
@@ -42,7 +44,17 @@ void PowerupController::SetStockOfEach(int amount) {
     SetStock(t, amount);
 }
 
-void PowerupController::SetStock(PowerupType type, int amount) { fw::Prefs().SetInt(NumBoostersKey(type), amount); }
+void PowerupController::SetStock(PowerupType type, int amount) {
+  if (GameContext* c = Ctx(); c && c->ledger) {
+    // Stored in one transaction and told to the economy's listeners.
+    c->ledger->Apply([&](Ledger::Txn& t) {
+      t.AddStock(type, amount - t.Stock(type));
+      return true;
+    });
+    return;
+  }
+  fw::Prefs().SetInt(NumBoostersKey(type), amount);
+}
 
 std::string PowerupController::ActionText(PowerupType type) {
   return type == PowerupType::Swap ? "Swap two tiles" : "Select a tile";

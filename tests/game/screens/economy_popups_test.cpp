@@ -117,6 +117,25 @@ TEST_F(EconomyPopups, PowerupPackAtExactlyThePriceOrTheCoinDetourBackToTheSamePo
   EXPECT_EQ(Coins(), 0);
 }
 
+TEST(EconomyInLevel, APowerupUsedInALevelIsStoredThroughTheLedgerAndTold) {
+  std::ostringstream out;
+  AppDriverOptions o;
+  o.directLevel = 3;  // a level with the crusher
+  AppDriver driver(o, out);
+  driver.Settle();
+  GameApp& app = driver.App();
+  ASSERT_NE(driver.Game(), nullptr);
+  app.Econ().Stock().Add(PowerupType::Crusher, 2 - app.Econ().Stock().Count(PowerupType::Crusher));
+  int told = 0;
+  app.Econ().Stock().Subscribe([&] { ++told; });
+  std::string error;
+  ASSERT_TRUE(driver.Execute("powerup crusher 2,2", error)) << error << "\n" << out.str();
+  EXPECT_EQ(app.Econ().Stock().Count(PowerupType::Crusher), 1);
+  EXPECT_EQ(driver.Store().GetInt(NumBoostersKey(PowerupType::Crusher)), 1);
+  EXPECT_GE(told, 1);
+  JoinGameHelper::ResetForTest();
+}
+
 TEST_F(EconomyPopups, CoinsForAVideoOnlyWhenWatchedToTheEnd) {
   const int coins = Coins();
   Show(BuyCoinsPopup::Path);
