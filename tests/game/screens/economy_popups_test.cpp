@@ -120,7 +120,7 @@ TEST_F(EconomyPopups, PowerupPackAtExactlyThePriceOrTheCoinDetourBackToTheSamePo
 TEST(EconomyInLevel, APowerupUsedInALevelIsStoredThroughTheLedgerAndTold) {
   std::ostringstream out;
   AppDriverOptions o;
-  o.directLevel = 3;  // a level with the crusher
+  o.directLevel = 61;  // the crusher's first level
   AppDriver driver(o, out);
   driver.Settle();
   GameApp& app = driver.App();
