@@ -49,10 +49,11 @@ TEST(EconomyWindow, TheWheelIsSpunAndItsPrizeClaimedWithTheMouse) {
                         << "sleep 1\nxdotool mousemove --window $W 478 156 click 1\n"
                         << "for i in $(seq 25); do grep -q '== popup SpinPopup' " << out << " && break; sleep 0.2; done\n"
                         // A second press on Spin while the wheel turns is ignored; it
-                        // is there for a first press lost in the popup's show under load.
-                        << "sleep 1.2\nxdotool mousemove --window $W 251 676 click 1\n"
-                        << "sleep 1.2\nxdotool mousemove --window $W 262 680 click 1\n"
-                        << "sleep 12\nxdotool mousemove --window $W 290 662 click 1\n"
+                        // is there for a first press lost in the popup's show under load
+                        // (a loaded machine draws a frame a second or less).
+                        << "sleep 2.5\nxdotool mousemove --window $W 251 676 click 1\n"
+                        << "sleep 2\nxdotool mousemove --window $W 262 680 click 1\n"
+                        << "sleep 15\nxdotool mousemove --window $W 290 662 click 1\n"
                         << "sleep 1.5\nkill -TERM $P\nwait $P\n";
   std::system(("env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy timeout 90 xvfb-run -a -s '-screen 0 1024x1024x24' sh " +
                script + " > " + dir + "/xvfb.txt 2>&1")
