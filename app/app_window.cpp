@@ -296,6 +296,8 @@ int Play(const AppWindowOptions& o, Gfx& g) {
   p->game->Manager().onPopupClosed = [](const std::string& n) { std::printf("== closed %s\n", n.c_str()); std::fflush(stdout); };
   p->game->onAnnounce = [](const std::string& what) { std::printf("== %s\n", what.c_str()); std::fflush(stdout); };
   p->game->Links().platformOpen = fw::net::OpenUrlWithSystem;
+  // Tests that drive the window from outside wait for what the log says.
+  if (std::getenv("FW_ECHO_INFO")) fw::log::SetEcho(true);
   p->last = Now();
   p->pacer.SetRefreshRate(p->game->FrameRate().RateFor(g.window.RefreshRate()));
   // A browser's page needs a frame on every call; a desktop window keeps its picture.

@@ -20,9 +20,10 @@ elif [ "$rc" -ne 0 ]; then echo "web: the browser game failed"; exit 1; fi
 "$ROOT/scripts/build.sh" "$ROOT/build-asan" -DFW_SANITIZE=ON -DFW_BENCH=OFF -DFW_TOOLS=OFF -DFW_UNITY=ON -DFW_WERROR=ON \
   -DCMAKE_BUILD_TYPE=None -DCMAKE_CXX_FLAGS=-O0
 # Leaks are errors (scripts/lsan.supp names what is excused), except in the
-# tests that open a GL window in the test process: the GL driver is unloaded
-# before the check, so its allocations cannot be told apart (see lsan.supp).
-FW_LEAKS_OFF='^(GlRendererTest|WindowEventsTest|Screenshot|WindowPlay)\.'
+# tests that open a GL window, in the test process or in the game they start:
+# the GL driver is unloaded before the check, so its allocations cannot be
+# told apart (see lsan.supp).
+FW_LEAKS_OFF='^(GlRendererTest|WindowEventsTest|Screenshot|WindowPlay|WindowMouse|WindowReplay|WindowSound|AssetFailure|EconomyWindow|LevelWindow|MapWindow)\.'
 (cd "$ROOT/build-asan" && ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions="$ROOT/scripts/lsan.supp" \
   UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j"$JOBS" -E "$FW_LEAKS_OFF")
 (cd "$ROOT/build-asan" && ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \

@@ -53,9 +53,11 @@ TEST(EconomyWindow, TheWheelIsSpunAndItsPrizeClaimedWithTheMouse) {
                         // (a loaded machine draws a frame a second or less).
                         << "sleep 2.5\nxdotool mousemove --window $W 251 676 click 1\n"
                         << "sleep 2\nxdotool mousemove --window $W 262 680 click 1\n"
-                        << "sleep 15\nxdotool mousemove --window $W 290 662 click 1\n"
+                        // The wheel turns for 8 s of game time; a slow (sanitiser) build takes longer.
+                        << "for i in $(seq 300); do grep -q 'Finish spin' " << out << " && break; sleep 0.2; done\n"
+                        << "sleep 1.5\nxdotool mousemove --window $W 290 662 click 1\n"
                         << "sleep 1.5\nkill -TERM $P\nwait $P\n";
-  std::system(("env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy timeout 90 xvfb-run -a -s '-screen 0 1024x1024x24' sh " +
+  std::system(("env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy FW_ECHO_INFO=1 timeout 120 xvfb-run -a -s '-screen 0 1024x1024x24' sh " +
                script + " > " + dir + "/xvfb.txt 2>&1")
                   .c_str());
   const std::string text = ReadText(out);
