@@ -18,8 +18,8 @@
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/base/system_wall_clock.h"
-#include "engine/net/link_opener.h"
 #include "engine/loop/frame_pacer.h"
+#include "engine/net/link_opener.h"
 #include "engine/render/gl_renderer.h"
 #include "engine/render/window.h"
 #include "engine/store/kv_store.h"
@@ -42,9 +42,7 @@ constexpr float kStep = 1.0f / 60.0f;
 constexpr int kPassesGoOn = -1;
 constexpr double kLongestSleep = 10;  // Play() returned while the page keeps calling its passes
 
-double Now() {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
+double Now() { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
 
 struct Gfx {
   fw::Window window;
@@ -156,9 +154,10 @@ std::string PageState(Playing& p) {
   if (ready && s->Settled() && app.AtRest()) {
     // While a tutorial shows its hand, only its chain is taken.
     auto* tutorial = s->Systems().Get<game::TutorialSystem>();
-    std::vector<int> chain = tutorial && tutorial->Showing()
-                                 ? tutorial->Cells()
-                                 : game::ChainFinder::Longest(s->World(), board->TileEntities, board->Width, board->Height);
+    std::vector<int> chain =
+        tutorial && tutorial->Showing()
+            ? tutorial->Cells()
+            : game::ChainFinder::Longest(s->World(), board->TileEntities, board->Width, board->Height);
     for (size_t i = 0; i < chain.size(); ++i) {
       const fw::Vec2 c = s->CellCenterScreen(chain[i] % board->Width, chain[i] / board->Width);
       o << (i ? "," : "") << "[" << c.x << "," << c.y << "]";
@@ -181,8 +180,8 @@ std::string PageState(Playing& p) {
 void AnnounceChains(Playing& p) {
   game::GameApp& app = *p.game;
   auto* screen = dynamic_cast<game::GameScreen*>(app.Screen());
-  const bool waiting = screen && screen->Ready() && app.AtRest() && app.Manager().Popups().empty() &&
-                       screen->AwaitingMove();
+  const bool waiting =
+      screen && screen->Ready() && app.AtRest() && app.Manager().Popups().empty() && screen->AwaitingMove();
   if (!waiting) {
     p.announced = false;
     return;
@@ -201,7 +200,8 @@ void AnnounceChains(Playing& p) {
     }
     std::printf("\n");
   };
-  print("chain", hand ? tutorial->Cells() : game::ChainFinder::Longest(s.World(), board->TileEntities, board->Width, board->Height));
+  print("chain", hand ? tutorial->Cells()
+                      : game::ChainFinder::Longest(s.World(), board->TileEntities, board->Width, board->Height));
   print("weak", hand ? tutorial->Cells() : game::AppDriver::WeakMove(s));
   std::fflush(stdout);
 }
@@ -217,9 +217,10 @@ bool PlayPass(Gfx& g, Playing& p) {
   // timeout only guards against a timer some screen does not report.
   const bool wasResting = p.pacer.Resting();
   const double due = PassesArePaced() ? 0.0
-                     : g.window.InBackground() ? kLongestSleep
-                                               : p.pacer.WaitTime(Now(), g.window.Damaged(),
-                                                                  game.AtRest() ? std::min(game.NextDueIn(), kLongestSleep) : 0.0);
+                     : g.window.InBackground()
+                         ? kLongestSleep
+                         : p.pacer.WaitTime(Now(), g.window.Damaged(),
+                                            game.AtRest() ? std::min(game.NextDueIn(), kLongestSleep) : 0.0);
   g.window.WaitEvents(input, due);
   const double now = Now();
   double dt = now - p.last;
@@ -291,10 +292,22 @@ int Play(const AppWindowOptions& o, Gfx& g) {
   if (o.dev && o.directLevel <= 0) ao.firstScene = "Editor";
   ao.sampleAdverts = true;  // a player sees the plainly labelled stand-in, never a network advert
   p->game = std::make_unique<game::GameApp>(ao);
-  p->game->Manager().onSceneStarted = [](const std::string& n) { std::printf("== scene %s\n", n.c_str()); std::fflush(stdout); };
-  p->game->Manager().onPopupShown = [](const std::string& n) { std::printf("== popup %s\n", n.c_str()); std::fflush(stdout); };
-  p->game->Manager().onPopupClosed = [](const std::string& n) { std::printf("== closed %s\n", n.c_str()); std::fflush(stdout); };
-  p->game->onAnnounce = [](const std::string& what) { std::printf("== %s\n", what.c_str()); std::fflush(stdout); };
+  p->game->Manager().onSceneStarted = [](const std::string& n) {
+    std::printf("== scene %s\n", n.c_str());
+    std::fflush(stdout);
+  };
+  p->game->Manager().onPopupShown = [](const std::string& n) {
+    std::printf("== popup %s\n", n.c_str());
+    std::fflush(stdout);
+  };
+  p->game->Manager().onPopupClosed = [](const std::string& n) {
+    std::printf("== closed %s\n", n.c_str());
+    std::fflush(stdout);
+  };
+  p->game->onAnnounce = [](const std::string& what) {
+    std::printf("== %s\n", what.c_str());
+    std::fflush(stdout);
+  };
   p->game->Links().platformOpen = fw::net::OpenUrlWithSystem;
   // Tests that drive the window from outside wait for what the log says.
   if (std::getenv("FW_ECHO_INFO")) fw::log::SetEcho(true);
@@ -316,8 +329,9 @@ int Play(const AppWindowOptions& o, Gfx& g) {
 int RunAppWindow(const AppWindowOptions& options) {
   try {
     const bool play = options.screenshot.empty();
-    fw::Random().Seed(options.seedGiven ? options.seed
-                                        : static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
+    fw::Random().Seed(options.seedGiven
+                          ? options.seed
+                          : static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
     auto g = std::make_unique<Gfx>();
     if (!g->Open(options, play)) {
       if (!g->brokenAsset.empty()) {

@@ -53,8 +53,8 @@ int RunHeadless(const HeadlessOptions& opt) {
   }
   // A cell off the board would play another cell (or overflow the screen
   // point), so the script is refused before anything is played.
-  if (std::string error; !game::CheckScriptCells(commands, session.Level()->Width, session.Level()->Height,
-                                                  opt.script, error)) {
+  if (std::string error;
+      !game::CheckScriptCells(commands, session.Level()->Width, session.Level()->Height, opt.script, error)) {
     std::cerr << error << "\n";
     fw::SetThreadPrefs(nullptr);
     return 2;

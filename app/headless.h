@@ -12,9 +12,9 @@ struct HeadlessOptions {
   uint64_t seed = 1;
   std::string script;
   bool demo = false;
-  bool app = false;       // the whole game from Home (--app)
+  bool app = false;  // the whole game from Home (--app)
   bool levelGiven = false;
-  std::string dataDir;    // --data: the player's settings folder (else in memory)
+  std::string dataDir;      // --data: the player's settings folder (else in memory)
   std::vector<int> colors;  // --colors: the level's colour order (as printed by a window game)
   bool dev = false;         // --dev: the level test screen first, the cheat panel in levels
 };

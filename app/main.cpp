@@ -174,8 +174,7 @@ int main(int argc, char** argv) {
   win.seed = opt.seed;
   win.script = opt.script;
   // Without a level to play test, the window opens the whole game on Home.
-  const bool wholeGame =
-      win.benchFrames <= 0 && (opt.app || opt.dev || (!opt.levelGiven && win.screenshot.empty()));
+  const bool wholeGame = win.benchFrames <= 0 && (opt.app || opt.dev || (!opt.levelGiven && win.screenshot.empty()));
   int rc = 0;
   if (wholeGame) {
     app::AppWindowOptions ao;

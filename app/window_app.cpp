@@ -27,8 +27,8 @@
 #include "game/board/ChainFinder.h"
 #include "game/board/LevelCreationSystem.h"
 #include "game/board/TilePools.h"
-#include "game/level/FastForward.h"
 #include "game/level/BoardPrinter.h"
+#include "game/level/FastForward.h"
 #include "game/level/GameSession.h"
 #include "game/level/HeadlessGameScreen.h"
 #include "game/level/ScriptRunner.h"
@@ -51,10 +51,14 @@ double Now() { return std::chrono::duration<double>(Clock::now().time_since_epoc
 
 const char* PowerupName(game::PowerupType t) {
   switch (t) {
-    case game::PowerupType::Crusher: return "crushers";
-    case game::PowerupType::Bomb: return "bombs";
-    case game::PowerupType::Swap: return "swaps";
-    default: return "colour bombs";
+    case game::PowerupType::Crusher:
+      return "crushers";
+    case game::PowerupType::Bomb:
+      return "bombs";
+    case game::PowerupType::Swap:
+      return "swaps";
+    default:
+      return "colour bombs";
   }
 }
 
@@ -170,8 +174,10 @@ bool WindowGame::StartLevel(int number) {
   StopLevel();
   // Each level of a game has a seed of its own, so the printed replay
   // command plays that level alone; the first is the game's seed.
-  const uint64_t seed = levelsStarted_++ == 0 ? opt_.seed : (opt_.seed * 6364136223846793005ull +
-                                                               1442695040888963407ull * levelsStarted_) % 1000000007ull;
+  const uint64_t seed =
+      levelsStarted_++ == 0
+          ? opt_.seed
+          : (opt_.seed * 6364136223846793005ull + 1442695040888963407ull * levelsStarted_) % 1000000007ull;
   fw::Random().Seed(seed);
   auto lv = std::make_unique<Level>();
   lv->screen = std::make_unique<WindowGameScreen>();
@@ -261,8 +267,9 @@ void WindowGame::CheckOutcome(float dt) {
   if (lv.endTimer < 1.2 || (!lv.session->Settled() && lv.endTimer < 8)) return;
   const bool won = lv.screen->outcome == game::Outcome::Won;
   const int next = won ? levelNumber_ + 1 : levelNumber_;
-  const char* title = won ? "Level complete!"
-                      : lv.screen->outcome == game::Outcome::Stuck ? "No moves left" : "Out of moves";
+  const char* title = won                                          ? "Level complete!"
+                      : lv.screen->outcome == game::Outcome::Stuck ? "No moves left"
+                                                                   : "Out of moves";
   lv.hud->ShowOutcome(title, won ? lv.session->ScoreBar().Stars() : 0, won ? "Next level" : "Try again",
                       [this, next] { pendingLevel_ = next; });
 }
@@ -337,10 +344,9 @@ int WindowGame::Play() {
     feed_.Take(input);
 
     if (window_.InBackground()) dt = 0;
-    const float maxStep = level_->session->Board()
-                              ? level_->session->Board()->GetSpriteWidth() *
-                                    pixelH_ / (2 * level_->session->Camera().orthographicSize) * 0.25f
-                              : 0.f;
+    const float maxStep = level_->session->Board() ? level_->session->Board()->GetSpriteWidth() * pixelH_ /
+                                                         (2 * level_->session->Camera().orthographicSize) * 0.25f
+                                                   : 0.f;
     if (resting) {
       CatchUp(dt);
       acc = hadInput ? kStep : 0;  // the input that woke the loop is taken at once
@@ -418,8 +424,7 @@ int WindowGame::Screenshot() {
 void WindowGame::Autoplay(double now) {
   Level& lv = *level_;
   if (lv.hud->OutcomeShown()) {
-    if (pendingLevel_ == 0)
-      pendingLevel_ = lv.screen->outcome == game::Outcome::Won ? levelNumber_ + 1 : levelNumber_;
+    if (pendingLevel_ == 0) pendingLevel_ = lv.screen->outcome == game::Outcome::Won ? levelNumber_ + 1 : levelNumber_;
     return;
   }
   if (lv.session->PointerPending() || !lv.session->Settled()) {

@@ -19,12 +19,12 @@ struct WindowRunOptions {
   std::string script;      // replayed before a screenshot
   std::string screenshot;  // PNG to write after `frames` frames, then exit
   int frames = 1;
-  int benchFrames = 0;     // > 0: time this many frames and print the figures
+  int benchFrames = 0;      // > 0: time this many frames and print the figures
   std::vector<int> colors;  // the first level's colour order (replays)
   bool printBoard = false;  // play mode: print each level's first board as the headless driver does
   bool loopStats = false;   // play mode: print the time from each release to the moves counter changing
-  bool autoplay = false;   // play mode: a simple player makes the moves
-  double quitAfter = 0;    // play mode: > 0 quits after this many seconds
+  bool autoplay = false;    // play mode: a simple player makes the moves
+  double quitAfter = 0;     // play mode: > 0 quits after this many seconds
 };
 
 // Opens the window and runs the chosen mode. Play mode returns 3 when no

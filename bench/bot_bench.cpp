@@ -103,6 +103,12 @@ void BM_MoveRealTime_DragToSettled(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
   state.counters["frames_per_move"] = static_cast<double>(frames) / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_MoveRealTime_DragToSettled)->Arg(1)->Arg(2)->Arg(7)->Arg(12)->Iterations(60)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MoveRealTime_DragToSettled)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(7)
+    ->Arg(12)
+    ->Iterations(60)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

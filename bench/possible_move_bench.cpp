@@ -36,8 +36,8 @@ void Search(benchmark::State& state, const std::vector<std::string>& rows) {
   game::LevelCreationSystem& board = *b.session->Board();
   fw::ecs::World& w = b.session->World();
   for (int i = 0; i < 81; ++i)
-    w.Get<game::TileData>(board.TileEntities[i]).Type =
-        static_cast<game::ColorTileType>(std::string("ROYGBP").find(rows[static_cast<size_t>(i / 9)][static_cast<size_t>(i % 9)]));
+    w.Get<game::TileData>(board.TileEntities[i]).Type = static_cast<game::ColorTileType>(
+        std::string("ROYGBP").find(rows[static_cast<size_t>(i / 9)][static_cast<size_t>(i % 9)]));
   // As after a win: the search runs the same scan but posts no hint timer
   // or reshuffle request, so every iteration starts from the same state.
   b.session->State().IsPlayerWon = true;

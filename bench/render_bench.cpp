@@ -24,8 +24,8 @@ void AddBoardAtlases(Renderer& r) {
     Atlas a;
     a.width = a.height = 1024;
     for (int i = 0; i < 16; ++i)
-      a.sprites.push_back({"s" + std::to_string(page) + "_" + std::to_string(i), (i % 4) * 128, (i / 4) * 128, 120,
-                           120, {0.5f, 0.5f}});
+      a.sprites.push_back(
+          {"s" + std::to_string(page) + "_" + std::to_string(i), (i % 4) * 128, (i / 4) * 128, 120, 120, {0.5f, 0.5f}});
     r.AddAtlas(a, nullptr, "bench");
   }
 }

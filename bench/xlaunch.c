@@ -108,10 +108,14 @@ int main(int argc, char** argv) {
       break;
     }
     if (i + 1 >= argc) break;
-    if (!strcmp(argv[i], "--rss-at")) rss_at = atof(argv[++i]);
-    else if (!strcmp(argv[i], "--idle-from")) idle_from = atof(argv[++i]);
-    else if (!strcmp(argv[i], "--idle-for")) idle_for = atof(argv[++i]);
-    else if (!strcmp(argv[i], "--timeout")) timeout = atof(argv[++i]);
+    if (!strcmp(argv[i], "--rss-at"))
+      rss_at = atof(argv[++i]);
+    else if (!strcmp(argv[i], "--idle-from"))
+      idle_from = atof(argv[++i]);
+    else if (!strcmp(argv[i], "--idle-for"))
+      idle_for = atof(argv[++i]);
+    else if (!strcmp(argv[i], "--timeout"))
+      timeout = atof(argv[++i]);
   }
   if (i >= argc) {
     fprintf(stderr, "usage: xlaunch [--rss-at S] [--idle-from S] [--idle-for S] -- program args...\n");
@@ -161,8 +165,7 @@ int main(int argc, char** argv) {
       XSelectInput(dpy, e.xcreatewindow.window, StructureNotifyMask);
     } else if (e.type == MapNotify && !win && e.xmap.event == root) {
       XWindowAttributes a;
-      if (XGetWindowAttributes(dpy, e.xmap.window, &a) && a.class == InputOutput && a.width >= 64 &&
-          a.height >= 64) {
+      if (XGetWindowAttributes(dpy, e.xmap.window, &a) && a.class == InputOutput && a.width >= 64 && a.height >= 64) {
         win = e.xmap.window;
         mapped = t - t0;
         drain_after_map = 1;

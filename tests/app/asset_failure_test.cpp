@@ -3,13 +3,13 @@
 // the headless demo without touching the player's saved settings.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
 #include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <unistd.h>
-#include <sys/wait.h>
 #include <string>
 
 namespace asset_failure {
@@ -64,9 +64,9 @@ TEST(AssetFailure, ABrokenFontOrAtlasIsNamedAndTheRunFails) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const std::string root = DamagedAssets(c.name, c.damage);
-    GameRun r = RunGame("FRUITWEAVE_ASSETS=" + root + " SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy FRUITWEAVE_DATA_DIR=" +
-                     root + "/data",
-                 "--level 1 --seed 1");
+    GameRun r = RunGame("FRUITWEAVE_ASSETS=" + root +
+                            " SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy FRUITWEAVE_DATA_DIR=" + root + "/data",
+                        "--level 1 --seed 1");
     if (r.out.find("no window could be opened") != std::string::npos) GTEST_SKIP() << "no GL window here: " << r.out;
     EXPECT_EQ(r.code, 1) << r.out;
     EXPECT_NE(r.out.find(c.named), std::string::npos) << r.out;
@@ -80,9 +80,9 @@ TEST(AssetFailure, TheNoDisplayFallbackLeavesTheSavedSettingsAlone) {
   fs::remove_all(data);
   fs::create_directories(data);
   // No X server and no video driver asked for: nothing can show a window.
-  GameRun r = RunGame("-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy FRUITWEAVE_DATA_DIR=" +
-                   data.string(),
-               "--level 1 --seed 2");
+  GameRun r = RunGame(
+      "-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy FRUITWEAVE_DATA_DIR=" + data.string(),
+      "--level 1 --seed 2");
   if (r.out.find("headless demo") == std::string::npos) GTEST_SKIP() << "a window opened here: " << r.out;
   EXPECT_EQ(r.code, 0) << r.out;
   EXPECT_FALSE(fs::exists(data / "settings.db")) << "the replay created or changed the player's store";

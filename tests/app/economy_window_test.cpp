@@ -47,7 +47,8 @@ TEST(EconomyWindow, TheWheelIsSpunAndItsPrizeClaimedWithTheMouse) {
                         << "P=$!\nW=$(xdotool search --sync --name 'Fruit Weave' | head -1)\n"
                         << "for i in $(seq 50); do grep -q '== scene Home' " << out << " && break; sleep 0.2; done\n"
                         << "sleep 1\nxdotool mousemove --window $W 478 156 click 1\n"
-                        << "for i in $(seq 25); do grep -q '== popup SpinPopup' " << out << " && break; sleep 0.2; done\n"
+                        << "for i in $(seq 25); do grep -q '== popup SpinPopup' " << out
+                        << " && break; sleep 0.2; done\n"
                         // A second press on Spin while the wheel turns is ignored; it
                         // is there for a first press lost in the popup's show under load
                         // (a loaded machine draws a frame a second or less).
@@ -57,7 +58,8 @@ TEST(EconomyWindow, TheWheelIsSpunAndItsPrizeClaimedWithTheMouse) {
                         << "for i in $(seq 300); do grep -q 'Finish spin' " << out << " && break; sleep 0.2; done\n"
                         << "sleep 1.5\nxdotool mousemove --window $W 290 662 click 1\n"
                         << "sleep 1.5\nkill -TERM $P\nwait $P\n";
-  std::system(("env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy FW_ECHO_INFO=1 timeout 120 xvfb-run -a -s '-screen 0 1024x1024x24' sh " +
+  std::system(("env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy FW_ECHO_INFO=1 timeout 120 xvfb-run -a -s '-screen 0 "
+               "1024x1024x24' sh " +
                script + " > " + dir + "/xvfb.txt 2>&1")
                   .c_str());
   const std::string text = ReadText(out);

@@ -41,11 +41,11 @@ TEST(LevelWindow, WinAndLossPlayedWithTheMouse) {
   // Window pixels are canvas units here (540 x 960): the win popup's Next
   // sits at (380, 700), the start popup's Play at (270, 630), the
   // out-of-moves popup's Buy at (270, 500).
-  std::ofstream(script)
-      << "O=" << out << "\n"
-      << "FW_ANNOUNCE_CHAINS=1 " << FW_GAME_BINARY << " --data " << dir << " --seed 5 --size 540x960 > $O 2>&1 &\n"
-      << "P=$!\nW=$(xdotool search --sync --name 'Fruit Weave' | head -1)\n"
-      << R"SH(
+  std::ofstream(script) << "O=" << out << "\n"
+                        << "FW_ANNOUNCE_CHAINS=1 " << FW_GAME_BINARY << " --data " << dir
+                        << " --seed 5 --size 540x960 > $O 2>&1 &\n"
+                        << "P=$!\nW=$(xdotool search --sync --name 'Fruit Weave' | head -1)\n"
+                        << R"SH(
 waitfor() { for i in $(seq 150); do [ "$(grep -c -- "$1" $O)" -ge "${2:-1}" ] && return 0; sleep 0.2; done; return 1; }
 drag() {
   first=$1; shift

@@ -86,8 +86,8 @@ struct Replay {
   Replay() {
     prefs = fw::KvStore::OpenInMemory();
     fw::SetThreadPrefs(prefs.get());
-    for (auto t : {game::PowerupType::Crusher, game::PowerupType::Bomb, game::PowerupType::Swap,
-                   game::PowerupType::ColorBomb})
+    for (auto t :
+         {game::PowerupType::Crusher, game::PowerupType::Bomb, game::PowerupType::Swap, game::PowerupType::ColorBomb})
       game::PowerupController::SetStock(t, 3);
     fw::Random().Seed(kSeed);
     game::SessionOptions so;
@@ -271,14 +271,16 @@ TEST_F(WindowPlay, AMouseDragUnderAVirtualXServerPlaysAMove) {
                         << " --seed " << kSeed << " > " << out << " 2>&1 &\n"
                         << "P=$!\nW=$(xdotool search --sync --name 'Fruit Weave' | head -1)\nsleep 3.5\n"
                         << drag.str() << "xdotool mouseup 1\nsleep 2.5\nkill -TERM $P\nwait $P\n";
-  RunResult r = Shell("env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy timeout 60 xvfb-run -a -s '-screen 0 1024x1024x24' sh " +
-                      script + " 2>&1");
+  RunResult r =
+      Shell("env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy timeout 60 xvfb-run -a -s '-screen 0 1024x1024x24' sh " +
+            script + " 2>&1");
   std::ifstream in(out);
   std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   if (text.find("no window could be opened") != std::string::npos) GTEST_SKIP() << "no GL window: " << text;
   const std::string movesLeft = std::to_string(replay.session->MovesLeft() - 1) + " moves left";
   EXPECT_NE(text.find("level " + std::to_string(kLevel) + ": " + movesLeft), std::string::npos)
-      << "the drag took one move\n" << text << r.out;
+      << "the drag took one move\n"
+      << text << r.out;
   EXPECT_EQ(text.find("score 0,"), std::string::npos) << "and scored\n" << text;
 }
 

@@ -17,6 +17,7 @@
 
 #include <unistd.h>
 
+#include <nlohmann/json.hpp>
 #include "engine/base/random.h"
 #include "engine/render/null_renderer.h"
 #include "engine/store/kv_store.h"
@@ -25,14 +26,13 @@
 #include "game/level/BoardPrinter.h"
 #include "game/level/GameSession.h"
 #include "game/level/HeadlessGameScreen.h"
-#include "game/model/PrefKeys.h"
 #include "game/model/Components.h"
+#include "game/model/PrefKeys.h"
 #include "game/powerups/PowerupController.h"
-#include <nlohmann/json.hpp>
 
 #include "game/model/LevelData.h"
-#include "game/screens/GameplayUI.h"
 #include "game/screens/GameLayout.h"
+#include "game/screens/GameplayUI.h"
 
 namespace {
 
@@ -47,8 +47,8 @@ struct WindowTwin {
   WindowTwin(int level, uint64_t seed, int stock) {
     prefs = fw::KvStore::OpenInMemory();
     fw::SetThreadPrefs(prefs.get());
-    for (auto t : {game::PowerupType::Crusher, game::PowerupType::Bomb, game::PowerupType::Swap,
-                   game::PowerupType::ColorBomb})
+    for (auto t :
+         {game::PowerupType::Crusher, game::PowerupType::Bomb, game::PowerupType::Swap, game::PowerupType::ColorBomb})
       game::PowerupController::SetStock(t, stock);
     fw::Random().Seed(seed);
     game::SessionOptions so;
@@ -118,11 +118,13 @@ std::string MouseClick(fw::Vec2 p) {
 
 // Runs the game on `level` with `seed` in a window under Xvfb, waits for
 // the loop to fall asleep, plays `mouse`, and returns what it printed.
-std::string MousePlayInWindowWith(const std::string& env, int level, uint64_t seed, int stock, const std::string& mouse);
+std::string MousePlayInWindowWith(const std::string& env, int level, uint64_t seed, int stock,
+                                  const std::string& mouse);
 std::string MousePlayInWindow(int level, uint64_t seed, int stock, const std::string& mouse) {
   return MousePlayInWindowWith("", level, seed, stock, mouse);
 }
-std::string MousePlayInWindowWith(const std::string& env, int level, uint64_t seed, int stock, const std::string& mouse) {
+std::string MousePlayInWindowWith(const std::string& env, int level, uint64_t seed, int stock,
+                                  const std::string& mouse) {
   const std::string dir = testing::TempDir() + "/fw_mouse_" + std::to_string(getpid()) + "_" + std::to_string(level);
   std::system(("rm -rf " + dir + " && mkdir -p " + dir).c_str());
   if (stock > 0) {
@@ -130,8 +132,9 @@ std::string MousePlayInWindowWith(const std::string& env, int level, uint64_t se
     for (int t = 0; t < 4; ++t) store->SetInt(game::NumBoostersKey(t), stock);
   }
   const std::string out = dir + "/out.txt", script = dir + "/play.sh";
-  std::ofstream(script) << env << " FRUITWEAVE_DATA_DIR=" << dir << " " << FW_GAME_BINARY << " --level " << level << " --seed "
-                        << seed << " --size " << kMouseW << "x" << kMouseH << " --print-board --loop-stats > " << out
+  std::ofstream(script) << env << " FRUITWEAVE_DATA_DIR=" << dir << " " << FW_GAME_BINARY << " --level " << level
+                        << " --seed " << seed << " --size " << kMouseW << "x" << kMouseH
+                        << " --print-board --loop-stats > " << out
                         << " 2>&1 &\nP=$!\nW=$(xdotool search --sync --name 'Fruit Weave' | head -1)\n"
                         << "sleep 3.5\n"  // the first check has run; the loop sleeps
                         << mouse << "sleep 2.5\nkill -TERM $P\nwait $P\n";
@@ -185,13 +188,15 @@ TEST(WindowMouse, AZigZagDrawnThroughTheSharedCornerKeepsAllThreeFruit) {
         if (a.empty() || colour(x, y + 1) != a || colour(x + 1, y) != a || colour(x + 1, y + 1) == a) continue;
         const int moves = twin.session->MovesLeft();
         const std::string mouse = MouseGlide({twin.At(x + 0.2f, y - 0.2f), twin.At(x + 0.1f, y + 1),
-                                         twin.At(x + 0.5f, y + 0.46f), twin.At(x + 1, y + 0.15f)});
+                                              twin.At(x + 0.5f, y + 0.46f), twin.At(x + 1, y + 0.15f)});
         const std::string out = MousePlayInWindow(kLevel, seed, 0, mouse);
         if (out.find("no window could be opened") != std::string::npos) GTEST_SKIP() << "no GL window: " << out;
         SCOPED_TRACE("seed " + std::to_string(seed) + ", chain " + std::to_string(x) + "," + std::to_string(y) +
                      " down, then up to " + std::to_string(x + 1) + "," + std::to_string(y));
-        EXPECT_NE(out.find("level " + std::to_string(kLevel) + ": " + std::to_string(moves - 1) + " moves left"), std::string::npos)
-            << "three fruit make a move (two would not)\n" << out;
+        EXPECT_NE(out.find("level " + std::to_string(kLevel) + ": " + std::to_string(moves - 1) + " moves left"),
+                  std::string::npos)
+            << "three fruit make a move (two would not)\n"
+            << out;
         // The counter changes in the pass that takes the release.
         const size_t stat = out.find("release to moves counter ");
         ASSERT_NE(stat, std::string::npos) << out;
@@ -236,8 +241,9 @@ TEST(WindowMouse, SwapByTwoClicksAndBombOnAJamJar) {
   ASSERT_GT(swap.x, 0);
   ASSERT_GT(bomb.x, 0);
   const int moves = twin.session->MovesLeft();
-  const std::string mouse = MouseClick(swap) + MouseClick(twin.At(sx + 0.3f, sy - 0.3f)) + MouseClick(twin.At(sx + 1.2f, sy + 0.35f)) +
-                            "sleep 1.5\n" + MouseClick(bomb) + MouseClick(twin.At(jx - 0.3f, jy + 0.3f)) + "sleep 2\n";
+  const std::string mouse = MouseClick(swap) + MouseClick(twin.At(sx + 0.3f, sy - 0.3f)) +
+                            MouseClick(twin.At(sx + 1.2f, sy + 0.35f)) + "sleep 1.5\n" + MouseClick(bomb) +
+                            MouseClick(twin.At(jx - 0.3f, jy + 0.3f)) + "sleep 2\n";
   const std::string out = MousePlayInWindow(kLevel, kSeed, 3, mouse);
   if (out.find("no window could be opened") != std::string::npos) GTEST_SKIP() << "no GL window: " << out;
   const std::vector<std::string> rows = MouseExitBoard(out);
@@ -246,8 +252,10 @@ TEST(WindowMouse, SwapByTwoClicksAndBombOnAJamJar) {
   EXPECT_EQ(MouseExitToken(rows, sx, sy), b) << sx << "," << sy << " with its right neighbour\n" << out;
   EXPECT_EQ(MouseExitToken(rows, sx + 1, sy), a) << out;
   EXPECT_NE(MouseExitToken(rows, jx, jy), "J") << "the jar was hit\n" << out;
-  EXPECT_NE(out.find("level " + std::to_string(kLevel) + ": " + std::to_string(moves) + " moves left"), std::string::npos)
-      << "powerups take no move\n" << out;
+  EXPECT_NE(out.find("level " + std::to_string(kLevel) + ": " + std::to_string(moves) + " moves left"),
+            std::string::npos)
+      << "powerups take no move\n"
+      << out;
 }
 
 // The knife-then-booster moves that reshuffled a board with moves, drawn
@@ -282,7 +290,8 @@ TEST(WindowMouse, KnifeThenBoosterMovesAreNeverReshuffled) {
 
   // The cells on screen, from the same level, size and layout in this
   // process (under a number of its own, so no other test meets it).
-  std::shared_ptr<game::LevelData> level = game::LevelData::FromJson(nlohmann::json::parse(json.str()), "990", "990.json");
+  std::shared_ptr<game::LevelData> level =
+      game::LevelData::FromJson(nlohmann::json::parse(json.str()), "990", "990.json");
   ASSERT_TRUE(level);
   auto prefs = fw::KvStore::OpenInMemory();
   fw::SetThreadPrefs(prefs.get());

@@ -20,9 +20,9 @@ TEST(WindowSound, AutoplayedLevelsMixWithoutAClippedSample) {
   const std::string dir = testing::TempDir() + "/fw_sound_" + std::to_string(getpid());
   std::system(("rm -rf " + dir + " && mkdir -p " + dir).c_str());
   const std::string raw = dir + "/mix.raw";
-  const std::string cmd = "FRUITWEAVE_DATA_DIR=" + dir + " SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=" +
-                          raw + " " + FW_GAME_BINARY + " --level 1 --seed 5 --autoplay --quit-after " +
-                          std::to_string(kSeconds) + " 2>&1";
+  const std::string cmd =
+      "FRUITWEAVE_DATA_DIR=" + dir + " SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=" + raw + " " +
+      FW_GAME_BINARY + " --level 1 --seed 5 --autoplay --quit-after " + std::to_string(kSeconds) + " 2>&1";
   std::string out;
   FILE* p = popen(cmd.c_str(), "r");
   ASSERT_NE(p, nullptr);

@@ -117,9 +117,10 @@ std::string AtlasJson(const PackedLayout& layout, int scale) {
   for (const auto& [name, s] : sorted) {
     if (!first) out += ",\n";
     first = false;
-    out += "    \"" + name + "\": { \"x\": " + std::to_string(s->x * scale) + ", \"y\": " + std::to_string(s->y * scale) +
-           ", \"w\": " + std::to_string(s->w * scale) + ", \"h\": " + std::to_string(s->h * scale) + ", \"pivot\": [" +
-           num(s->pivot.x) + ", " + num(s->pivot.y) + "] }";
+    out += "    \"" + name + "\": { \"x\": " + std::to_string(s->x * scale) +
+           ", \"y\": " + std::to_string(s->y * scale) + ", \"w\": " + std::to_string(s->w * scale) +
+           ", \"h\": " + std::to_string(s->h * scale) + ", \"pivot\": [" + num(s->pivot.x) + ", " + num(s->pivot.y) +
+           "] }";
   }
   out += "\n  }\n}\n";
   return out;

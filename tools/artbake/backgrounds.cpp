@@ -15,7 +15,8 @@ void GameBackground(Canvas& c) {
     float r = s.x * (0.05f + 0.12f * Hash(i, 3));
     c.Soft(Circle(p, r), r * 0.5f, RGBA{1, 1, 1, 0.06f + 0.06f * Hash(i, 4)});
   }
-  c.Fill(Everything(), Radial({s.x * 0.5f, s.y * 0.45f}, s.y * 0.75f, {{0, RGBA{1, 1, 1, 0.12f}}, {1, RGBA{0.3f, 0.2f, 0.5f, 0.12f}}}));
+  c.Fill(Everything(), Radial({s.x * 0.5f, s.y * 0.45f}, s.y * 0.75f,
+                              {{0, RGBA{1, 1, 1, 0.12f}}, {1, RGBA{0.3f, 0.2f, 0.5f, 0.12f}}}));
 }
 
 // Sun rays behind the title, rolling hills at the bottom.
@@ -35,9 +36,10 @@ void MenuBackground(Canvas& c) {
   for (int i = 0; i < 4; ++i) {
     V2 o{clouds[i].x * s.x, clouds[i].y * s.y};
     float u = s.x * (0.05f + 0.015f * Hash(i, 8));
-    Sdf cloud = Intersect(Union({Circle(o + V2{-1.6f * u, 0.3f * u}, u * 0.9f), Circle(o + V2{-0.3f * u, -0.5f * u}, u * 1.3f),
-                                 Circle(o + V2{1.2f * u, 0}, u * 1.0f), Circle(o + V2{2.3f * u, 0.5f * u}, u * 0.6f)}),
-                          RoundRect(o + V2{0.3f * u, -0.45f * u}, {3.2f * u, 1.5f * u}, u * 0.5f));
+    Sdf cloud =
+        Intersect(Union({Circle(o + V2{-1.6f * u, 0.3f * u}, u * 0.9f), Circle(o + V2{-0.3f * u, -0.5f * u}, u * 1.3f),
+                         Circle(o + V2{1.2f * u, 0}, u * 1.0f), Circle(o + V2{2.3f * u, 0.5f * u}, u * 0.6f)}),
+                  RoundRect(o + V2{0.3f * u, -0.45f * u}, {3.2f * u, 1.5f * u}, u * 0.5f));
     c.Shadow(cloud, {0, u * 0.15f}, u * 0.3f, RGBA{0.8f, 0.35f, 0.3f, 0.25f});
     c.Fill(cloud, Linear(o + V2{0, -1.8f * u}, o + V2{0, 1.0f * u}, {{0, Hex(0xffffff)}, {1, Hex(0xffe6ea)}}));
   }
@@ -68,8 +70,18 @@ void MenuBackground(Canvas& c) {
 }
 
 void AddBackgrounds(std::vector<SpriteDef>& out) {
-  out.push_back({"bg_game", 360, 640, {0.5f, 0.5f}, "soft sky-to-pink vertical gradient behind the board (stretch to fill)", GameBackground});
-  out.push_back({"bg_menu", 360, 640, {0.5f, 0.5f}, "warm sunburst with rolling green hills for the home and map screens", MenuBackground});
+  out.push_back({"bg_game",
+                 360,
+                 640,
+                 {0.5f, 0.5f},
+                 "soft sky-to-pink vertical gradient behind the board (stretch to fill)",
+                 GameBackground});
+  out.push_back({"bg_menu",
+                 360,
+                 640,
+                 {0.5f, 0.5f},
+                 "warm sunburst with rolling green hills for the home and map screens",
+                 MenuBackground});
 }
 
 }  // namespace art

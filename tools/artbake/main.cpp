@@ -74,11 +74,13 @@ std::string Readme(const std::vector<SpriteDef>& sprites, const std::vector<Spri
     << "`docs/screenshots/art_board.png` a mock board built from the sprites.\n\n"
     << "- `atlas@1x.png` / `atlas@1x.json`: " << layout.width << " x " << layout.height
     << " page; a board cell is 100 px, so 100 px = 1 world unit.\n"
-    << "- `atlas@2x.png` / `atlas@2x.json`: the same sprites drawn at twice the pixels; every rect is the @1x rect doubled.\n"
+    << "- `atlas@2x.png` / `atlas@2x.json`: the same sprites drawn at twice the pixels; every rect is the @1x rect "
+       "doubled.\n"
     << "- Straight (non-premultiplied) RGBA. Transparent pixels carry the colour of their painted\n"
     << "  neighbours and every sprite has 2 px (@1x) of repeated edge pixels around it, so bilinear\n"
     << "  filtering shows neither dark fringes nor neighbours.\n"
-    << "- JSON: `{ \"scale\": 1, \"size\": [W, H], \"sprites\": { \"<name>\": { \"x\", \"y\", \"w\", \"h\", \"pivot\": [px, py] } } }`,\n"
+    << "- JSON: `{ \"scale\": 1, \"size\": [W, H], \"sprites\": { \"<name>\": { \"x\", \"y\", \"w\", \"h\", \"pivot\": "
+       "[px, py] } } }`,\n"
     << "  pixel rects with the origin at the top left, pivot normalised within the rect from the top left.\n"
     << "- White sprites (`select_ring`, `select_line`, `particle`, `sparkle`, `hint_glow`) are meant to be tinted.\n"
     << "- Nine-slice insets (@1x, each side): `panel` 44, `button_*` 40, `goal_slot` 30; `bar_bg`/`bar_fill`\n"
@@ -183,7 +185,8 @@ int main(int argc, char** argv) {
       int scale = i + 3 < argc ? std::atoi(argv[i + 3]) : 2;
       return Look(argv[i + 1], argv[i + 2], std::clamp(scale, 1, 4));
     } else {
-      std::fprintf(stderr, "usage: fw_artbake --out DIR [--docs ROOT] | --selftest | --look OUT.png name,name [SCALE]\n");
+      std::fprintf(stderr,
+                   "usage: fw_artbake --out DIR [--docs ROOT] | --selftest | --look OUT.png name,name [SCALE]\n");
       return 2;
     }
   }

@@ -120,8 +120,9 @@ void PackTests(Check& check) {
   for (int i = 0; i < 40; ++i) {
     int w = 10 + static_cast<int>(Hash(i, 1) * 90), h = 10 + static_cast<int>(Hash(i, 2) * 90);
     RGBA colour{Hash(i, 3), Hash(i, 4), Hash(i, 5), 1};
-    defs.push_back({"s" + std::to_string(i), w, h, {0.5f, 0.5f}, "",
-                    [colour](Canvas& c) { c.Fill(RoundRect(c.Size() * 0.5f, c.Size() * 0.5f, 4), colour); }});
+    defs.push_back({"s" + std::to_string(i), w, h, {0.5f, 0.5f}, "", [colour](Canvas& c) {
+                      c.Fill(RoundRect(c.Size() * 0.5f, c.Size() * 0.5f, 4), colour);
+                    }});
   }
   const int pad = 2;
   PackedLayout layout = PackSprites(defs, pad);
@@ -161,8 +162,8 @@ void PackTests(Check& check) {
   std::string want2 = "\"" + s.name + "\": { \"x\": " + std::to_string(s.x * 2) + ", \"y\": " + std::to_string(s.y * 2);
   check(j1.find(want1) != std::string::npos && j2.find(want2) != std::string::npos, "json rects at both densities");
   check(j2.find("\"scale\": 2") != std::string::npos &&
-            j2.find("\"size\": [" + std::to_string(layout.width * 2) + ", " + std::to_string(layout.height * 2) + "]") !=
-                std::string::npos,
+            j2.find("\"size\": [" + std::to_string(layout.width * 2) + ", " + std::to_string(layout.height * 2) +
+                    "]") != std::string::npos,
         "json scale and size");
 
   // Sprites that cannot fit give an empty layout rather than a bad page.
@@ -182,7 +183,9 @@ void CatalogueTests(Check& check) {
   std::set<std::string> names;
   for (const auto& s : all) {
     bool snake = !s.name.empty();
-    for (char ch : s.name) snake &= std::islower(static_cast<unsigned char>(ch)) || std::isdigit(static_cast<unsigned char>(ch)) || ch == '_';
+    for (char ch : s.name)
+      snake &=
+          std::islower(static_cast<unsigned char>(ch)) || std::isdigit(static_cast<unsigned char>(ch)) || ch == '_';
     check(snake, "sprite name is lower_snake_case: " + s.name);
     check(names.insert(s.name).second, "sprite name is unique: " + s.name);
     Image a = Render(s, 1), b = Render(s, 1);

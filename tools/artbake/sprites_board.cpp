@@ -92,23 +92,63 @@ void LineArrows(Canvas& c, float angle) {
 }  // namespace
 
 void AddBoardSprites(std::vector<SpriteDef>& out) {
-  out.push_back({"cell_light", 100, 100, {0.5f, 0.5f}, "light background cell, soft cream rounded square",
-                 [](Canvas& c) { Cell(c, Hex(0xfff8ec), Hex(0xf0e2cc)); }});
-  out.push_back({"cell_dark", 100, 100, {0.5f, 0.5f}, "dark background cell, soft lilac rounded square",
-                 [](Canvas& c) { Cell(c, Hex(0xeadff5), Hex(0xd8c8ea)); }});
+  out.push_back(
+      {"cell_light", 100, 100, {0.5f, 0.5f}, "light background cell, soft cream rounded square", [](Canvas& c) {
+         Cell(c, Hex(0xfff8ec), Hex(0xf0e2cc));
+       }});
+  out.push_back({"cell_dark", 100, 100, {0.5f, 0.5f}, "dark background cell, soft lilac rounded square", [](Canvas& c) {
+                   Cell(c, Hex(0xeadff5), Hex(0xd8c8ea));
+                 }});
   out.push_back({"hole", 100, 100, {0.5f, 0.5f}, "sunken dark pit shown in a hole-image cell", Hole});
-  out.push_back({"arrow_down", 80, 80, {0.5f, 0.1f}, "green down arrow under a column where collectibles leave; pivot near its top", ArrowDown});
-  out.push_back({"hint_glow", 120, 120, {0.5f, 0.5f}, "white soft glow ring around a hinted fruit (tint it)", HintGlow});
-  out.push_back({"select_ring", 100, 100, {0.5f, 0.5f}, "white ring marking a chained fruit (tint with the fruit colour)", SelectRing});
-  out.push_back({"select_line", 24, 100, {0.5f, 1.0f}, "white rounded bar joining chained fruits; pivot at its start, grows upwards", SelectLine});
-  out.push_back({"booster_badge", 100, 100, {0.5f, 0.5f}, "glowing gold ring with sparkles marking a booster fruit", BoosterBadge});
-  out.push_back({"arrow_h", 100, 100, {0.5f, 0.5f}, "gold chevrons at the left and right cell edges (horizontal line)",
+  out.push_back({"arrow_down",
+                 80,
+                 80,
+                 {0.5f, 0.1f},
+                 "green down arrow under a column where collectibles leave; pivot near its top",
+                 ArrowDown});
+  out.push_back(
+      {"hint_glow", 120, 120, {0.5f, 0.5f}, "white soft glow ring around a hinted fruit (tint it)", HintGlow});
+  out.push_back({"select_ring",
+                 100,
+                 100,
+                 {0.5f, 0.5f},
+                 "white ring marking a chained fruit (tint with the fruit colour)",
+                 SelectRing});
+  out.push_back({"select_line",
+                 24,
+                 100,
+                 {0.5f, 1.0f},
+                 "white rounded bar joining chained fruits; pivot at its start, grows upwards",
+                 SelectLine});
+  out.push_back({"booster_badge",
+                 100,
+                 100,
+                 {0.5f, 0.5f},
+                 "glowing gold ring with sparkles marking a booster fruit",
+                 BoosterBadge});
+  out.push_back({"arrow_h",
+                 100,
+                 100,
+                 {0.5f, 0.5f},
+                 "gold chevrons at the left and right cell edges (horizontal line)",
                  [](Canvas& c) { LineArrows(c, 0); }});
-  out.push_back({"arrow_v", 100, 100, {0.5f, 0.5f}, "gold chevrons at the top and bottom cell edges (vertical line)",
+  out.push_back({"arrow_v",
+                 100,
+                 100,
+                 {0.5f, 0.5f},
+                 "gold chevrons at the top and bottom cell edges (vertical line)",
                  [](Canvas& c) { LineArrows(c, kPi / 2); }});
-  out.push_back({"arrow_dl", 100, 100, {0.5f, 0.5f}, "gold chevrons at the top-left and bottom-right corners (diagonal-left line)",
+  out.push_back({"arrow_dl",
+                 100,
+                 100,
+                 {0.5f, 0.5f},
+                 "gold chevrons at the top-left and bottom-right corners (diagonal-left line)",
                  [](Canvas& c) { LineArrows(c, kPi / 4); }});
-  out.push_back({"arrow_dr", 100, 100, {0.5f, 0.5f}, "gold chevrons at the top-right and bottom-left corners (diagonal-right line)",
+  out.push_back({"arrow_dr",
+                 100,
+                 100,
+                 {0.5f, 0.5f},
+                 "gold chevrons at the top-right and bottom-left corners (diagonal-right line)",
                  [](Canvas& c) { LineArrows(c, -kPi / 4); }});
 }
 

@@ -14,7 +14,8 @@ const RGBA kStem = Hex(0x7a4a26), kStemLine = Hex(0x3d2412);
 void Leaf(Canvas& c, V2 base, V2 tip, float width) {
   V2 d = tip - base, n = Perp(Norm(d)) * width;
   Path p;
-  p.MoveTo(base).CubicTo(base + d * 0.25f + n, base + d * 0.7f + n * 0.8f, tip)
+  p.MoveTo(base)
+      .CubicTo(base + d * 0.25f + n, base + d * 0.7f + n * 0.8f, tip)
       .CubicTo(base + d * 0.7f - n * 0.8f, base + d * 0.25f - n, base);
   Sdf leaf = p.Fill();
   c.Fill(Offset(leaf, 2.2f), kLeafLine);
@@ -148,8 +149,8 @@ void Berries(Canvas& c) {
 void Grapes(Canvas& c) {
   // Rows of grapes narrowing to the bottom; drawn top row first so lower
   // grapes overlap upper ones, as a hanging bunch does.
-  const V2 grapes[] = {{28, 32}, {50, 30}, {72, 32}, {39, 49}, {61, 49}, {24, 52}, {76, 52},
-                       {50, 66}, {33, 68}, {67, 68}, {41, 83}, {59, 83}};
+  const V2 grapes[] = {{28, 32}, {50, 30}, {72, 32}, {39, 49}, {61, 49}, {24, 52},
+                       {76, 52}, {50, 66}, {33, 68}, {67, 68}, {41, 83}, {59, 83}};
   const float r = 12.5f;
   std::vector<Sdf> all;
   for (V2 g : grapes) all.push_back(Circle(g, r));

@@ -15,7 +15,8 @@ const Gloss kOrangeGloss{Hex(0xffe08a), Hex(0xffa020), Hex(0xe06a00), Hex(0x7a30
 void MascotBody(Canvas& c) {
   V2 o{110, 116};
   // An apple: two lobes at the top, a softer point below.
-  Sdf body = SmoothUnion(SmoothUnion(Circle({86, 104}, 70), Circle({134, 104}, 70), 24), Ellipse({110, 140}, {74, 62}), 30);
+  Sdf body =
+      SmoothUnion(SmoothUnion(Circle({86, 104}, 70), Circle({134, 104}, 70), 24), Ellipse({110, 140}, {74, 62}), 30);
   body = Intersect(body, RoundRect({110, 116}, {104, 100}, 40));
   GlossyBody(c, body, o, 96, kRedGloss);
   // Cheeks.
@@ -112,13 +113,12 @@ Sdf Gear() {
 }
 
 Sdf Chevron(bool left) {
-  std::vector<V2> pts = left ? std::vector<V2>{{37, 18}, {25, 32}, {37, 46}} : std::vector<V2>{{27, 18}, {39, 32}, {27, 46}};
+  std::vector<V2> pts =
+      left ? std::vector<V2>{{37, 18}, {25, 32}, {37, 46}} : std::vector<V2>{{27, 18}, {39, 32}, {27, 46}};
   return Polyline(pts, 4.5f);
 }
 
-Sdf BackArrow() {
-  return Union(Polyline({{30, 20}, {19, 32}, {30, 44}}, 4), Capsule({21, 32}, {44, 32}, 4));
-}
+Sdf BackArrow() { return Union(Polyline({{30, 20}, {19, 32}, {30, 44}}, 4), Capsule({21, 32}, {44, 32}, 4)); }
 
 void Switch(Canvas& c, bool on) {
   Sdf track = RoundRect({50, 28}, {44, 22}, 22);
@@ -137,29 +137,46 @@ void Switch(Canvas& c, bool on) {
 }  // namespace
 
 void AddHomeSprites(std::vector<SpriteDef>& out) {
-  out.push_back({"mascot_body", 220, 220, {0.5f, 0.5f}, "mascot: round red apple body with cheeks (no face)", MascotBody});
-  out.push_back({"mascot_leaf", 100, 76, {0.44f, 0.92f}, "mascot: stem and leaf; pivot at the stem's foot", MascotLeaf});
-  out.push_back({"mascot_eye", 44, 52, {0.5f, 0.5f}, "mascot: open eye with shine", [](Canvas& c) { MascotEye(c, false); }});
-  out.push_back({"mascot_eye_closed", 44, 52, {0.5f, 0.5f}, "mascot: closed happy eye (wink)",
-                 [](Canvas& c) { MascotEye(c, true); }});
+  out.push_back(
+      {"mascot_body", 220, 220, {0.5f, 0.5f}, "mascot: round red apple body with cheeks (no face)", MascotBody});
+  out.push_back(
+      {"mascot_leaf", 100, 76, {0.44f, 0.92f}, "mascot: stem and leaf; pivot at the stem's foot", MascotLeaf});
+  out.push_back(
+      {"mascot_eye", 44, 52, {0.5f, 0.5f}, "mascot: open eye with shine", [](Canvas& c) { MascotEye(c, false); }});
+  out.push_back({"mascot_eye_closed", 44, 52, {0.5f, 0.5f}, "mascot: closed happy eye (wink)", [](Canvas& c) {
+                   MascotEye(c, true);
+                 }});
   out.push_back({"mascot_mouth", 80, 48, {0.5f, 0.5f}, "mascot: smile", [](Canvas& c) { MascotMouth(c, false); }});
-  out.push_back({"mascot_mouth_open", 80, 48, {0.5f, 0.5f}, "mascot: open laughing mouth",
-                 [](Canvas& c) { MascotMouth(c, true); }});
+  out.push_back({"mascot_mouth_open", 80, 48, {0.5f, 0.5f}, "mascot: open laughing mouth", [](Canvas& c) {
+                   MascotMouth(c, true);
+                 }});
   out.push_back({"mascot_hand", 48, 44, {0.5f, 0.5f}, "mascot: white round hand", MascotHand});
   out.push_back({"mascot_shadow", 200, 40, {0.5f, 0.5f}, "mascot: soft ground shadow", MascotShadow});
   out.push_back({"title_ribbon", 480, 110, {0.5f, 0.5f}, "pink title ribbon with folded tails", TitleRibbon});
-  out.push_back({"icon_settings", 64, 64, {0.5f, 0.5f}, "blue round button, white gear",
-                 [](Canvas& c) { RoundIcon(c, Gear()); }});
-  out.push_back({"icon_rate", 64, 64, {0.5f, 0.5f}, "orange round button, white star",
-                 [](Canvas& c) { RoundIcon(c, Star({32, 33}, 17, 7.5f, 5, 0, 1.5f), kOrangeGloss); }});
-  out.push_back({"icon_back", 64, 64, {0.5f, 0.5f}, "blue round button, white back arrow",
-                 [](Canvas& c) { RoundIcon(c, BackArrow()); }});
-  out.push_back({"arrow_page_left", 64, 64, {0.5f, 0.5f}, "orange round button, white chevron left (previous page)",
+  out.push_back({"icon_settings", 64, 64, {0.5f, 0.5f}, "blue round button, white gear", [](Canvas& c) {
+                   RoundIcon(c, Gear());
+                 }});
+  out.push_back({"icon_rate", 64, 64, {0.5f, 0.5f}, "orange round button, white star", [](Canvas& c) {
+                   RoundIcon(c, Star({32, 33}, 17, 7.5f, 5, 0, 1.5f), kOrangeGloss);
+                 }});
+  out.push_back({"icon_back", 64, 64, {0.5f, 0.5f}, "blue round button, white back arrow", [](Canvas& c) {
+                   RoundIcon(c, BackArrow());
+                 }});
+  out.push_back({"arrow_page_left",
+                 64,
+                 64,
+                 {0.5f, 0.5f},
+                 "orange round button, white chevron left (previous page)",
                  [](Canvas& c) { RoundIcon(c, Chevron(true), kOrangeGloss); }});
-  out.push_back({"arrow_page_right", 64, 64, {0.5f, 0.5f}, "orange round button, white chevron right (next page)",
-                 [](Canvas& c) { RoundIcon(c, Chevron(false), kOrangeGloss); }});
-  out.push_back({"switch_on", 100, 56, {0.5f, 0.5f}, "green switch, knob to the right (on)", [](Canvas& c) { Switch(c, true); }});
-  out.push_back({"switch_off", 100, 56, {0.5f, 0.5f}, "grey switch, knob to the left (off)", [](Canvas& c) { Switch(c, false); }});
+  out.push_back(
+      {"arrow_page_right", 64, 64, {0.5f, 0.5f}, "orange round button, white chevron right (next page)", [](Canvas& c) {
+         RoundIcon(c, Chevron(false), kOrangeGloss);
+       }});
+  out.push_back(
+      {"switch_on", 100, 56, {0.5f, 0.5f}, "green switch, knob to the right (on)", [](Canvas& c) { Switch(c, true); }});
+  out.push_back({"switch_off", 100, 56, {0.5f, 0.5f}, "grey switch, knob to the left (off)", [](Canvas& c) {
+                   Switch(c, false);
+                 }});
 }
 
 }  // namespace art

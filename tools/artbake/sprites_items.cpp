@@ -50,8 +50,12 @@ void Cupcake(Canvas& c) {
   std::vector<V2> cup = {{22, 56}, {78, 56}, {70, 92}, {30, 92}};
   Sdf wrapper = Offset(Polygon(cup), 2);
   Path cream;
-  cream.MoveTo({16, 58}).CubicTo({8, 46}, {20, 36}, {30, 38}).CubicTo({30, 24}, {48, 20}, {54, 28})
-      .CubicTo({62, 18}, {82, 26}, {74, 40}).CubicTo({88, 42}, {92, 56}, {84, 60}).CubicTo({60, 66}, {40, 66}, {16, 58});
+  cream.MoveTo({16, 58})
+      .CubicTo({8, 46}, {20, 36}, {30, 38})
+      .CubicTo({30, 24}, {48, 20}, {54, 28})
+      .CubicTo({62, 18}, {82, 26}, {74, 40})
+      .CubicTo({88, 42}, {92, 56}, {84, 60})
+      .CubicTo({60, 66}, {40, 66}, {16, 58});
   Sdf top = cream.Fill();
   DropShadow(c, Offset(Union(wrapper, top), 3));
   c.Fill(Offset(wrapper, 3), Hex(0x0f3a5a));
@@ -118,14 +122,17 @@ void Donut(Canvas& c) {
 void Knife(Canvas& c) {
   // Blade pointing right, handle on the left.
   Path blade;
-  blade.MoveTo({70, 20}).LineTo({178, 20}).CubicTo({188, 22}, {192, 28}, {194, 34})
+  blade.MoveTo({70, 20})
+      .LineTo({178, 20})
+      .CubicTo({188, 22}, {192, 28}, {194, 34})
       .CubicTo({170, 46}, {120, 50}, {70, 48});
   Sdf b = blade.Fill();
   Sdf bolster = RoundRect({66, 34}, {6, 15}, 3);
   Sdf handle = RoundRect({36, 34}, {28, 10}, 9);
   DropShadow(c, Offset(Union({b, bolster, handle}), 2), 0.3f, 3);
   c.Fill(Offset(b, 2.5f), Hex(0x2a3040));
-  c.Fill(b, Linear({0, 20}, {0, 48}, {{0, Hex(0xf4f8ff)}, {0.55f, Hex(0xb8c4d8)}, {0.8f, Hex(0x8a96ac)}, {1, Hex(0xe8f0ff)}}));
+  c.Fill(b, Linear({0, 20}, {0, 48},
+                   {{0, Hex(0xf4f8ff)}, {0.55f, Hex(0xb8c4d8)}, {0.8f, Hex(0x8a96ac)}, {1, Hex(0xe8f0ff)}}));
   c.PushClip(b);
   c.Fill(Polyline({{74, 41}, {130, 43}, {186, 33}}, 1.6f), RGBA{1, 1, 1, 0.9f});
   c.Soft(RoundRect({120, 26}, {46, 3}, 3), 2, RGBA{1, 1, 1, 0.7f});
@@ -199,7 +206,11 @@ void ColorBomb(Canvas& c) {
     return Mix(hues[((i % 6) + 6) % 6], hues[((i + 1) % 6 + 6) % 6], f);
   });
   c.PushClip(ball);
-  c.Fill(Everything(), Radial(o + V2{-12, -14}, 62, {{0, RGBA{1, 1, 1, 0.35f}}, {0.55f, RGBA{1, 1, 1, 0}}, {0.8f, RGBA{0, 0, 0, 0.1f}}, {1, RGBA{0, 0, 0, 0.45f}}}));
+  c.Fill(Everything(), Radial(o + V2{-12, -14}, 62,
+                              {{0, RGBA{1, 1, 1, 0.35f}},
+                               {0.55f, RGBA{1, 1, 1, 0}},
+                               {0.8f, RGBA{0, 0, 0, 0.1f}},
+                               {1, RGBA{0, 0, 0, 0.45f}}}));
   c.PopClip();
   Highlight(c, ball, o, r, 1.0f);
   c.Fill(Star(o + V2{18, 16}, 6, 2, 4, 0, 0.5f), RGBA{1, 1, 1, 0.9f});
@@ -226,9 +237,7 @@ void Swap(Canvas& c) {
   arrow(Deg(10), Hex(0x80d0ff), Hex(0x1a6ad0));
 }
 
-void Particle(Canvas& c) {
-  c.Soft(Circle({16, 16}, 8), 7, kWhite);
-}
+void Particle(Canvas& c) { c.Soft(Circle({16, 16}, 8), 7, kWhite); }
 
 void Sparkle(Canvas& c) {
   V2 o{32, 32};
@@ -241,13 +250,19 @@ void Sparkle(Canvas& c) {
 
 void AddItemSprites(std::vector<SpriteDef>& out) {
   out.push_back({"cake", 100, 100, {0.5f, 0.5f}, "slice of layered cake with cream and a cherry (collectible)", Cake});
-  out.push_back({"cupcake", 100, 100, {0.5f, 0.5f}, "cupcake in a blue wrapper with pink frosting and a cherry (collectible)", Cupcake});
+  out.push_back({"cupcake",
+                 100,
+                 100,
+                 {0.5f, 0.5f},
+                 "cupcake in a blue wrapper with pink frosting and a cherry (collectible)",
+                 Cupcake});
   out.push_back({"donut", 100, 100, {0.5f, 0.5f}, "pink glazed donut with sprinkles (collectible)", Donut});
   out.push_back({"knife", 200, 68, {0.5f, 0.5f}, "chef's knife, blade to the right, for the long-chain strike", Knife});
   out.push_back({"crusher", 100, 100, {0.5f, 0.5f}, "steel mallet with gold faces (crusher powerup)", Crusher});
   out.push_back({"bomb", 100, 100, {0.5f, 0.5f}, "round black bomb with a lit fuse (bomb powerup)", Bomb});
   out.push_back({"color_bomb", 100, 100, {0.5f, 0.5f}, "glossy rainbow swirl ball (colour bomb powerup)", ColorBomb});
-  out.push_back({"swap", 100, 100, {0.5f, 0.5f}, "green and blue curved arrows chasing each other (swap powerup)", Swap});
+  out.push_back(
+      {"swap", 100, 100, {0.5f, 0.5f}, "green and blue curved arrows chasing each other (swap powerup)", Swap});
   out.push_back({"particle", 32, 32, {0.5f, 0.5f}, "soft white dot for particle effects (tint it)", Particle});
   out.push_back({"sparkle", 64, 64, {0.5f, 0.5f}, "white four-point sparkle (tint it)", Sparkle});
 }

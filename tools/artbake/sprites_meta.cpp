@@ -64,9 +64,7 @@ void RoundIcon(Canvas& c, const Sdf& icon) {
   c.Fill(icon, kWhite);
 }
 
-Sdf Speaker() {
-  return Union(RoundRect({20, 32}, {5, 7}, 1.5f), Polygon({{22, 25}, {33, 16}, {33, 48}, {22, 39}}));
-}
+Sdf Speaker() { return Union(RoundRect({20, 32}, {5, 7}, 1.5f), Polygon({{22, 25}, {33, 16}, {33, 48}, {22, 39}})); }
 
 Sdf Slash() { return Capsule({16, 48}, {48, 16}, 3.2f); }
 // An icon struck through, with a gap either side of the stroke.
@@ -82,9 +80,9 @@ Sdf Waves() {
 }
 
 Sdf Note() {
-  return Union({Rotate(Ellipse({24, 42}, {6.5f, 5}), {24, 42}, Deg(-20)), Rotate(Ellipse({42, 38}, {6.5f, 5}), {42, 38}, Deg(-20)),
-                RoundRect({29.5f, 30}, {1.8f, 12}, 1), RoundRect({47.5f, 26}, {1.8f, 12}, 1),
-                Polygon({{28, 16}, {49, 11}, {49, 18}, {28, 23}})});
+  return Union({Rotate(Ellipse({24, 42}, {6.5f, 5}), {24, 42}, Deg(-20)),
+                Rotate(Ellipse({42, 38}, {6.5f, 5}), {42, 38}, Deg(-20)), RoundRect({29.5f, 30}, {1.8f, 12}, 1),
+                RoundRect({47.5f, 26}, {1.8f, 12}, 1), Polygon({{28, 16}, {49, 11}, {49, 18}, {28, 23}})});
 }
 
 void Gift(Canvas& c) {
@@ -152,25 +150,52 @@ void WheelPointer(Canvas& c) {
 }  // namespace
 
 void AddMetaSprites(std::vector<SpriteDef>& out) {
-  out.push_back({"level_node", 90, 90, {0.5f, 0.5f}, "open level on the map: gold ring, violet face (number drawn on top)",
+  out.push_back({"level_node",
+                 90,
+                 90,
+                 {0.5f, 0.5f},
+                 "open level on the map: gold ring, violet face (number drawn on top)",
                  [](Canvas& c) { LevelNode(c, false); }});
-  out.push_back({"level_node_locked", 90, 90, {0.5f, 0.5f}, "locked level on the map: grey ring and face",
-                 [](Canvas& c) { LevelNode(c, true); }});
-  out.push_back({"page_dot_on", 32, 32, {0.5f, 0.5f}, "current page dot: gold with a white rim", [](Canvas& c) { PageDot(c, true); }});
-  out.push_back({"page_dot_off", 32, 32, {0.5f, 0.5f}, "other page dot: small translucent violet", [](Canvas& c) { PageDot(c, false); }});
-  out.push_back({"powerup_bg", 110, 110, {0.5f, 0.5f}, "round blue back of a powerup button with a light well",
-                 [](Canvas& c) { PowerupBack(c, false); }});
-  out.push_back({"powerup_locked", 110, 110, {0.5f, 0.5f}, "grey powerup button back with a padlock (not yet available)",
+  out.push_back(
+      {"level_node_locked", 90, 90, {0.5f, 0.5f}, "locked level on the map: grey ring and face", [](Canvas& c) {
+         LevelNode(c, true);
+       }});
+  out.push_back({"page_dot_on", 32, 32, {0.5f, 0.5f}, "current page dot: gold with a white rim", [](Canvas& c) {
+                   PageDot(c, true);
+                 }});
+  out.push_back({"page_dot_off", 32, 32, {0.5f, 0.5f}, "other page dot: small translucent violet", [](Canvas& c) {
+                   PageDot(c, false);
+                 }});
+  out.push_back(
+      {"powerup_bg", 110, 110, {0.5f, 0.5f}, "round blue back of a powerup button with a light well", [](Canvas& c) {
+         PowerupBack(c, false);
+       }});
+  out.push_back({"powerup_locked",
+                 110,
+                 110,
+                 {0.5f, 0.5f},
+                 "grey powerup button back with a padlock (not yet available)",
                  [](Canvas& c) { PowerupBack(c, true); }});
-  out.push_back({"sound_on", 64, 64, {0.5f, 0.5f}, "blue round button, white speaker with sound waves",
-                 [](Canvas& c) { RoundIcon(c, Union(Speaker(), Waves())); }});
-  out.push_back({"sound_off", 64, 64, {0.5f, 0.5f}, "blue round button, white speaker struck through",
-                 [](Canvas& c) { RoundIcon(c, Struck(Speaker())); }});
-  out.push_back({"music_on", 64, 64, {0.5f, 0.5f}, "blue round button, white music notes", [](Canvas& c) { RoundIcon(c, Note()); }});
-  out.push_back({"music_off", 64, 64, {0.5f, 0.5f}, "blue round button, white music notes struck through",
-                 [](Canvas& c) { RoundIcon(c, Struck(Note())); }});
+  out.push_back({"sound_on", 64, 64, {0.5f, 0.5f}, "blue round button, white speaker with sound waves", [](Canvas& c) {
+                   RoundIcon(c, Union(Speaker(), Waves()));
+                 }});
+  out.push_back({"sound_off", 64, 64, {0.5f, 0.5f}, "blue round button, white speaker struck through", [](Canvas& c) {
+                   RoundIcon(c, Struck(Speaker()));
+                 }});
+  out.push_back({"music_on", 64, 64, {0.5f, 0.5f}, "blue round button, white music notes", [](Canvas& c) {
+                   RoundIcon(c, Note());
+                 }});
+  out.push_back(
+      {"music_off", 64, 64, {0.5f, 0.5f}, "blue round button, white music notes struck through", [](Canvas& c) {
+         RoundIcon(c, Struck(Note()));
+       }});
   out.push_back({"gift", 100, 100, {0.5f, 0.5f}, "pink gift box with a gold ribbon and bow", Gift});
-  out.push_back({"wheel", 300, 300, {0.5f, 0.5f}, "lucky wheel: eight coloured slices, slice 0 at the top, gold rim with bulbs", Wheel});
+  out.push_back({"wheel",
+                 300,
+                 300,
+                 {0.5f, 0.5f},
+                 "lucky wheel: eight coloured slices, slice 0 at the top, gold rim with bulbs",
+                 Wheel});
   out.push_back({"wheel_pointer", 60, 70, {0.5f, 0.2f}, "red pointer pin at the top of the lucky wheel", WheelPointer});
 }
 

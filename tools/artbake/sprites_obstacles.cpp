@@ -8,7 +8,8 @@ namespace {
 
 void Rivet(Canvas& c, V2 p, float r) {
   c.Fill(Circle(p, r + 1.2f), Hex(0x2b2b33));
-  c.Fill(Circle(p, r), Radial(p + V2{-r * 0.4f, -r * 0.4f}, r * 1.5f, {{0, Hex(0xffffff)}, {0.4f, Hex(0xb8bcc8)}, {1, Hex(0x5a5e6a)}}));
+  c.Fill(Circle(p, r), Radial(p + V2{-r * 0.4f, -r * 0.4f}, r * 1.5f,
+                              {{0, Hex(0xffffff)}, {0.4f, Hex(0xb8bcc8)}, {1, Hex(0x5a5e6a)}}));
 }
 
 // Jagged crack polylines, dark with a light lower edge.
@@ -134,8 +135,12 @@ void Jam(Canvas& c) {
   c.Fill(Offset(Star({52, 62}, 6, 2.6f, 5, Deg(-90), 0.6f), 0), Hex(0xe0304a));
   // Cloth lid with a checker pattern and a string.
   Path cloth;
-  cloth.MoveTo({14, 26}).CubicTo({24, 10}, {76, 10}, {86, 26}).CubicTo({80, 31}, {74, 27}, {68, 32})
-      .CubicTo({60, 27}, {56, 33}, {50, 30}).CubicTo({44, 33}, {40, 27}, {32, 32}).CubicTo({26, 27}, {20, 31}, {14, 26});
+  cloth.MoveTo({14, 26})
+      .CubicTo({24, 10}, {76, 10}, {86, 26})
+      .CubicTo({80, 31}, {74, 27}, {68, 32})
+      .CubicTo({60, 27}, {56, 33}, {50, 30})
+      .CubicTo({44, 33}, {40, 27}, {32, 32})
+      .CubicTo({26, 27}, {20, 31}, {14, 26});
   Sdf lid = cloth.Fill();
   c.Fill(Offset(lid, 2.5f), Hex(0x5a0a14));
   c.Fill(lid, kWhite);
@@ -155,7 +160,8 @@ void Ice(Canvas& c, int layers) {
   Sdf slab = RoundRect({50, 50}, {47, 47}, 12);
   const float body = 0.16f + 0.1f * layers;
   c.Fill(Offset(slab, 1.5f), Hex(0x4a8ccc, 0.55f + 0.1f * layers));
-  c.Fill(slab, Linear({8, 8}, {92, 92}, {{0, Hex(0xe8f8ff, body + 0.1f)}, {0.5f, Hex(0x9fd8ff, body)}, {1, Hex(0x5aaee8, body + 0.1f)}}));
+  c.Fill(slab, Linear({8, 8}, {92, 92},
+                      {{0, Hex(0xe8f8ff, body + 0.1f)}, {0.5f, Hex(0x9fd8ff, body)}, {1, Hex(0x5aaee8, body + 0.1f)}}));
   c.PushClip(slab);
   // Frost grows in from the corners with each layer.
   c.Fill(Everything(), [layers](V2 p) {
@@ -168,7 +174,8 @@ void Ice(Canvas& c, int layers) {
   c.Fill(Rotate(RoundRect({38, 40}, {4, 40}, 4), {38, 40}, Deg(40)), RGBA{1, 1, 1, 0.35f});
   c.Fill(Rotate(RoundRect({56, 52}, {1.8f, 36}, 1.8f), {56, 52}, Deg(40)), RGBA{1, 1, 1, 0.3f});
   if (layers >= 2) {
-    for (auto pts : std::vector<std::vector<V2>>{{{8, 70}, {22, 64}, {30, 72}, {42, 68}}, {{70, 8}, {74, 20}, {88, 26}}})
+    for (auto pts :
+         std::vector<std::vector<V2>>{{{8, 70}, {22, 64}, {30, 72}, {42, 68}}, {{70, 8}, {74, 20}, {88, 26}}})
       c.Fill(Polyline(pts, 1.0f), RGBA{1, 1, 1, 0.75f});
   }
   if (layers == 3) {
@@ -207,7 +214,9 @@ void Jelly(Canvas& c) {
 void VineLeaf(Canvas& c, V2 at, float angle, float size) {
   V2 tip = at + Polar(angle, size * 2.2f), n = Perp(Polar(angle, 1)) * size;
   Path p;
-  p.MoveTo(at).CubicTo(at + n + Polar(angle, size * 0.5f), tip + n * 0.6f, tip).CubicTo(tip - n * 0.6f, at - n + Polar(angle, size * 0.5f), at);
+  p.MoveTo(at)
+      .CubicTo(at + n + Polar(angle, size * 0.5f), tip + n * 0.6f, tip)
+      .CubicTo(tip - n * 0.6f, at - n + Polar(angle, size * 0.5f), at);
   Sdf leaf = p.Fill();
   c.Fill(Offset(leaf, 1.6f), Hex(0x143d12));
   c.Fill(leaf, Linear(at + n, at - n, {{0, Hex(0xa8e860)}, {1, Hex(0x2f8a24)}}));
@@ -247,9 +256,10 @@ void Vines(Canvas& c) {
   const struct {
     V2 at;
     float angle, size;
-  } leaves[] = {{{12, 28}, Deg(210), 7}, {{24, 56}, Deg(160), 7.5f}, {{26, 58}, Deg(320), 6}, {{44, 78}, Deg(110), 7},
-                {{76, 80}, Deg(290), 7.5f}, {{88, 76}, Deg(30), 6.5f}, {{30, 80}, Deg(20), 6.5f}, {{58, 62}, Deg(340), 7.5f},
-                {{62, 40}, Deg(190), 7}, {{80, 16}, Deg(330), 7}, {{70, 22}, Deg(200), 6}, {{54, 72}, Deg(60), 6},
+  } leaves[] = {{{12, 28}, Deg(210), 7},   {{24, 56}, Deg(160), 7.5f}, {{26, 58}, Deg(320), 6},
+                {{44, 78}, Deg(110), 7},   {{76, 80}, Deg(290), 7.5f}, {{88, 76}, Deg(30), 6.5f},
+                {{30, 80}, Deg(20), 6.5f}, {{58, 62}, Deg(340), 7.5f}, {{62, 40}, Deg(190), 7},
+                {{80, 16}, Deg(330), 7},   {{70, 22}, Deg(200), 6},    {{54, 72}, Deg(60), 6},
                 {{20, 36}, Deg(20), 5.5f}, {{92, 80}, Deg(250), 5.5f}};
   for (const auto& l : leaves) VineLeaf(c, l.at, l.angle, l.size);
 }
@@ -276,16 +286,21 @@ void Cage(Canvas& c) {
 }  // namespace
 
 void AddObstacleSprites(std::vector<SpriteDef>& out) {
-  const char* stoneAbout[] = {"grey stone block, badly cracked (one hit left)", "darker stone block with one crack (two hits left)",
+  const char* stoneAbout[] = {"grey stone block, badly cracked (one hit left)",
+                              "darker stone block with one crack (two hits left)",
                               "dark slate block with an iron band and studs, uncracked (three hits left)"};
-  const char* woodAbout[] = {"wooden crate with cracked planks (one hit left)", "wooden crate with a diagonal brace (two hits left)",
+  const char* woodAbout[] = {"wooden crate with cracked planks (one hit left)",
+                             "wooden crate with a diagonal brace (two hits left)",
                              "braced wooden crate with iron corner brackets (three hits left)"};
   for (int s = 1; s <= 3; ++s) {
-    out.push_back({"stone_" + std::to_string(s), 100, 100, {0.5f, 0.5f}, stoneAbout[s - 1], [s](Canvas& c) { Stone(c, s); }});
-    out.push_back({"wood_" + std::to_string(s), 100, 100, {0.5f, 0.5f}, woodAbout[s - 1], [s](Canvas& c) { Wood(c, s); }});
+    out.push_back(
+        {"stone_" + std::to_string(s), 100, 100, {0.5f, 0.5f}, stoneAbout[s - 1], [s](Canvas& c) { Stone(c, s); }});
+    out.push_back(
+        {"wood_" + std::to_string(s), 100, 100, {0.5f, 0.5f}, woodAbout[s - 1], [s](Canvas& c) { Wood(c, s); }});
   }
   out.push_back({"jam_1", 100, 100, {0.5f, 0.5f}, "glass jar of red jam with a checked cloth lid", Jam});
-  const char* iceAbout[] = {"one ice layer: thin translucent blue sheet", "two ice layers: thicker, frosted edges and frost lines",
+  const char* iceAbout[] = {"one ice layer: thin translucent blue sheet",
+                            "two ice layers: thicker, frosted edges and frost lines",
                             "three ice layers: thick frosted ice with snow crystals"};
   for (int l = 1; l <= 3; ++l)
     out.push_back({"ice_" + std::to_string(l), 100, 100, {0.5f, 0.5f}, iceAbout[l - 1], [l](Canvas& c) { Ice(c, l); }});

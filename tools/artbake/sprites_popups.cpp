@@ -42,7 +42,8 @@ void Hand(Canvas& c) {
   // A pointing hand, fingertip at the sprite's top left quarter.
   Sdf finger = Capsule({34, 16}, {34, 56}, 10);
   Sdf palm = RoundRect({50, 74}, {26, 22}, 14);
-  Sdf knuckles = Union({Capsule({50, 52}, {50, 60}, 9), Capsule({64, 56}, {64, 64}, 8.5f), Capsule({76, 62}, {76, 70}, 8)});
+  Sdf knuckles =
+      Union({Capsule({50, 52}, {50, 60}, 9), Capsule({64, 56}, {64, 64}, 8.5f), Capsule({76, 62}, {76, 70}, 8)});
   Sdf thumb = Capsule({24, 66}, {16, 56}, 8);
   Sdf hand = Union({finger, palm, knuckles, thumb});
   DropShadow(c, hand, 0.45f, 4);
@@ -78,8 +79,11 @@ void CrossBadge(Canvas& c) {
 
 void HeartBroken(Canvas& c) {
   Path p;
-  p.MoveTo({32, 56}).CubicTo({10, 42}, {2, 28}, {8, 17}).CubicTo({14, 6}, {28, 6}, {32, 16})
-      .CubicTo({36, 6}, {50, 6}, {56, 17}).CubicTo({62, 28}, {54, 42}, {32, 56});
+  p.MoveTo({32, 56})
+      .CubicTo({10, 42}, {2, 28}, {8, 17})
+      .CubicTo({14, 6}, {28, 6}, {32, 16})
+      .CubicTo({36, 6}, {50, 6}, {56, 17})
+      .CubicTo({62, 28}, {54, 42}, {32, 56});
   Sdf heart = p.Fill();
   Sdf crack = Polygon(std::vector<V2>{{31, 14}, {36, 26}, {29, 34}, {35, 44}, {32, 58}, {29, 44}, {24, 34}, {31, 26}});
   Sdf halves = Subtract(heart, crack);
@@ -91,9 +95,11 @@ void HeartBroken(Canvas& c) {
 }  // namespace
 
 void AddPopupSprites(std::vector<SpriteDef>& out) {
-  out.push_back({"popup_ribbon", 240, 100, {0.5f, 0.5f}, "pink title ribbon with folded tails (nine-slice across)", Ribbon});
+  out.push_back(
+      {"popup_ribbon", 240, 100, {0.5f, 0.5f}, "pink title ribbon with folded tails (nine-slice across)", Ribbon});
   out.push_back({"star_slot", 104, 104, {0.5f, 0.5f}, "sunken star-shaped slot a won star drops into", StarSlot});
-  out.push_back({"hand", 96, 104, {0.33f, 0.12f}, "white pointing hand of the tutorial (pivot at the fingertip)", Hand});
+  out.push_back(
+      {"hand", 96, 104, {0.33f, 0.12f}, "white pointing hand of the tutorial (pivot at the fingertip)", Hand});
   out.push_back({"button_pause", 80, 80, {0.5f, 0.5f}, "violet round pause button", PauseButton});
   out.push_back({"cross", 64, 64, {0.5f, 0.5f}, "red round badge with a white cross (goal not met)", CrossBadge});
   out.push_back({"heart_broken", 64, 64, {0.5f, 0.5f}, "grey broken heart (a life lost)", HeartBroken});

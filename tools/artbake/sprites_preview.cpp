@@ -29,14 +29,28 @@ void PreviewArrows(Canvas& c, float angle) {
 }  // namespace
 
 void AddPreviewSprites(std::vector<SpriteDef>& out) {
-  out.push_back({"preview_h", 100, 100, {0.5f, 0.5f}, "booster preview: white chevrons in a dark rim, left and right",
+  out.push_back({"preview_h",
+                 100,
+                 100,
+                 {0.5f, 0.5f},
+                 "booster preview: white chevrons in a dark rim, left and right",
                  [](Canvas& c) { PreviewArrows(c, 0); }});
-  out.push_back({"preview_v", 100, 100, {0.5f, 0.5f}, "booster preview: white chevrons in a dark rim, up and down",
+  out.push_back({"preview_v",
+                 100,
+                 100,
+                 {0.5f, 0.5f},
+                 "booster preview: white chevrons in a dark rim, up and down",
                  [](Canvas& c) { PreviewArrows(c, kPi / 2); }});
-  out.push_back({"preview_dl", 100, 100, {0.5f, 0.5f},
+  out.push_back({"preview_dl",
+                 100,
+                 100,
+                 {0.5f, 0.5f},
                  "booster preview: white chevrons in a dark rim, top-left and bottom-right",
                  [](Canvas& c) { PreviewArrows(c, kPi / 4); }});
-  out.push_back({"preview_dr", 100, 100, {0.5f, 0.5f},
+  out.push_back({"preview_dr",
+                 100,
+                 100,
+                 {0.5f, 0.5f},
                  "booster preview: white chevrons in a dark rim, top-right and bottom-left",
                  [](Canvas& c) { PreviewArrows(c, -kPi / 4); }});
 }

@@ -28,7 +28,8 @@ void CoinPile(Canvas& c) {
       Sdf edge = Ellipse(p, {20, 8});
       if (i == 0) DropShadow(c, edge, 0.35f, 3);
       c.Fill(Offset(edge, 2), Hex(0x7a4200));
-      c.Fill(edge, Linear(p - V2{20, 0}, p + V2{20, 0}, {{0, Hex(0xffe080)}, {0.6f, Hex(0xffb020)}, {1, Hex(0xc06a00)}}));
+      c.Fill(edge,
+             Linear(p - V2{20, 0}, p + V2{20, 0}, {{0, Hex(0xffe080)}, {0.6f, Hex(0xffb020)}, {1, Hex(0xc06a00)}}));
     }
     V2 top = s.base - V2{0, 8.0f * s.coins};
     Sdf face = Ellipse(top, {20, 8});
@@ -71,11 +72,22 @@ void AdMark(Canvas& c) {
 }  // namespace
 
 void AddShopSprites(std::vector<SpriteDef>& out) {
-  out.push_back({"video_badge", 64, 64, {0.5f, 0.5f}, "violet round badge with a white play triangle (watch a video)", VideoBadge});
-  out.push_back({"reward_coins", 100, 100, {0.5f, 0.5f}, "three stacks of gold coins (a coin prize or pack)", CoinPile});
-  out.push_back({"day_card", 120, 140, {0.5f, 0.5f}, "daily reward day card: violet frame, cream face",
-                 [](Canvas& c) { DayCard(c, Hex(0x8a5ae0), false); }});
-  out.push_back({"day_card_today", 120, 140, {0.5f, 0.5f}, "daily reward card of today: gold frame with a warm glow",
+  out.push_back({"video_badge",
+                 64,
+                 64,
+                 {0.5f, 0.5f},
+                 "violet round badge with a white play triangle (watch a video)",
+                 VideoBadge});
+  out.push_back(
+      {"reward_coins", 100, 100, {0.5f, 0.5f}, "three stacks of gold coins (a coin prize or pack)", CoinPile});
+  out.push_back({"day_card", 120, 140, {0.5f, 0.5f}, "daily reward day card: violet frame, cream face", [](Canvas& c) {
+                   DayCard(c, Hex(0x8a5ae0), false);
+                 }});
+  out.push_back({"day_card_today",
+                 120,
+                 140,
+                 {0.5f, 0.5f},
+                 "daily reward card of today: gold frame with a warm glow",
                  [](Canvas& c) { DayCard(c, Hex(0xffb020), true); }});
   out.push_back({"ad_mark", 80, 40, {0.5f, 0.5f}, "grey tag reading AD, on every sample advert", AdMark});
 }

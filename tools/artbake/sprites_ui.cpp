@@ -53,8 +53,11 @@ void Coin(Canvas& c) {
 
 void Heart(Canvas& c) {
   Path p;
-  p.MoveTo({32, 56}).CubicTo({10, 42}, {2, 28}, {8, 17}).CubicTo({14, 6}, {28, 6}, {32, 16})
-      .CubicTo({36, 6}, {50, 6}, {56, 17}).CubicTo({62, 28}, {54, 42}, {32, 56});
+  p.MoveTo({32, 56})
+      .CubicTo({10, 42}, {2, 28}, {8, 17})
+      .CubicTo({14, 6}, {28, 6}, {32, 16})
+      .CubicTo({36, 6}, {50, 6}, {56, 17})
+      .CubicTo({62, 28}, {54, 42}, {32, 56});
   Sdf heart = p.Fill();
   GlossyBody(c, heart, {32, 30}, 26, {Hex(0xff9aa8), Hex(0xf02a48), Hex(0xa00a26), Hex(0x5a0414), 2.8f, 1.0f, true});
 }
@@ -80,7 +83,8 @@ void Button(Canvas& c, RGBA light, RGBA mid, RGBA dark, RGBA lip) {
   c.Fill(base, lip);
   c.Fill(face, Linear({0, 6}, {0, 78}, {{0, light}, {0.5f, mid}, {1, dark}}));
   c.PushClip(face);
-  c.Fill(RoundRect({110, 24}, {92, 14}, 14), Linear({0, 10}, {0, 38}, {{0, RGBA{1, 1, 1, 0.55f}}, {1, RGBA{1, 1, 1, 0.08f}}}));
+  c.Fill(RoundRect({110, 24}, {92, 14}, 14),
+         Linear({0, 10}, {0, 38}, {{0, RGBA{1, 1, 1, 0.55f}}, {1, RGBA{1, 1, 1, 0.08f}}}));
   c.PopClip();
   c.Stroke(Offset(face, -1.0f), 1.5f, RGBA{1, 1, 1, 0.35f});
 }
@@ -184,20 +188,29 @@ void AddUiSprites(std::vector<SpriteDef>& out) {
   out.push_back({"star_off", 80, 80, {0.5f, 0.5f}, "star not yet earned: dull sunken grey-violet", StarOff});
   out.push_back({"coin", 64, 64, {0.5f, 0.5f}, "gold coin with a star", Coin});
   out.push_back({"heart", 64, 64, {0.5f, 0.5f}, "glossy red heart (a life)", Heart});
-  out.push_back({"panel", 120, 120, {0.5f, 0.5f}, "rounded popup panel: violet frame, cream inside (nine-slice)", Panel});
+  out.push_back(
+      {"panel", 120, 120, {0.5f, 0.5f}, "rounded popup panel: violet frame, cream inside (nine-slice)", Panel});
   out.push_back({"button_green", 220, 96, {0.5f, 0.5f}, "green pill button with a 3D lip (nine-slice)", [](Canvas& c) {
                    Button(c, Hex(0xb8f570), Hex(0x5cc834), Hex(0x34a020), Hex(0x1e6e14));
                  }});
-  out.push_back({"button_orange", 220, 96, {0.5f, 0.5f}, "orange pill button with a 3D lip (nine-slice)", [](Canvas& c) {
-                   Button(c, Hex(0xffd070), Hex(0xff9a22), Hex(0xf07010), Hex(0xa84a08));
-                 }});
+  out.push_back(
+      {"button_orange", 220, 96, {0.5f, 0.5f}, "orange pill button with a 3D lip (nine-slice)", [](Canvas& c) {
+         Button(c, Hex(0xffd070), Hex(0xff9a22), Hex(0xf07010), Hex(0xa84a08));
+       }});
   out.push_back({"button_blue", 220, 96, {0.5f, 0.5f}, "blue pill button with a 3D lip (nine-slice)", [](Canvas& c) {
                    Button(c, Hex(0x9ae0ff), Hex(0x3aa8f0), Hex(0x1a78d8), Hex(0x0e4a98));
                  }});
   out.push_back({"bar_bg", 300, 40, {0.5f, 0.5f}, "sunken dark track of the score bar (stretch horizontally)", BarBg});
-  out.push_back({"bar_fill", 300, 40, {0.5f, 0.5f}, "green glossy fill of the score bar (fill from the left)", BarFill});
-  out.push_back({"goal_slot", 100, 100, {0.5f, 0.5f}, "sunken translucent rounded square behind a goal picture", GoalSlot});
-  out.push_back({"moves_badge", 140, 140, {0.5f, 0.5f}, "gold scalloped badge with a violet centre for the moves count", MovesBadge});
+  out.push_back(
+      {"bar_fill", 300, 40, {0.5f, 0.5f}, "green glossy fill of the score bar (fill from the left)", BarFill});
+  out.push_back(
+      {"goal_slot", 100, 100, {0.5f, 0.5f}, "sunken translucent rounded square behind a goal picture", GoalSlot});
+  out.push_back({"moves_badge",
+                 140,
+                 140,
+                 {0.5f, 0.5f},
+                 "gold scalloped badge with a violet centre for the moves count",
+                 MovesBadge});
   out.push_back({"tick", 64, 64, {0.5f, 0.5f}, "green round badge with a white check mark (goal done)", Tick});
   out.push_back({"lock", 64, 64, {0.5f, 0.5f}, "gold padlock (locked level or powerup)", Lock});
   out.push_back({"plus", 48, 48, {0.5f, 0.5f}, "green round badge with a white plus (get more)", Plus});

@@ -29,9 +29,11 @@ void GlossyBody(Canvas& c, const Sdf& body, V2 centre, float r, const Gloss& g) 
                       {{0.0f, g.light}, {0.42f, g.mid}, {0.9f, g.dark}, {1.0f, Shade(g.dark, 0.2f)}}));
   c.PushClip(body);
   // Core shade: the part of the body the light cannot reach.
-  c.Soft(Subtract(Everything(), Move(body, {-r * 0.12f, -r * 0.16f})), r * 0.14f, WithAlpha(Shade(g.dark, 0.35f), 0.55f));
+  c.Soft(Subtract(Everything(), Move(body, {-r * 0.12f, -r * 0.16f})), r * 0.14f,
+         WithAlpha(Shade(g.dark, 0.35f), 0.55f));
   // Reflected light along the lower rim.
-  c.Soft(Subtract(Offset(body, -r * 0.02f), Move(body, {r * 0.02f, -r * 0.07f})), r * 0.03f, WithAlpha(Tint(g.mid, 0.45f), 0.4f));
+  c.Soft(Subtract(Offset(body, -r * 0.02f), Move(body, {r * 0.02f, -r * 0.07f})), r * 0.03f,
+         WithAlpha(Tint(g.mid, 0.45f), 0.4f));
   c.PopClip();
   Highlight(c, body, centre, r, g.shine);
 }

@@ -8,8 +8,8 @@ namespace art {
 struct Gloss {
   RGBA light, mid, dark, outline;
   float outlineWidth = 3.0f;
-  float shine = 0.9f;     // strength of the white highlight
-  bool shadow = true;     // soft drop shadow under the body
+  float shine = 0.9f;  // strength of the white highlight
+  bool shadow = true;  // soft drop shadow under the body
 };
 
 // Shadow, outline, light-to-dark body, core shade, reflected rim light and

@@ -13,10 +13,19 @@ void LevelStats::Add(const game::BotGameResult& r) {
   level = r.level;
   ++games;
   switch (r.outcome) {
-    case Outcome::Won: ++wins; movesLeftOnWins.push_back(r.movesLeft); break;
-    case Outcome::Lost: ++losses; break;
-    case Outcome::Stuck: ++stuck; break;
-    default: ++unfinished; break;
+    case Outcome::Won:
+      ++wins;
+      movesLeftOnWins.push_back(r.movesLeft);
+      break;
+    case Outcome::Lost:
+      ++losses;
+      break;
+    case Outcome::Stuck:
+      ++stuck;
+      break;
+    default:
+      ++unfinished;
+      break;
   }
   hangs += r.hang;
   violations += static_cast<int>(r.violations.size());
@@ -98,11 +107,16 @@ nlohmann::json ToJson(const std::string& policy, const std::map<int, LevelStats>
         {"unfinished", s.unfinished},
         {"win_rate", s.WinRate()},
         {"moves_left_on_wins", {{"mean", Mean(s.movesLeftOnWins)}, {"p50", Percentile(s.movesLeftOnWins, 50)}}},
-        {"stars", {{"mean", Mean(s.stars)},
-                   {"count", {std::count(s.stars.begin(), s.stars.end(), 0), std::count(s.stars.begin(), s.stars.end(), 1),
-                              std::count(s.stars.begin(), s.stars.end(), 2), std::count(s.stars.begin(), s.stars.end(), 3)}}}},
-        {"score", {{"p10", Percentile(s.scores, 10)}, {"p50", Percentile(s.scores, 50)},
-                   {"p90", Percentile(s.scores, 90)}, {"mean", Mean(s.scores)}}},
+        {"stars",
+         {{"mean", Mean(s.stars)},
+          {"count",
+           {std::count(s.stars.begin(), s.stars.end(), 0), std::count(s.stars.begin(), s.stars.end(), 1),
+            std::count(s.stars.begin(), s.stars.end(), 2), std::count(s.stars.begin(), s.stars.end(), 3)}}}},
+        {"score",
+         {{"p10", Percentile(s.scores, 10)},
+          {"p50", Percentile(s.scores, 50)},
+          {"p90", Percentile(s.scores, 90)},
+          {"mean", Mean(s.scores)}}},
         {"reshuffles", {{"total", s.reshuffles}, {"per_game", s.games ? 1.0 * s.reshuffles / s.games : 0}}},
         {"moves", s.moves},
         {"us_per_move", PerMoveMicros(s.moveSeconds, s.moves)},

@@ -34,7 +34,6 @@ void PrintTable(std::ostream& out, const std::string& policy, const std::map<int
 // `cpuSeconds`: the whole run's CPU time over every thread (policy choice,
 // level set-up and tear-down included), the honest cost of a move.
 nlohmann::json ToJson(const std::string& policy, const std::map<int, LevelStats>& stats, double wallSeconds,
-                      double cpuSeconds,
-                      int threads, bool fastForward);
+                      double cpuSeconds, int threads, bool fastForward);
 
 }  // namespace bot

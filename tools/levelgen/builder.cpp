@@ -25,9 +25,15 @@ enum class Kind { Cover, Blocker, Collectible };
 
 Kind KindOf(Element e) {
   switch (e) {
-    case Element::Stone: case Element::HardStone: case Element::Wood: case Element::HardWood: case Element::Jam:
+    case Element::Stone:
+    case Element::HardStone:
+    case Element::Wood:
+    case Element::HardWood:
+    case Element::Jam:
       return Kind::Blocker;
-    case Element::Cake: case Element::Cupcake: case Element::Donut:
+    case Element::Cake:
+    case Element::Cupcake:
+    case Element::Donut:
       return Kind::Collectible;
     default:
       return Kind::Cover;
@@ -47,15 +53,24 @@ std::vector<std::vector<int>> PatternGroups(const std::string& pattern, const st
     const int x = c % w, y = c / w, s = Side(x, w);
     const int dx = std::abs(2 * x - cx2), dy = std::abs(2 * y - cy2);
     long key = 0;
-    if (pattern == "bottom") key = (h - y) * 100L + s;
-    else if (pattern == "top") key = y * 100L + s;
-    else if (pattern == "centre") key = (dx * dx + dy * dy) * 10L + y;
-    else if (pattern == "edges") key = std::min(s, std::min(y, h - 1 - y)) * 100L + y;
-    else if (pattern == "checker") key = ((x + y) % 2) * 100000L + (dx * dx + dy * dy) * 10L + y;
-    else if (pattern == "columns") key = (s == colA ? 0 : s == 0 ? 1 : 2) * 100000L + std::abs(s - colA) * 1000L + (h - y);
-    else if (pattern == "diagonal") key = std::abs(s * (h - 1) - (h - 1 - y) * (w / 2)) * 10L + y;
-    else if (pattern == "rows") key = (y % 3 == 1 ? 0 : 1) * 100000L + (h - y) * 100L + s;
-    else if (pattern == "middle") key = dy * 100L + (s % 2) * 10L + dx;
+    if (pattern == "bottom")
+      key = (h - y) * 100L + s;
+    else if (pattern == "top")
+      key = y * 100L + s;
+    else if (pattern == "centre")
+      key = (dx * dx + dy * dy) * 10L + y;
+    else if (pattern == "edges")
+      key = std::min(s, std::min(y, h - 1 - y)) * 100L + y;
+    else if (pattern == "checker")
+      key = ((x + y) % 2) * 100000L + (dx * dx + dy * dy) * 10L + y;
+    else if (pattern == "columns")
+      key = (s == colA ? 0 : s == 0 ? 1 : 2) * 100000L + std::abs(s - colA) * 1000L + (h - y);
+    else if (pattern == "diagonal")
+      key = std::abs(s * (h - 1) - (h - 1 - y) * (w / 2)) * 10L + y;
+    else if (pattern == "rows")
+      key = (y % 3 == 1 ? 0 : 1) * 100000L + (h - y) * 100L + s;
+    else if (pattern == "middle")
+      key = dy * 100L + (s % 2) * 10L + dx;
     groups[{key, s}].push_back(c);
   }
   std::vector<std::vector<int>> out;
@@ -119,7 +134,8 @@ BuiltLevel BuildLevel(int number, int variant, uint64_t seed) {
   if (ch.element == Element::Chains || ch.element == Element::Shapes) {
     colourGoal = true;
   } else if (IsPowerup(ch.element)) {
-    if (opener) colourGoal = true;
+    if (opener)
+      colourGoal = true;
     else {
       els = pickEarlier(1 + (rng.Range(0, 3) == 0));
       if (rng.Range(0, 4) == 0) colourGoal = true;
@@ -179,8 +195,10 @@ BuiltLevel BuildLevel(int number, int variant, uint64_t seed) {
     h = std::min(9, std::max(w, 8) + rng.Range(0, 2));
     if (ch.element == Element::Finale || ch.element == Element::ThreeGoals) h = 9;
     const auto& names = ShapeNames();
-    if (ch.element == Element::Shapes) shape = names[static_cast<size_t>(1 + k % (names.size() - 1))];
-    else if (rng.Range(0, 4) != 0) shape = names[static_cast<size_t>(rng.Range(0, static_cast<int>(names.size())))];
+    if (ch.element == Element::Shapes)
+      shape = names[static_cast<size_t>(1 + k % (names.size() - 1))];
+    else if (rng.Range(0, 4) != 0)
+      shape = names[static_cast<size_t>(rng.Range(0, static_cast<int>(names.size())))];
   }
   out.shape = shape;
   l.Width = w;
@@ -197,14 +215,18 @@ BuiltLevel BuildLevel(int number, int variant, uint64_t seed) {
   // Now and then the top row starts empty and the first refill drops it in.
   if (!opener && (ch.element == Element::Shapes || ch.element == Element::Finale) && rng.Range(0, 4) == 0)
     for (int x = 0; x < w; ++x)
-      if (l.Tiles[static_cast<size_t>(x)].TileType == TileType::Random) l.Tiles[static_cast<size_t>(x)].TileType = TileType::Empty;
+      if (l.Tiles[static_cast<size_t>(x)].TileType == TileType::Random)
+        l.Tiles[static_cast<size_t>(x)].TileType = TileType::Empty;
 
   // Colours: four while the player learns, five after, six now and then
   // on the hard levels of the second half.
   int colours = 5;
-  if (number <= 40 || opener) colours = 4;
-  else if (number <= 120) colours = wavePos >= 6 || wavePos == 0 ? 5 : 4;
-  else if (number > 300 && wavePos == 0 && w * h >= 64 && rng.Range(0, 2) == 0) colours = 6;
+  if (number <= 40 || opener)
+    colours = 4;
+  else if (number <= 120)
+    colours = wavePos >= 6 || wavePos == 0 ? 5 : 4;
+  else if (number > 300 && wavePos == 0 && w * h >= 64 && rng.Range(0, 2) == 0)
+    colours = 6;
   {
     std::vector<game::ColorTileType> all;
     for (int c = 0; c < 6; ++c) all.push_back(static_cast<game::ColorTileType>(c));
@@ -216,8 +238,7 @@ BuiltLevel BuildLevel(int number, int variant, uint64_t seed) {
   // Later variants of a level hold less: a variant is made again when the
   // one before was too much for the casual player.
   const double ease = std::max(0.4, 1.0 - 0.15 * variant);
-  const double amount =
-      std::clamp(((opener ? 0.25 : 0.3 + 0.5 * progress) + rng.Range(-0.1f, 0.1f)) * ease, 0.05, 1.0);
+  const double amount = std::clamp(((opener ? 0.25 : 0.3 + 0.5 * progress) + rng.Range(-0.1f, 0.1f)) * ease, 0.05, 1.0);
   auto freeCells = [&](bool forCover) {
     std::vector<int> f;
     for (int i = 0; i < w * h; ++i) {
@@ -249,9 +270,12 @@ BuiltLevel BuildLevel(int number, int variant, uint64_t seed) {
           const TileType t = l.Tiles[static_cast<size_t>(y * w + x)].TileType;
           if (t == TileType::Hole) continue;
           if (top < 0) {
-            if (t == TileType::Random && y < h / 2) top = y;
-            else break;
-          } else if (t == TileType::Random) ++below;
+            if (t == TileType::Random && y < h / 2)
+              top = y;
+            else
+              break;
+          } else if (t == TileType::Random)
+            ++below;
         }
         if (top >= 0 && below >= 3) columns.push_back({std::abs(2 * x - (w - 1)) * 10 + rng.Range(0, 5), x});
       }
@@ -262,8 +286,9 @@ BuiltLevel BuildLevel(int number, int variant, uint64_t seed) {
           LevelTileData& t = l.Tiles[static_cast<size_t>(y * w + x)];
           if (t.TileType == TileType::Hole) continue;
           t.TileType = TileType::Collectible;
-          t.CollectibleType = e == Element::Cake ? CollectibleType::Cake
-                              : e == Element::Cupcake ? CollectibleType::Cupcake : CollectibleType::Donut;
+          t.CollectibleType = e == Element::Cake      ? CollectibleType::Cake
+                              : e == Element::Cupcake ? CollectibleType::Cupcake
+                                                      : CollectibleType::Donut;
           placed.push_back(y * w + x);
           break;
         }
@@ -289,23 +314,34 @@ BuiltLevel BuildLevel(int number, int variant, uint64_t seed) {
       for (int c : placed) {
         LevelTileData& t = l.Tiles[static_cast<size_t>(c)];
         switch (e) {
-          case Element::Ice: t.SlotType = SlotType::Ice; g.SlotType = SlotType::Ice; break;
+          case Element::Ice:
+            t.SlotType = SlotType::Ice;
+            g.SlotType = SlotType::Ice;
+            break;
           case Element::ThickIce:
             t.SlotType = strong(c) ? (amount > 0.6 && (c / w) % 2 ? SlotType::Ice3 : SlotType::Ice2) : SlotType::Ice;
             g.SlotType = SlotType::Ice;
             break;
           case Element::CoveredIce: {
             // Each level of the chapter shows one kind of cover over ice.
-            static const SlotType kinds[9] = {SlotType::Ice_Vines, SlotType::Ice_Cage, SlotType::Ice_Jelly,
+            static const SlotType kinds[9] = {SlotType::Ice_Vines,  SlotType::Ice_Cage,  SlotType::Ice_Jelly,
                                               SlotType::Ice_Vines2, SlotType::Ice_Cage2, SlotType::Ice_Jelly2,
                                               SlotType::Ice_Vines3, SlotType::Ice_Cage3, SlotType::Ice_Jelly3};
             const SlotType kind = kinds[(number - ch.first) % 9];
             t.SlotType = kind;
-            g.SlotType = game::IsVinesType(kind) ? SlotType::Vines : game::IsCageType(kind) ? SlotType::Cage : SlotType::Jelly;
+            g.SlotType = game::IsVinesType(kind)  ? SlotType::Vines
+                         : game::IsCageType(kind) ? SlotType::Cage
+                                                  : SlotType::Jelly;
             break;
           }
-          case Element::Vines: t.SlotType = SlotType::Vines; g.SlotType = SlotType::Vines; break;
-          case Element::Cage: t.SlotType = SlotType::Cage; g.SlotType = SlotType::Cage; break;
+          case Element::Vines:
+            t.SlotType = SlotType::Vines;
+            g.SlotType = SlotType::Vines;
+            break;
+          case Element::Cage:
+            t.SlotType = SlotType::Cage;
+            g.SlotType = SlotType::Cage;
+            break;
           case Element::Jelly: {
             // Some jelly levels lay the thicker jelly kinds, counted apart.
             const int j = (number - ch.first) % 8;
@@ -313,15 +349,21 @@ BuiltLevel BuildLevel(int number, int variant, uint64_t seed) {
             g.SlotType = t.SlotType;
             break;
           }
-          case Element::Stone: case Element::HardStone:
+          case Element::Stone:
+          case Element::HardStone:
             t.TileType = TileType::Blocker;
-            t.BlockerType = e == Element::HardStone && strong(c) ? (amount > 0.6 && (c / w) % 2 ? BlockerType::Stone3 : BlockerType::Stone2) : BlockerType::Stone;
+            t.BlockerType = e == Element::HardStone && strong(c)
+                                ? (amount > 0.6 && (c / w) % 2 ? BlockerType::Stone3 : BlockerType::Stone2)
+                                : BlockerType::Stone;
             gt = GoalType::CollectBlockers;
             g.BlockerType = BlockerType::Stone;
             break;
-          case Element::Wood: case Element::HardWood:
+          case Element::Wood:
+          case Element::HardWood:
             t.TileType = TileType::Blocker;
-            t.BlockerType = e == Element::HardWood && strong(c) ? (amount > 0.6 && (c / w) % 2 ? BlockerType::Wood3 : BlockerType::Wood2) : BlockerType::Wood;
+            t.BlockerType = e == Element::HardWood && strong(c)
+                                ? (amount > 0.6 && (c / w) % 2 ? BlockerType::Wood3 : BlockerType::Wood2)
+                                : BlockerType::Wood;
             gt = GoalType::CollectBlockers;
             g.BlockerType = BlockerType::Wood;
             break;
@@ -331,7 +373,8 @@ BuiltLevel BuildLevel(int number, int variant, uint64_t seed) {
             gt = GoalType::CollectBlockers;
             g.BlockerType = BlockerType::Jam;
             break;
-          default: break;
+          default:
+            break;
         }
       }
       g.Type = gt;
@@ -349,8 +392,10 @@ BuiltLevel BuildLevel(int number, int variant, uint64_t seed) {
         return m.Type == g.Type && m.SlotType == g.SlotType && m.BlockerType == g.BlockerType &&
                m.CollectibleType == g.CollectibleType;
       });
-      if (same != merged.end()) same->Amount += g.Amount;
-      else merged.push_back(g);
+      if (same != merged.end())
+        same->Amount += g.Amount;
+      else
+        merged.push_back(g);
     }
     goals = merged;
   }
@@ -365,7 +410,8 @@ BuiltLevel BuildLevel(int number, int variant, uint64_t seed) {
     // it as a flower of fruit in the middle of the board.
     if (!opener && number > 5 && number % 3 == 0) {
       g.Type = GoalType::CollectRandomTiles;
-      g.RandomColorTileType = static_cast<game::RandomColorTileType>(rng.Range(0, static_cast<int>(l.AvailableColors.size())));
+      g.RandomColorTileType =
+          static_cast<game::RandomColorTileType>(rng.Range(0, static_cast<int>(l.AvailableColors.size())));
       const int cx = w / 2, cy = h / 2;
       const int petals[][2] = {{0, 0}, {-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
       for (const auto& pt : petals) {
@@ -425,8 +471,7 @@ BuiltLevel BuildLevel(int number, int variant, uint64_t seed) {
             for (int f : featureCells) {
               const int fx = f % w, fy = f / w;
               const bool on = f == c;
-              d = std::min(d, on ? 0.0
-                                 : std::max(std::abs(fx - cx), std::abs(fy - cy)) * 1.0);
+              d = std::min(d, on ? 0.0 : std::max(std::abs(fx - cx), std::abs(fy - cy)) * 1.0);
             }
             score += d;
           }

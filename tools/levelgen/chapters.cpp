@@ -7,30 +7,54 @@ namespace levelgen {
 
 const char* ElementName(Element e) {
   switch (e) {
-    case Element::Chains: return "chains";
-    case Element::Shapes: return "shaped boards";
-    case Element::Ice: return "ice";
-    case Element::ThickIce: return "thick ice";
-    case Element::CoveredIce: return "covered ice";
-    case Element::Stone: return "stone";
-    case Element::HardStone: return "hard stone";
-    case Element::Wood: return "wood";
-    case Element::HardWood: return "hard wood";
-    case Element::Jam: return "jam";
-    case Element::Vines: return "vines";
-    case Element::Cage: return "cages";
-    case Element::Jelly: return "jelly";
-    case Element::Cake: return "cake";
-    case Element::Cupcake: return "cupcake";
-    case Element::Donut: return "donut";
-    case Element::Crusher: return "crusher";
-    case Element::Bomb: return "bomb";
-    case Element::Swap: return "swap";
-    case Element::ColorBomb: return "colour bomb";
-    case Element::Score: return "score goals";
-    case Element::TwoGoals: return "two goals";
-    case Element::ThreeGoals: return "three goals";
-    case Element::Finale: return "finale";
+    case Element::Chains:
+      return "chains";
+    case Element::Shapes:
+      return "shaped boards";
+    case Element::Ice:
+      return "ice";
+    case Element::ThickIce:
+      return "thick ice";
+    case Element::CoveredIce:
+      return "covered ice";
+    case Element::Stone:
+      return "stone";
+    case Element::HardStone:
+      return "hard stone";
+    case Element::Wood:
+      return "wood";
+    case Element::HardWood:
+      return "hard wood";
+    case Element::Jam:
+      return "jam";
+    case Element::Vines:
+      return "vines";
+    case Element::Cage:
+      return "cages";
+    case Element::Jelly:
+      return "jelly";
+    case Element::Cake:
+      return "cake";
+    case Element::Cupcake:
+      return "cupcake";
+    case Element::Donut:
+      return "donut";
+    case Element::Crusher:
+      return "crusher";
+    case Element::Bomb:
+      return "bomb";
+    case Element::Swap:
+      return "swap";
+    case Element::ColorBomb:
+      return "colour bomb";
+    case Element::Score:
+      return "score goals";
+    case Element::TwoGoals:
+      return "two goals";
+    case Element::ThreeGoals:
+      return "three goals";
+    case Element::Finale:
+      return "finale";
   }
   return "?";
 }
@@ -41,10 +65,20 @@ bool IsPowerup(Element e) {
 
 bool IsBoardElement(Element e) {
   switch (e) {
-    case Element::Ice: case Element::ThickIce: case Element::CoveredIce: case Element::Stone:
-    case Element::HardStone: case Element::Wood: case Element::HardWood: case Element::Jam:
-    case Element::Vines: case Element::Cage: case Element::Jelly: case Element::Cake:
-    case Element::Cupcake: case Element::Donut:
+    case Element::Ice:
+    case Element::ThickIce:
+    case Element::CoveredIce:
+    case Element::Stone:
+    case Element::HardStone:
+    case Element::Wood:
+    case Element::HardWood:
+    case Element::Jam:
+    case Element::Vines:
+    case Element::Cage:
+    case Element::Jelly:
+    case Element::Cake:
+    case Element::Cupcake:
+    case Element::Donut:
       return true;
     default:
       return false;
@@ -54,11 +88,11 @@ bool IsBoardElement(Element e) {
 const std::vector<Chapter>& Chapters() {
   static const std::vector<Chapter> chapters = [] {
     const std::vector<std::pair<Element, int>> plan{
-        {Element::Chains, 10},   {Element::Shapes, 10},    {Element::Ice, 20},      {Element::Stone, 20},
-        {Element::Crusher, 15},  {Element::Cake, 25},      {Element::ThickIce, 25}, {Element::Wood, 25},
-        {Element::Bomb, 20},     {Element::Vines, 25},     {Element::HardStone, 25}, {Element::Cupcake, 25},
-        {Element::Jam, 25},      {Element::Swap, 20},      {Element::Cage, 25},     {Element::Jelly, 25},
-        {Element::HardWood, 25}, {Element::Donut, 25},     {Element::ColorBomb, 20}, {Element::Score, 25},
+        {Element::Chains, 10},     {Element::Shapes, 10},   {Element::Ice, 20},        {Element::Stone, 20},
+        {Element::Crusher, 15},    {Element::Cake, 25},     {Element::ThickIce, 25},   {Element::Wood, 25},
+        {Element::Bomb, 20},       {Element::Vines, 25},    {Element::HardStone, 25},  {Element::Cupcake, 25},
+        {Element::Jam, 25},        {Element::Swap, 20},     {Element::Cage, 25},       {Element::Jelly, 25},
+        {Element::HardWood, 25},   {Element::Donut, 25},    {Element::ColorBomb, 20},  {Element::Score, 25},
         {Element::CoveredIce, 25}, {Element::TwoGoals, 40}, {Element::ThreeGoals, 50}, {Element::Finale, 50},
     };
     std::vector<Chapter> out;

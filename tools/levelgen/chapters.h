@@ -8,15 +8,30 @@
 namespace levelgen {
 
 enum class Element {
-  Chains,      // plain fruit, colour goals
-  Shapes,      // holes and shaped boards
-  Ice, ThickIce, CoveredIce,
-  Stone, HardStone, Wood, HardWood, Jam,
-  Vines, Cage, Jelly,
-  Cake, Cupcake, Donut,
-  Crusher, Bomb, Swap, ColorBomb,  // powerups
-  Score,                            // score goals
-  TwoGoals, ThreeGoals, Finale,     // mixes
+  Chains,  // plain fruit, colour goals
+  Shapes,  // holes and shaped boards
+  Ice,
+  ThickIce,
+  CoveredIce,
+  Stone,
+  HardStone,
+  Wood,
+  HardWood,
+  Jam,
+  Vines,
+  Cage,
+  Jelly,
+  Cake,
+  Cupcake,
+  Donut,
+  Crusher,
+  Bomb,
+  Swap,
+  ColorBomb,  // powerups
+  Score,      // score goals
+  TwoGoals,
+  ThreeGoals,
+  Finale,  // mixes
 };
 
 const char* ElementName(Element e);
@@ -27,8 +42,8 @@ bool IsBoardElement(Element e);
 struct Chapter {
   Element element;
   std::string title;
-  int first = 0;   // first level
-  int count = 0;   // levels in the chapter
+  int first = 0;  // first level
+  int count = 0;  // levels in the chapter
 };
 
 const std::vector<Chapter>& Chapters();

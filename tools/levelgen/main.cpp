@@ -83,19 +83,27 @@ int main(int argc, char** argv) {
       }
       return argv[++i];
     };
-    if (a == "--threads") opt.threads = std::max(1, std::atoi(value().c_str()));
+    if (a == "--threads")
+      opt.threads = std::max(1, std::atoi(value().c_str()));
     else if (a == "--levels") {
       if (!ParseLevels(value(), opt.levels)) {
         std::fprintf(stderr, "levelgen: bad --levels\n%s", kUsage);
         return 2;
       }
-    } else if (a == "--seed") opt.seed = std::strtoull(value().c_str(), nullptr, 10);
-    else if (a == "--calibration") opt.calibration = std::max(20, std::atoi(value().c_str()));
-    else if (a == "--measure") opt.measure = std::max(10, std::atoi(value().c_str()));
-    else if (a == "--lookahead-seeds") opt.lookahead = std::max(10, std::atoi(value().c_str()));
-    else if (a == "--root") opt.root = value();
-    else if (a == "--records") opt.records = value();
-    else if (a == "--report-only") opt.reportOnly = true;
+    } else if (a == "--seed")
+      opt.seed = std::strtoull(value().c_str(), nullptr, 10);
+    else if (a == "--calibration")
+      opt.calibration = std::max(20, std::atoi(value().c_str()));
+    else if (a == "--measure")
+      opt.measure = std::max(10, std::atoi(value().c_str()));
+    else if (a == "--lookahead-seeds")
+      opt.lookahead = std::max(10, std::atoi(value().c_str()));
+    else if (a == "--root")
+      opt.root = value();
+    else if (a == "--records")
+      opt.records = value();
+    else if (a == "--report-only")
+      opt.reportOnly = true;
     else if (a == "--help" || a == "-h") {
       std::fputs(kUsage, stdout);
       return 0;
@@ -132,8 +140,9 @@ int main(int argc, char** argv) {
     std::atomic<int> done{0}, failed{0};
     std::mutex mu;
     const auto t0 = std::chrono::steady_clock::now();
-    std::printf("levelgen: %zu levels on %d thread(s), %d calibration games, %d measured casual and greedy, %d lookahead\n",
-                opt.levels.size(), opt.threads, opt.calibration, opt.measure, opt.lookahead);
+    std::printf(
+        "levelgen: %zu levels on %d thread(s), %d calibration games, %d measured casual and greedy, %d lookahead\n",
+        opt.levels.size(), opt.threads, opt.calibration, opt.measure, opt.lookahead);
     std::fflush(stdout);
     auto worker = [&](int index) {
       levelgen::TuneOptions mine = tune;
@@ -154,18 +163,21 @@ int main(int argc, char** argv) {
         const std::string levelPath = levelDir + "/" + std::to_string(number) + ".json";
         game::WriteLevelFile(t.built.level, levelPath);
         const std::string tutorialPath = tutorialDir + "/" + std::to_string(number) + ".json";
-        if (!t.built.tutorial.empty()) WriteTutorial(tutorialPath, t.built.tutorial);
-        else std::filesystem::remove(tutorialPath);
+        if (!t.built.tutorial.empty())
+          WriteTutorial(tutorialPath, t.built.tutorial);
+        else
+          std::filesystem::remove(tutorialPath);
         const levelgen::LevelRecord& r = t.record;
         records[number] = r;
         const double eta = elapsed / done * (static_cast<double>(opt.levels.size()) - done);
-        std::printf("[%3d/%zu] level %3d %-14s %dx%d %-9s %d col, %2d moves: target %3.0f%% casual %5.1f%% greedy %5.1f%% "
-                    "lookahead %5.1f%%%s%s  (%.1f s, variant %d; %.0f s gone, ~%.0f s left)\n",
-                    done.load(), opt.levels.size(), number, r.chapter.c_str(), r.width, r.height, r.shape.c_str(),
-                    r.colours, r.moves, r.target * 100, r.casual.Rate() * 100, r.greedy.Rate() * 100,
-                    r.lookahead.Rate() * 100, r.casual.hangs + r.greedy.hangs + r.lookahead.hangs ? " HANG" : "",
-                    r.casual.violations + r.greedy.violations + r.lookahead.violations ? " VIOLATION" : "", r.seconds,
-                    r.variant, elapsed, eta);
+        std::printf(
+            "[%3d/%zu] level %3d %-14s %dx%d %-9s %d col, %2d moves: target %3.0f%% casual %5.1f%% greedy %5.1f%% "
+            "lookahead %5.1f%%%s%s  (%.1f s, variant %d; %.0f s gone, ~%.0f s left)\n",
+            done.load(), opt.levels.size(), number, r.chapter.c_str(), r.width, r.height, r.shape.c_str(), r.colours,
+            r.moves, r.target * 100, r.casual.Rate() * 100, r.greedy.Rate() * 100, r.lookahead.Rate() * 100,
+            r.casual.hangs + r.greedy.hangs + r.lookahead.hangs ? " HANG" : "",
+            r.casual.violations + r.greedy.violations + r.lookahead.violations ? " VIOLATION" : "", r.seconds,
+            r.variant, elapsed, eta);
         std::fflush(stdout);
         if (done % 20 == 0) levelgen::SaveRecords(opt.records, records);
       }
@@ -184,7 +196,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   const levelgen::ReportFigures f = levelgen::Figures(records);
-  std::printf("report: %d levels, %d hang(s), %d violation(s), lookahead lowest %.1f%%, casual within 10 points on %d\n",
-              f.levels, f.hangs, f.violations, f.lookaheadMin * 100, f.casualInBand);
+  std::printf(
+      "report: %d levels, %d hang(s), %d violation(s), lookahead lowest %.1f%%, casual within 10 points on %d\n",
+      f.levels, f.hangs, f.violations, f.lookaheadMin * 100, f.casualInBand);
   return 0;
 }

@@ -31,7 +31,8 @@ void Plot::Line(double x0, double y0, double x1, double y1, Colour c, int thickn
   const int steps = static_cast<int>(std::ceil(std::max(std::abs(x1 - x0), std::abs(y1 - y0)))) + 1;
   for (int i = 0; i <= steps; ++i) {
     const double t = static_cast<double>(i) / steps;
-    const int x = static_cast<int>(std::lround(x0 + (x1 - x0) * t)), y = static_cast<int>(std::lround(y0 + (y1 - y0) * t));
+    const int x = static_cast<int>(std::lround(x0 + (x1 - x0) * t)),
+              y = static_cast<int>(std::lround(y0 + (y1 - y0) * t));
     for (int dy = 0; dy < thickness; ++dy)
       for (int dx = 0; dx < thickness; ++dx) Set(x + dx - thickness / 2, y + dy - thickness / 2, c);
   }

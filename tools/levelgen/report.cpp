@@ -70,12 +70,27 @@ bool LoadRecords(const std::string& path, Records& out) {
 bool SaveRecords(const std::string& path, const Records& records) {
   nlohmann::json doc = nlohmann::json::array();
   for (const auto& [n, r] : records)
-    doc.push_back({{"level", n}, {"variant", r.variant}, {"chapter", r.chapter}, {"shape", r.shape},
-                   {"elements", r.elements}, {"goals", r.goals}, {"width", r.width}, {"height", r.height},
-                   {"colours", r.colours}, {"moves", r.moves}, {"star1", r.star1}, {"star2", r.star2},
-                   {"star3", r.star3}, {"target", r.target}, {"predicted", r.predicted},
-                   {"calibrationHangs", r.calibrationHangs}, {"tutorial", r.tutorial}, {"seconds", r.seconds},
-                   {"casual", ToJson(r.casual)}, {"greedy", ToJson(r.greedy)}, {"lookahead", ToJson(r.lookahead)},
+    doc.push_back({{"level", n},
+                   {"variant", r.variant},
+                   {"chapter", r.chapter},
+                   {"shape", r.shape},
+                   {"elements", r.elements},
+                   {"goals", r.goals},
+                   {"width", r.width},
+                   {"height", r.height},
+                   {"colours", r.colours},
+                   {"moves", r.moves},
+                   {"star1", r.star1},
+                   {"star2", r.star2},
+                   {"star3", r.star3},
+                   {"target", r.target},
+                   {"predicted", r.predicted},
+                   {"calibrationHangs", r.calibrationHangs},
+                   {"tutorial", r.tutorial},
+                   {"seconds", r.seconds},
+                   {"casual", ToJson(r.casual)},
+                   {"greedy", ToJson(r.greedy)},
+                   {"lookahead", ToJson(r.lookahead)},
                    {"rejected", r.rejected}});
   std::ofstream f(path, std::ios::trunc);
   f << doc.dump(1) << "\n";
@@ -99,8 +114,8 @@ namespace {
 
 void DrawChart(const std::string& pngPath, const std::string& fontPath, const Records& records) {
   const int W = 1800, H = 900, left = 70, right = 70, top = 60, mid = 560, bottom = 60;
-  const Colour bg{255, 255, 255}, ink{40, 40, 40}, grid{225, 225, 225}, designed{30, 30, 30},
-      casual{40, 110, 220}, greedy{235, 130, 30}, moves{60, 160, 90}, band{215, 228, 250}, chapterInk{150, 150, 150};
+  const Colour bg{255, 255, 255}, ink{40, 40, 40}, grid{225, 225, 225}, designed{30, 30, 30}, casual{40, 110, 220},
+      greedy{235, 130, 30}, moves{60, 160, 90}, band{215, 228, 250}, chapterInk{150, 150, 150};
   Plot p(W, H, bg);
   p.LoadFont(fontPath);
   int last = 1;
@@ -117,8 +132,10 @@ void DrawChart(const std::string& pngPath, const std::string& fontPath, const Re
 
   // The +-10 point band around the design.
   for (const auto& [n, r] : records) {
-    const int xa = static_cast<int>(X(n) - (x1 - x0) / (2.0 * last)), xb = static_cast<int>(X(n) + (x1 - x0) / (2.0 * last)) + 1;
-    p.Rect(xa, static_cast<int>(Y(std::min(1.0, r.target + 0.10))), xb, static_cast<int>(Y(std::max(0.0, r.target - 0.10))), band);
+    const int xa = static_cast<int>(X(n) - (x1 - x0) / (2.0 * last)),
+              xb = static_cast<int>(X(n) + (x1 - x0) / (2.0 * last)) + 1;
+    p.Rect(xa, static_cast<int>(Y(std::min(1.0, r.target + 0.10))), xb,
+           static_cast<int>(Y(std::max(0.0, r.target - 0.10))), band);
   }
   for (int g = 0; g <= 10; ++g) {
     p.Line(x0, Y(g / 10.0), x1, Y(g / 10.0), grid);
@@ -150,8 +167,9 @@ void DrawChart(const std::string& pngPath, const std::string& fontPath, const Re
   if (records.size() == 1)
     for (const auto& [n, r] : records) p.Dot(X(n), YM(r.moves), 3, moves);
 
-  p.Text("Win rate per level: designed for the casual player (line, with the +-10 point band) and measured over the seeds",
-         x0, 22, 20, ink, -1);
+  p.Text(
+      "Win rate per level: designed for the casual player (line, with the +-10 point band) and measured over the seeds",
+      x0, 22, 20, ink, -1);
   p.Text("Moves budget", x0, movesTop - 22, 20, ink, -1);
   const double lx = x1 - 560;
   p.Line(lx, 48, lx + 30, 48, designed, 2);
@@ -171,9 +189,12 @@ bool WriteReport(const std::string& mdPath, const std::string& pngPath, const st
   const ReportFigures f = Figures(records);
   std::ostringstream md;
   md << "# The levels\n\n";
-  md << "The " << f.levels << " level files in `assets/levels` and the tutorial files in `assets/tutorials` are made by\n"
+  md << "The " << f.levels
+     << " level files in `assets/levels` and the tutorial files in `assets/tutorials` are made by\n"
         "`tools/levelgen` and are not edited by hand. Regenerate them (same bytes whatever the thread count) with\n\n"
-        "    " << command << "\n\n"
+        "    "
+     << command
+     << "\n\n"
         "The tool prints each level as it is tuned. `--levels 21-40` remakes a part, `--report-only` redraws this\n"
         "page and the chart from the records (kept outside the sources, `build/levelgen-records.json` by default).\n\n";
   md << "## How a level is made\n\n"
@@ -187,11 +208,13 @@ bool WriteReport(const std::string& mdPath, const std::string& pngPath, const st
         "- Every level passes the shipped checks (`fruitweave --check-levels`): a move on the start board without a\n"
         "  reshuffle, every collectible able to come down, every goal one the board can give.\n"
         "- The budget: the casual player (`fruitweave-bot --policy casual`, described in\n"
-        "  `src/game/level/BotPolicyCasual.h`) plays the level with an open budget on calibration seeds; the budget is\n"
+        "  `src/game/level/BotPolicyCasual.h`) plays the level with an open budget on calibration seeds; the budget "
+        "is\n"
         "  the number of moves at which its share of wins comes nearest the designed win rate, never under what the\n"
         "  greedy bot needs in 8 games of 10. The level is then measured at that budget on other seeds by the casual,\n"
         "  greedy and lookahead bots, board invariants checked after every move, and a level whose casual rate misses\n"
-        "  the design by more than 10 points is made again from a new variant (the best one is kept). The strong bots'\n"
+        "  the design by more than 10 points is made again from a new variant (the best one is kept). The strong "
+        "bots'\n"
         "  results are reported, not used to pick: their seed count never changes the files.\n"
         "- The designed curve: 97 % on the first levels, easing to 55 % by level 600, in waves of ten with a hard\n"
         "  level on every tenth (20 points under the wave) and a breather after it; never under 30 %.\n"
@@ -206,16 +229,18 @@ bool WriteReport(const std::string& mdPath, const std::string& pngPath, const st
     laMax = std::max(laMax, r.lookahead.games);
     cMin = std::min(cMin, std::min(r.casual.games, r.greedy.games));
   }
-  md << "- " << f.levels << " levels, " << games << " measured games at the budget: at least " << cMin
-     << " casual and " << cMin << " greedy games a level, " << laMin << " to " << laMax << " lookahead games a level.\n";
+  md << "- " << f.levels << " levels, " << games << " measured games at the budget: at least " << cMin << " casual and "
+     << cMin << " greedy games a level, " << laMin << " to " << laMax << " lookahead games a level.\n";
   md << "- Hangs: " << f.hangs << "; invariant violations: " << f.violations
      << " (games of the bots with every board invariant checked after each move).\n";
-  md << "- Lookahead win rate: lowest " << Pct(f.lookaheadMin) << " %; levels under 95 %: " << f.lookaheadUnder95 << ".\n";
+  md << "- Lookahead win rate: lowest " << Pct(f.lookaheadMin) << " %; levels under 95 %: " << f.lookaheadUnder95
+     << ".\n";
   md << "- Casual win rate within 10 points of the design on " << f.casualInBand << " of " << f.levels << " levels ("
      << Pct(f.levels ? static_cast<double>(f.casualInBand) / f.levels : 0) << " %).\n\n";
   md << "![Designed and measured win rates and the moves budget per level](difficulty.png)\n\n";
   md << "## Chapters\n\n";
-  md << "| Chapter | Levels | Brings in | Tutorial | Budgets | Designed casual | Measured casual | Greedy | Lookahead, lowest |\n";
+  md << "| Chapter | Levels | Brings in | Tutorial | Budgets | Designed casual | Measured casual | Greedy | Lookahead, "
+        "lowest |\n";
   md << "|---|---|---|---|---|---|---|---|---|\n";
   int idx = 1;
   for (const Chapter& c : Chapters()) {
@@ -236,8 +261,9 @@ bool WriteReport(const std::string& mdPath, const std::string& pngPath, const st
     if (n == 0) continue;
     md << "| " << idx++ << ". " << c.title << " | " << c.first << "-" << c.first + c.count - 1 << " | "
        << ElementName(c.element) << " | "
-       << (records.count(c.first) && records.at(c.first).tutorial ? std::to_string(c.first) : std::string("-")) << " | " << minMoves << "-" << maxMoves << " | " << Pct(t / n)
-       << " % | " << Pct(cas / n) << " % | " << Pct(gr / n) << " % | " << Pct(la) << " % |\n";
+       << (records.count(c.first) && records.at(c.first).tutorial ? std::to_string(c.first) : std::string("-")) << " | "
+       << minMoves << "-" << maxMoves << " | " << Pct(t / n) << " % | " << Pct(cas / n) << " % | " << Pct(gr / n)
+       << " % | " << Pct(la) << " % |\n";
   }
   md << "\n## Every level\n\n";
   md << "Win rates in per cent over the measured seeds; `target` is the designed casual rate.\n\n";
@@ -246,8 +272,8 @@ bool WriteReport(const std::string& mdPath, const std::string& pngPath, const st
   for (const auto& [n, r] : records) {
     md << "| " << n << (r.tutorial ? " (tutorial)" : "") << " | " << r.chapter << " | " << r.width << "x" << r.height
        << " " << r.shape << ", " << r.colours << " colours | " << r.elements << " | " << r.goals << " | " << r.moves
-       << " | " << r.star1 << "/" << r.star2 << "/" << r.star3 << " | " << Pct(r.target) << " | " << Pct(r.casual.Rate())
-       << " | " << Pct(r.greedy.Rate()) << " | " << Pct(r.lookahead.Rate()) << " |\n";
+       << " | " << r.star1 << "/" << r.star2 << "/" << r.star3 << " | " << Pct(r.target) << " | "
+       << Pct(r.casual.Rate()) << " | " << Pct(r.greedy.Rate()) << " | " << Pct(r.lookahead.Rate()) << " |\n";
   }
   std::ofstream out(mdPath, std::ios::trunc);
   out << md.str();

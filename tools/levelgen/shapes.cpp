@@ -22,22 +22,24 @@ const std::vector<std::pair<std::string, Mask>>& Catalogue() {
       // A V: the rows narrow towards the bottom, the top two full.
       {"funnel", [](int x, int y, int w, int) { return y >= 2 && Side(x, w) < (y - 1) / 2; }},
       // Narrow in the middle rows, wide at top and bottom.
-      {"hourglass", [](int x, int y, int w, int h) {
+      {"hourglass",
+       [](int x, int y, int w, int h) {
          const int mid = std::abs(2 * y - (h - 1));
          return mid <= 2 && Side(x, w) == 0;
        }},
       // A wall of holes down the middle splits the board in two islands.
-      {"islands", [](int x, int y, int w, int h) { return FromMiddle(x, w) <= (w % 2 ? 0 : 1) && y >= 1 && y < h - 1; }},
+      {"islands",
+       [](int x, int y, int w, int h) { return FromMiddle(x, w) <= (w % 2 ? 0 : 1) && y >= 1 && y < h - 1; }},
       // Short hole pillars in the second column from each side.
       {"pillars", [](int x, int y, int w, int h) { return Side(x, w) == 1 && y >= h / 3 && y < h - h / 3; }},
       // A square hole in the middle: a ring.
-      {"ring", [](int x, int y, int w, int h) {
-         return FromMiddle(x, w) <= 1 + (w % 2 ? 1 : 0) && std::abs(2 * y - (h - 1)) <= 2;
-       }},
+      {"ring", [](int x, int y, int w,
+                  int h) { return FromMiddle(x, w) <= 1 + (w % 2 ? 1 : 0) && std::abs(2 * y - (h - 1)) <= 2; }},
       // An arch: an opening at the bottom middle.
       {"arch", [](int x, int y, int w, int h) { return FromMiddle(x, w) <= 1 + (w % 2 ? 1 : 0) && y >= h - 2; }},
       // A heart: a notch at the top middle, the bottom cut to a point.
-      {"heart", [](int x, int y, int w, int h) {
+      {"heart",
+       [](int x, int y, int w, int h) {
          if (y == 0 && FromMiddle(x, w) <= 1) return true;
          return Side(x, w) < y - (h - 1 - (w - 1) / 2) + 1 && y > h - 1 - (w - 1) / 2;
        }},
@@ -50,11 +52,11 @@ const std::vector<std::pair<std::string, Mask>>& Catalogue() {
       // Teeth: every other row misses its outermost cells.
       {"teeth", [](int x, int y, int w, int) { return Side(x, w) == 0 && y % 2 == 1; }},
       // Four windows, one in each quarter.
-      {"windows", [](int x, int y, int w, int h) {
-         return Side(x, w) == 2 - (w < 8 ? 1 : 0) && (y == h / 3 - 1 || y == h - h / 3);
-       }},
+      {"windows", [](int x, int y, int w,
+                     int h) { return Side(x, w) == 2 - (w < 8 ? 1 : 0) && (y == h / 3 - 1 || y == h - h / 3); }},
       // A cross of holes: the middle row and column open, save the edges.
-      {"gates", [](int x, int y, int w, int h) {
+      {"gates",
+       [](int x, int y, int w, int h) {
          return (FromMiddle(x, w) <= (w % 2 ? 0 : 1) && (y == 2 || y == h - 3)) && Side(x, w) > 0;
        }},
   };

@@ -88,12 +88,24 @@ std::string GoalsText(const game::LevelData& l) {
     const game::LevelGoalData& g = l.Goals[i];
     out << (i ? ", " : "") << g.Amount << " ";
     switch (g.Type) {
-      case game::GoalType::CollectTiles: out << "fruit " << game::ToInt(g.ColorTileType) + 1; break;
-      case game::GoalType::CollectRandomTiles: out << "fruit"; break;
-      case game::GoalType::CollectSlots: out << game::ToString(g.SlotType); break;
-      case game::GoalType::CollectBlockers: out << game::ToString(g.BlockerType); break;
-      case game::GoalType::CollectCollectibles: out << game::ToString(g.CollectibleType); break;
-      case game::GoalType::CollectScores: out << "points"; break;
+      case game::GoalType::CollectTiles:
+        out << "fruit " << game::ToInt(g.ColorTileType) + 1;
+        break;
+      case game::GoalType::CollectRandomTiles:
+        out << "fruit";
+        break;
+      case game::GoalType::CollectSlots:
+        out << game::ToString(g.SlotType);
+        break;
+      case game::GoalType::CollectBlockers:
+        out << game::ToString(g.BlockerType);
+        break;
+      case game::GoalType::CollectCollectibles:
+        out << game::ToString(g.CollectibleType);
+        break;
+      case game::GoalType::CollectScores:
+        out << "points";
+        break;
     }
   }
   return out.str();
@@ -134,10 +146,10 @@ TunedLevel TuneLevel(int number, const TuneOptions& opt) {
     rec.number = number;
     rec.variant = variant;
     rec.target = target;
-    const std::vector<int> casual = Needs(level, number, built.tutorial, "casual", kCalibrationSeedBase, opt.calibrationSeeds,
-                                          rec.calibrationHangs);
-    const std::vector<int> greedy = Needs(level, number, built.tutorial, "greedy", kFloorSeedBase, opt.floorSeeds,
-                                          rec.calibrationHangs);
+    const std::vector<int> casual = Needs(level, number, built.tutorial, "casual", kCalibrationSeedBase,
+                                          opt.calibrationSeeds, rec.calibrationHangs);
+    const std::vector<int> greedy =
+        Needs(level, number, built.tutorial, "greedy", kFloorSeedBase, opt.floorSeeds, rec.calibrationHangs);
     if (RateAt(casual, kOpenBudget) < target || RateAt(greedy, kOpenBudget) < 0.99) {
       rejected.push_back(tag + "too hard even with " + std::to_string(kOpenBudget) + " moves");
       continue;
@@ -188,8 +200,9 @@ TunedLevel TuneLevel(int number, const TuneOptions& opt) {
       }
     }
     if (measured && miss <= kBand) break;
-    rejected.push_back(tag + "measured casual " + std::to_string(static_cast<int>(std::lround(rec.casual.Rate() * 100))) +
-                       " % against " + std::to_string(static_cast<int>(std::lround(target * 100))) + " %");
+    rejected.push_back(tag + "measured casual " +
+                       std::to_string(static_cast<int>(std::lround(rec.casual.Rate() * 100))) + " % against " +
+                       std::to_string(static_cast<int>(std::lround(target * 100))) + " %");
   }
   if (!best.ok) {
     best.record.number = number;

@@ -235,8 +235,7 @@ Buffer Stone(int rate) {
   crunch.Q = 0.8;
   AddNoise(b, rate, 0, crunch);
   Rng rng(102);
-  for (int i = 0; i < 5; ++i)
-    AddNoise(b, rate, rng.Range(0.01, 0.12), Tick(rng.Range(1500, 3500), 0.01, 0.2, 103 + i));
+  for (int i = 0; i < 5; ++i) AddNoise(b, rate, rng.Range(0.01, 0.12), Tick(rng.Range(1500, 3500), 0.01, 0.2, 103 + i));
   return b;
 }
 
@@ -455,19 +454,39 @@ std::vector<Sound> AllSounds() {
   constexpr int kEffectRate = 44100, kLoopRate = 22050;
   // Interface sounds sit under the game's own, the big moments above.
   const std::pair<const char*, double> effects[] = {
-      {"Button", -15}, {"PopupOpen", -15}, {"PopupClose", -15}, {"PopupCloseButton", -15},
-      {"BuyCoinsButton", -13}, {"TileMatch", -12}, {"TileFalling", -16}, {"Booster", -11},
-      {"Ice", -12}, {"Jelly", -13}, {"Stone", -12}, {"Wood", -12},
-      {"Collectable", -12}, {"GoalColect", -14}, {"GoalComplete", -12}, {"StarProgressBar", -12},
-      {"CrushUse", -11}, {"BombUse", -10}, {"BombColorUse", -11}, {"SwapUse", -12},
-      {"PowerUpButton", -14}, {"AwardBoosterPop", -12}, {"Win", -11}, {"Lose", -14},
-      {"OutOfMovesPopup", -13}, {"LevelGoalsPopup", -13},
+      {"Button", -15},
+      {"PopupOpen", -15},
+      {"PopupClose", -15},
+      {"PopupCloseButton", -15},
+      {"BuyCoinsButton", -13},
+      {"TileMatch", -12},
+      {"TileFalling", -16},
+      {"Booster", -11},
+      {"Ice", -12},
+      {"Jelly", -13},
+      {"Stone", -12},
+      {"Wood", -12},
+      {"Collectable", -12},
+      {"GoalColect", -14},
+      {"GoalComplete", -12},
+      {"StarProgressBar", -12},
+      {"CrushUse", -11},
+      {"BombUse", -10},
+      {"BombColorUse", -11},
+      {"SwapUse", -12},
+      {"PowerUpButton", -14},
+      {"AwardBoosterPop", -12},
+      {"Win", -11},
+      {"Lose", -14},
+      {"OutOfMovesPopup", -13},
+      {"LevelGoalsPopup", -13},
   };
   std::vector<Sound> all;
   for (auto [name, loudness] : effects)
     all.push_back({name, kEffectRate, false, loudness, [name = std::string(name)](int r) { return Effect(name, r); }});
   for (int n = 1; n <= kSelectSteps; ++n)
-    all.push_back({"FruitSelect_" + std::to_string(n), kEffectRate, false, -13, [n](int r) { return FruitSelect(r, n); }});
+    all.push_back(
+        {"FruitSelect_" + std::to_string(n), kEffectRate, false, -13, [n](int r) { return FruitSelect(r, n); }});
   all.push_back({"Rain", kLoopRate, true, 0, Rain});
   all.push_back({"MenuBGM", kLoopRate, true, 0, MenuBgm});
   all.push_back({"GameBGM", kLoopRate, true, 0, GameBgm});

@@ -32,8 +32,8 @@ bool WriteOggVorbis(const std::string& file, int sampleRate, const std::vector<f
   ogg_stream_init(&os, 1);  // a fixed serial number: the same bytes on every run
   bool ok = true;
   auto write = [&](const ogg_page& pg) {
-    ok = ok && std::fwrite(pg.header, 1, static_cast<size_t>(pg.header_len), out.get()) ==
-                   static_cast<size_t>(pg.header_len);
+    ok = ok &&
+         std::fwrite(pg.header, 1, static_cast<size_t>(pg.header_len), out.get()) == static_cast<size_t>(pg.header_len);
     ok = ok && std::fwrite(pg.body, 1, static_cast<size_t>(pg.body_len), out.get()) == static_cast<size_t>(pg.body_len);
   };
   ogg_packet header, comments, codebooks;

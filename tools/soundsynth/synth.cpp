@@ -204,8 +204,7 @@ void FinishEffect(Buffer& b, int rate, double loudnessDb) {
   size_t in = std::min(b.size() / 4, static_cast<size_t>(0.0015 * rate));
   size_t out = std::min(b.size() / 4, static_cast<size_t>(0.012 * rate));
   for (size_t i = 0; i < in; ++i) b[i] *= static_cast<float>(0.5 - 0.5 * std::cos(kPi * i / in));
-  for (size_t i = 0; i < out; ++i)
-    b[b.size() - 1 - i] *= static_cast<float>(0.5 - 0.5 * std::cos(kPi * i / out));
+  for (size_t i = 0; i < out; ++i) b[b.size() - 1 - i] *= static_cast<float>(0.5 - 0.5 * std::cos(kPi * i / out));
   double peak = Peak(b), rms = LoudestRms(b, rate);
   if (peak <= 0) return;
   double gain = std::min(kEffectPeak / peak, std::pow(10.0, (loudnessDb + kEffectTrimDb) / 20) / rms);

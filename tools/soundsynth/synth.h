@@ -16,7 +16,7 @@ double NoteHz(double midi);  // 69 = A4 = 440 Hz
 class Rng {
  public:
   explicit Rng(uint64_t seed) : state_(seed * 0x9E3779B97F4A7C15ull + 1) {}
-  double Uniform();                      // [0, 1)
+  double Uniform();  // [0, 1)
   double Signed() { return 2 * Uniform() - 1; }
   double Range(double lo, double hi) { return lo + (hi - lo) * Uniform(); }
 
@@ -28,10 +28,10 @@ class Rng {
 // end so the note never stops on a step.
 struct Voice {
   double Hz = 440;
-  double EndHz = 0;      // > 0: exponential glide towards it
-  double Glide = 0.05;   // glide time constant, seconds
+  double EndHz = 0;     // > 0: exponential glide towards it
+  double Glide = 0.05;  // glide time constant, seconds
   double Attack = 0.004;
-  double Decay = 0.2;    // amplitude time constant, seconds (0: sustain)
+  double Decay = 0.2;  // amplitude time constant, seconds (0: sustain)
   double Length = 0.3;
   double Release = 0.02;
   double Amp = 0.5;

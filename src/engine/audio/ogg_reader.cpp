@@ -103,7 +103,8 @@ bool QuickProbe(const std::string& file, WavInfo& info) {
   std::string tail(static_cast<size_t>(size - from), '\0');
   in.seekg(from);
   if (!in.read(tail.data(), static_cast<std::streamsize>(tail.size()))) return false;
-  for (size_t at = tail.rfind("OggS"); at != std::string::npos; at = at ? tail.rfind("OggS", at - 1) : std::string::npos) {
+  for (size_t at = tail.rfind("OggS"); at != std::string::npos;
+       at = at ? tail.rfind("OggS", at - 1) : std::string::npos) {
     if (at + 14 > tail.size()) continue;
     int64_t granule = 0;
     std::memcpy(&granule, &tail[at + 6], sizeof granule);
@@ -129,8 +130,8 @@ bool ReadOgg(const std::string& file, Wav& out, std::string& error) {
   const int got = stb_vorbis_get_samples_float_interleaved(v.get(), out.Info.Channels, out.Samples.data(),
                                                            static_cast<int>(out.Samples.size()));
   if (got < 0 || static_cast<size_t>(got) < out.Info.Frames) {
-    error = file + ": Ogg Vorbis stream ends after " + std::to_string(got) + " of " +
-            std::to_string(out.Info.Frames) + " samples";
+    error = file + ": Ogg Vorbis stream ends after " + std::to_string(got) + " of " + std::to_string(out.Info.Frames) +
+            " samples";
     return false;
   }
   return true;

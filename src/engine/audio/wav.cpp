@@ -15,8 +15,7 @@ uint32_t U32(const unsigned char* p) { return p[0] | (p[1] << 8) | (p[2] << 16) 
 uint16_t U16(const unsigned char* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
 
 // Walks the chunks up to "data"; leaves `in` at the first sample.
-bool ParseHeader(std::ifstream& in, const std::string& file, WavInfo& info, uint32_t& dataBytes,
-                 std::string& error) {
+bool ParseHeader(std::ifstream& in, const std::string& file, WavInfo& info, uint32_t& dataBytes, std::string& error) {
   auto fail = [&](const std::string& why) {
     error = file + ": " + why;
     return false;
@@ -24,8 +23,7 @@ bool ParseHeader(std::ifstream& in, const std::string& file, WavInfo& info, uint
   if (!in) return fail("cannot open");
   unsigned char riff[12];
   if (!in.read(reinterpret_cast<char*>(riff), 12)) return fail("shorter than a RIFF header");
-  if (std::memcmp(riff, "RIFF", 4) != 0 || std::memcmp(riff + 8, "WAVE", 4) != 0)
-    return fail("not a RIFF/WAVE file");
+  if (std::memcmp(riff, "RIFF", 4) != 0 || std::memcmp(riff + 8, "WAVE", 4) != 0) return fail("not a RIFF/WAVE file");
   bool haveFmt = false;
   while (true) {
     unsigned char head[8];

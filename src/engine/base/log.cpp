@@ -11,9 +11,12 @@ std::deque<Line> g_tail;
 bool g_echoInfo = false;
 const char* Prefix(Level l) {
   switch (l) {
-    case Level::Info: return "info";
-    case Level::Warning: return "warning";
-    default: return "error";
+    case Level::Info:
+      return "info";
+    case Level::Warning:
+      return "warning";
+    default:
+      return "error";
   }
 }
 }  // namespace

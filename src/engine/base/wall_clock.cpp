@@ -4,9 +4,7 @@
 
 namespace fw {
 
-int64_t WallClock::EpochDayOf(double localSeconds) {
-  return static_cast<int64_t>(std::floor(localSeconds / 86400.0));
-}
+int64_t WallClock::EpochDayOf(double localSeconds) { return static_cast<int64_t>(std::floor(localSeconds / 86400.0)); }
 
 int WallClock::DayOfYearOf(int64_t epochDay) {
   // Civil-from-days (proleptic Gregorian), then the day within that year.

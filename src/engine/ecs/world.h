@@ -41,9 +41,7 @@ class World {
     return e;
   }
   void Destroy(Entity e);
-  bool Exists(Entity e) const {
-    return !e.IsNull() && e.Index < versions_.size() && versions_[e.Index] == e.Version;
-  }
+  bool Exists(Entity e) const { return !e.IsNull() && e.Index < versions_.size() && versions_[e.Index] == e.Version; }
   void Clear();  // destroys every entity
   size_t Count() const { return alive_; }
 

@@ -21,10 +21,10 @@ struct HttpRequest {
 };
 
 struct HttpResponse {
-  bool ok = false;      // transfer finished with a 2xx status
-  long status = 0;      // 0 when no answer came
+  bool ok = false;  // transfer finished with a 2xx status
+  long status = 0;  // 0 when no answer came
   std::string body;
-  std::string error;    // why it failed, for the log
+  std::string error;  // why it failed, for the log
 };
 
 class HttpClient {

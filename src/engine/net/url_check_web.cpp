@@ -9,7 +9,7 @@ namespace {
 EM_JS(int, PageParsesHttps, (const char* text), {
   try {
     var u = new URL(UTF8ToString(text));
-    return u.protocol === 'https:' && u.hostname.length > 0 ? 1 : 0;
+    return u.protocol == = 'https:' && u.hostname.length > 0 ? 1 : 0;
   } catch (e) {
     return 0;
   }

@@ -39,8 +39,8 @@ std::optional<AtlasSprite> ParseSprite(const std::string& name, const json& s, c
     if (!ReadInt(s, key, *dst)) return fail(std::string(".") + key, "is missing or not a whole number >= 0");
   if (sp.w == 0 || sp.h == 0) return fail(sp.w == 0 ? ".w" : ".h", "is zero");
   if (sp.x + sp.w > atlas.width || sp.y + sp.h > atlas.height)
-    return fail("", "lies outside the page (size " + std::to_string(atlas.width) + "x" +
-                        std::to_string(atlas.height) + ")");
+    return fail(
+        "", "lies outside the page (size " + std::to_string(atlas.width) + "x" + std::to_string(atlas.height) + ")");
   if (auto it = s.find("pivot"); it != s.end()) {
     if (!ReadPair(*it, sp.pivot.x, sp.pivot.y)) return fail(".pivot", "is not an array of two numbers");
   }

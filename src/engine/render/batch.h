@@ -10,9 +10,9 @@
 namespace fw::render {
 
 struct Vertex {
-  float x, y;          // pixels
+  float x, y;  // pixels
   float u, v;
-  float lx, ly;        // local pixels
+  float lx, ly;  // local pixels
   uint8_t color[4];
   uint8_t color2[4];
   float shape[4];

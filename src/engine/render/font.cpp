@@ -30,9 +30,9 @@ struct Font::Info {
 };
 
 namespace {
-constexpr int kPadding = 5;                          // bake pixels of distance field around a glyph
+constexpr int kPadding = 5;  // bake pixels of distance field around a glyph
 constexpr unsigned char kOnEdge = 128;
-constexpr float kDistScale = 128.f / kPadding;       // page value per bake pixel
+constexpr float kDistScale = 128.f / kPadding;  // page value per bake pixel
 constexpr uint32_t kFallback = '?';
 
 // Printable ASCII, Latin-1 and the typographic marks interface texts use.
@@ -40,8 +40,7 @@ std::vector<uint32_t> Charset() {
   std::vector<uint32_t> cps;
   for (uint32_t c = 32; c < 127; ++c) cps.push_back(c);
   for (uint32_t c = 160; c < 256; ++c) cps.push_back(c);
-  for (uint32_t c : {0x2013u, 0x2014u, 0x2018u, 0x2019u, 0x201Cu, 0x201Du, 0x2022u, 0x2026u, 0x20ACu})
-    cps.push_back(c);
+  for (uint32_t c : {0x2013u, 0x2014u, 0x2018u, 0x2019u, 0x201Cu, 0x201Du, 0x2022u, 0x2026u, 0x20ACu}) cps.push_back(c);
   return cps;
 }
 
@@ -378,8 +377,8 @@ void Font::Layout(std::string_view text, float size, Align align, std::vector<Gl
       const Glyph* g = Find(NextCodepoint(line, i));
       if (prev >= 0) pen += Kern(prev, g->index) * k;
       if (g->x1 > g->x0)
-        out.push_back({pen + g->x0 * k, baseline + g->y0 * k, pen + g->x1 * k, baseline + g->y1 * k, g->u0, g->v0,
-                       g->u1, g->v1});
+        out.push_back(
+            {pen + g->x0 * k, baseline + g->y0 * k, pen + g->x1 * k, baseline + g->y1 * k, g->u0, g->v0, g->u1, g->v1});
       pen += g->advance * k;
       prev = g->index;
     }

@@ -26,8 +26,8 @@ class Font {
   // `bakePixelSize` is the glyph height on the page; `bakePage` false keeps
   // metrics only. Returns null and logs an error naming the file on failure.
   static std::unique_ptr<Font> Load(const std::string& ttfPath, float bakePixelSize = 48, bool bakePage = true);
-  static std::unique_ptr<Font> FromMemory(std::vector<uint8_t> ttf, const std::string& name,
-                                          float bakePixelSize = 48, bool bakePage = true);
+  static std::unique_ptr<Font> FromMemory(std::vector<uint8_t> ttf, const std::string& name, float bakePixelSize = 48,
+                                          bool bakePage = true);
   // A font written by SaveBaked. `withPage` false skips the page.
   static std::unique_ptr<Font> LoadBaked(const std::string& path, bool withPage = true);
   static std::unique_ptr<Font> FromBaked(const std::vector<uint8_t>& bytes, const std::string& name,
@@ -64,7 +64,7 @@ class Font {
     float advance;         // at bake size
     float x0, y0, x1, y1;  // box relative to the pen on the baseline, at bake size
     float u0, v0, u1, v1;
-    int index;             // font glyph index, for kerning
+    int index;  // font glyph index, for kerning
   };
   Font() = default;
   bool Init(bool bakePage);
@@ -78,7 +78,7 @@ class Font {
   struct Info;
   std::unique_ptr<Info> info_;
   float bakeSize_ = 48;
-  float bakeScale_ = 1;  // font units -> bake pixels
+  float bakeScale_ = 1;                           // font units -> bake pixels
   float ascent_ = 0, descent_ = 0, lineGap_ = 0;  // bake pixels
   std::unordered_map<uint32_t, Glyph> glyphs_;
   std::unordered_map<uint64_t, float> kerning_;  // baked fonts: glyph index pair -> bake pixels

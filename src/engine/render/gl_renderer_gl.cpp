@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <vector>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "engine/base/log.h"
 #include "engine/render/batch.h"
@@ -100,7 +100,8 @@ class GlRenderer final : public Renderer {
     glUniform1i(glGetUniformLocation(program_, "u_tex"), 0);
     // The first program draws every kind; it stays for radial fills.
     programs_[static_cast<int>(QuadKind::RadialSprite)] = program_;
-    programs_[static_cast<int>(QuadKind::Sprite)] = Link(shader::kSpriteVertex, shader::kSpriteFragment, shader::kHeader);
+    programs_[static_cast<int>(QuadKind::Sprite)] =
+        Link(shader::kSpriteVertex, shader::kSpriteFragment, shader::kHeader);
     programs_[static_cast<int>(QuadKind::Text)] = Link(shader::kTextVertex, shader::kTextFragment, shader::kHeader);
     programs_[static_cast<int>(QuadKind::Shape)] = Link(shader::kShapeVertex, shader::kShapeFragment, shader::kHeader);
     for (int k = 0; k < static_cast<int>(QuadKind::Count); ++k) {
@@ -224,8 +225,7 @@ class GlRenderer final : public Renderer {
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     // A new store each frame: the driver hands the old one back once drawn
     // (refilling one store in place made a software driver keep copies).
-    glBufferData(GL_ARRAY_BUFFER, batches_.vertices.size() * sizeof(Vertex), batches_.vertices.data(),
-                 GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, batches_.vertices.size() * sizeof(Vertex), batches_.vertices.data(), GL_STREAM_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
     bool stencilOn = false;
     GLuint current = 0;

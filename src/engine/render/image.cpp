@@ -55,9 +55,8 @@ bool ReadImageSize(const std::string& path, int& width, int& height) {
 
 bool DecodeImage(const uint8_t* data, size_t size, Image& out, const std::string& nameForErrors) {
   int w = 0, h = 0, n = 0;
-  unsigned char* pixels = size > 0 && size < (1u << 31)
-                              ? stbi_load_from_memory(data, static_cast<int>(size), &w, &h, &n, 4)
-                              : nullptr;
+  unsigned char* pixels =
+      size > 0 && size < (1u << 31) ? stbi_load_from_memory(data, static_cast<int>(size), &w, &h, &n, 4) : nullptr;
   if (!pixels) {
     log::Error("Cannot decode image " + nameForErrors + ": " +
                (stbi_failure_reason() ? stbi_failure_reason() : "empty data"));
@@ -66,8 +65,7 @@ bool DecodeImage(const uint8_t* data, size_t size, Image& out, const std::string
   return Take(pixels, w, h, out);
 }
 
-bool DecodeUntrustedImage(const uint8_t* data, size_t size, int maxSide, Image& out,
-                          const std::string& nameForErrors) {
+bool DecodeUntrustedImage(const uint8_t* data, size_t size, int maxSide, Image& out, const std::string& nameForErrors) {
   static const uint8_t png[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
   static const uint8_t jpeg[] = {0xff, 0xd8, 0xff};
   bool isPng = size >= sizeof png && std::equal(png, png + sizeof png, data);
@@ -122,7 +120,8 @@ void FlipRows(Image& image) {
 
 std::vector<uint8_t> Deflate(const std::vector<uint8_t>& data) {
   int len = 0;
-  unsigned char* z = stbi_zlib_compress(const_cast<unsigned char*>(data.data()), static_cast<int>(data.size()), &len, 9);
+  unsigned char* z =
+      stbi_zlib_compress(const_cast<unsigned char*>(data.data()), static_cast<int>(data.size()), &len, 9);
   std::vector<uint8_t> out(z, z + (z ? len : 0));
   STBIW_FREE(z);
   return out;

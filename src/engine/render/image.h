@@ -26,8 +26,7 @@ bool DecodeImage(const uint8_t* data, size_t size, Image& out, const std::string
 // Outside pictures: only PNG or JPEG (by their signatures) of at most
 // maxSide x maxSide pixels are decoded; anything else is refused, logged
 // with `nameForErrors`, before any pixel memory is taken.
-bool DecodeUntrustedImage(const uint8_t* data, size_t size, int maxSide, Image& out,
-                          const std::string& nameForErrors);
+bool DecodeUntrustedImage(const uint8_t* data, size_t size, int maxSide, Image& out, const std::string& nameForErrors);
 // Writes a PNG; logs an error naming the file on failure.
 bool SavePng(const std::string& path, const Image& image);
 

@@ -19,8 +19,8 @@ namespace fw::render {
 struct DecodedPage {
   std::string name;  // for errors: the file it came from
   Atlas atlas;
-  Image page;        // premultiplied; empty when decoded without pixels
-  bool ok = false;   // false: the reason is logged
+  Image page;       // premultiplied; empty when decoded without pixels
+  bool ok = false;  // false: the reason is logged
 };
 
 // An atlas JSON and its page (same path, ".png"). `withPixels` false reads

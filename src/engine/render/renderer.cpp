@@ -190,8 +190,15 @@ bool Renderer::AddPage(const Atlas& atlas, const Image* page, const std::string&
   if (page) CreateTexture(texture, *page);
   float w = static_cast<float>(atlas.width), h = static_cast<float>(atlas.height);
   for (const AtlasSprite& s : atlas.sprites) {
-    SpriteEntry e{texture, s.x / w, s.y / h, (s.x + s.w) / w, (s.y + s.h) / h, static_cast<float>(s.w),
-                  static_cast<float>(s.h), atlas.scale, s.pivot};
+    SpriteEntry e{texture,
+                  s.x / w,
+                  s.y / h,
+                  (s.x + s.w) / w,
+                  (s.y + s.h) / h,
+                  static_cast<float>(s.w),
+                  static_cast<float>(s.h),
+                  atlas.scale,
+                  s.pivot};
     auto it = spriteIndex_.find(s.name);
     if (it != spriteIndex_.end()) {
       log::Warning(name + ": sprite '" + s.name + "' replaces one loaded earlier");
@@ -247,8 +254,8 @@ Vec2 Renderer::SpritePixelSize(SpriteId id) const {
 }
 
 FontId Renderer::LoadFont(const std::string& path, float bakePixelSize) {
-  auto font = path.ends_with(".ttf") ? Font::Load(path, bakePixelSize, WantsPages())
-                                     : Font::LoadBaked(path, WantsPages());
+  auto font =
+      path.ends_with(".ttf") ? Font::Load(path, bakePixelSize, WantsPages()) : Font::LoadBaked(path, WantsPages());
   if (!font) return kNoFont;
   int texture = -1;
   if (!font->AlphaPage().empty()) {
@@ -293,8 +300,8 @@ void Renderer::SetClipPolygon(const std::vector<Vec2>& worldOutline) {
   for (Vec2 p : worldOutline) clipPixels_.push_back(camera_.WorldToScreen(p));
 }
 
-void Renderer::DrawSprite(std::string_view name, Vec3 pos, Vec2 size, float rotationDeg, Color tint,
-                          int sortingOrder, const SpriteOptions& options) {
+void Renderer::DrawSprite(std::string_view name, Vec3 pos, Vec2 size, float rotationDeg, Color tint, int sortingOrder,
+                          const SpriteOptions& options) {
   SpriteId id = FindSprite(name);
   if (!id.Valid()) {
     if (warnedSprites_.emplace(std::string(name), true).second)
@@ -349,8 +356,8 @@ void Renderer::DrawSprite(SpriteId id, Vec3 pos, Vec2 size, float rotationDeg, C
   Record(DrawKind::Sprite, first, sortingOrder, id);
 }
 
-void Renderer::DrawSpriteSliced(SpriteId id, Vec2 center, Vec2 size, const Insets& insets, Color tint,
-                                int sortingOrder, float insetScale) {
+void Renderer::DrawSpriteSliced(SpriteId id, Vec2 center, Vec2 size, const Insets& insets, Color tint, int sortingOrder,
+                                float insetScale) {
   if (!Accept(DrawKind::Sprite)) return;
   if (!id.Valid() || id.index >= static_cast<int>(sprites_.size())) {
     if (warnedSprites_.emplace("#" + std::to_string(id.index), true).second)
@@ -446,8 +453,8 @@ void Renderer::DrawRoundedRect(Vec2 center, Vec2 size, float cornerRadius, Color
   float k = UnitScale();
   Vec2 ex, ey;
   Axes(rotationDeg, ex, ey);
-  PushShape(ToPixels(center), ex, {std::fabs(size.x) * 0.5f * k, std::fabs(size.y) * 0.5f * k}, cornerRadius * k,
-            fill, {border.width * k, border.color}, 0, 0);
+  PushShape(ToPixels(center), ex, {std::fabs(size.x) * 0.5f * k, std::fabs(size.y) * 0.5f * k}, cornerRadius * k, fill,
+            {border.width * k, border.color}, 0, 0);
   Record(DrawKind::RoundedRect, first, sortingOrder);
 }
 
@@ -462,8 +469,7 @@ void Renderer::DrawLine(Vec2 a, Vec2 b, float width, Color color, int sortingOrd
   Record(DrawKind::Line, first, sortingOrder);
 }
 
-void Renderer::DrawPolyline(std::span<const Vec2> points, float width, Color color, bool closed,
-                            int sortingOrder) {
+void Renderer::DrawPolyline(std::span<const Vec2> points, float width, Color color, bool closed, int sortingOrder) {
   if (!Accept(DrawKind::Polyline)) return;
   uint32_t first = static_cast<uint32_t>(quads_.size());
   float k = UnitScale(), hw = width * 0.5f * k;

@@ -36,9 +36,9 @@ struct DrawRecord {
   DrawKind kind;
   Layer layer;
   int sortingOrder;
-  uint32_t seq;       // submission index within the frame
-  SpriteId sprite;    // sprites only
-  uint32_t firstQuad; // into the sorted quads handed to Flush
+  uint32_t seq;        // submission index within the frame
+  SpriteId sprite;     // sprites only
+  uint32_t firstQuad;  // into the sorted quads handed to Flush
   uint32_t quadCount;
   bool clipped = false;  // shown only inside the frame's clip polygon
 };
@@ -142,8 +142,8 @@ class Renderer {
   // Nine-slice: the sprite stretched over `size` around `center`, its
   // `insets` (@1x sprite pixels, times `insetScale`) kept unstretched and
   // shrunk only when the size is smaller than the two borders together.
-  void DrawSpriteSliced(SpriteId sprite, Vec2 center, Vec2 size, const Insets& insets, Color tint,
-                        int sortingOrder, float insetScale = 1);
+  void DrawSpriteSliced(SpriteId sprite, Vec2 center, Vec2 size, const Insets& insets, Color tint, int sortingOrder,
+                        float insetScale = 1);
   // `softness` widens the edge fade, for glows and particles.
   void DrawCircle(Vec2 center, float radius, Color color, int sortingOrder, float softness = 0);
   // `radius` is the outer radius.
@@ -189,7 +189,7 @@ class Renderer {
     float u0, v0, u1, v1;
     float pixelW, pixelH;  // page pixels
     float atlasScale;
-    Vec2 pivot;            // from the top-left, normalised
+    Vec2 pivot;  // from the top-left, normalised
   };
   struct StringHash {
     using is_transparent = void;

@@ -70,7 +70,7 @@ class Window {
   // Minimised or sent to the background by the system.
   bool InBackground() const;
 
-  int Width() const;   // window units
+  int Width() const;  // window units
   int Height() const;
   int PixelWidth() const;  // drawable pixels
   int PixelHeight() const;

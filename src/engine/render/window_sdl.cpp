@@ -64,8 +64,8 @@ bool Window::Impl::TryOpen(const char* driverName, const WindowOptions& o) {
   // one nothing is clipped, which beats having no window.
   for (int stencil : {8, 0}) {
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, stencil);
-    window = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height,
-                              flags);
+    window =
+        SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height, flags);
     if (window) context = SDL_GL_CreateContext(window);
     if (context) break;
     if (stencil > 0) {
@@ -191,13 +191,26 @@ void Window::PollEvents(input::PointerInput& pointer) {
       case SDL_KEYDOWN:
         if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.scancode == SDL_SCANCODE_AC_BACK) m.back = true;
         switch (e.key.keysym.sym) {
-          case SDLK_LEFT: m.keys.push_back(input::Key::Left); break;
-          case SDLK_RIGHT: m.keys.push_back(input::Key::Right); break;
-          case SDLK_UP: m.keys.push_back(input::Key::Up); break;
-          case SDLK_DOWN: m.keys.push_back(input::Key::Down); break;
-          case SDLK_PAGEUP: m.keys.push_back(input::Key::PageUp); break;
-          case SDLK_PAGEDOWN: m.keys.push_back(input::Key::PageDown); break;
-          default: break;
+          case SDLK_LEFT:
+            m.keys.push_back(input::Key::Left);
+            break;
+          case SDLK_RIGHT:
+            m.keys.push_back(input::Key::Right);
+            break;
+          case SDLK_UP:
+            m.keys.push_back(input::Key::Up);
+            break;
+          case SDLK_DOWN:
+            m.keys.push_back(input::Key::Down);
+            break;
+          case SDLK_PAGEUP:
+            m.keys.push_back(input::Key::PageUp);
+            break;
+          case SDLK_PAGEDOWN:
+            m.keys.push_back(input::Key::PageDown);
+            break;
+          default:
+            break;
         }
         break;
       case SDL_MOUSEBUTTONDOWN:

@@ -15,7 +15,9 @@
 
 namespace fw {
 
-namespace ecs { class World; }
+namespace ecs {
+class World;
+}
 namespace scene {
 class Collider2D;
 class GameObject;

@@ -17,7 +17,7 @@ class Animator : public ComponentT<Animator> {
   int triggers = 0;            // how many were fired, for tests
   float time = 0;              // seconds into the current state's curve
   float baseScale = 1.f;
-  float fromScale = 1.f;  // scale when the current trigger fired
+  float fromScale = 1.f;    // scale when the current trigger fired
   bool easingBack = false;  // a trigger's return to baseScale is under way
   static constexpr float kEaseBack = 0.08f;
 };

@@ -74,9 +74,7 @@ class GameObject {
   bool ActiveSelf() const { return activeSelf_; }
   // Objects outside a scene (templates) are never active in hierarchy, so
   // their components' hooks never run.
-  bool ActiveInHierarchy() const {
-    return activeSelf_ && (parent_ ? parent_->ActiveInHierarchy() : sceneRoot_);
-  }
+  bool ActiveInHierarchy() const { return activeSelf_ && (parent_ ? parent_->ActiveInHierarchy() : sceneRoot_); }
   void MarkSceneRoot() { sceneRoot_ = true; }
 
   GameObject* Parent() const { return parent_; }

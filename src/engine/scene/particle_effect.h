@@ -10,8 +10,14 @@ namespace fw::scene {
 
 class ParticleEffect : public ComponentT<ParticleEffect> {
  public:
-  void OnEnable() override { if (playOnEnable) Play(); }
-  void Play() { playing = true; ++plays; elapsed = 0; }
+  void OnEnable() override {
+    if (playOnEnable) Play();
+  }
+  void Play() {
+    playing = true;
+    ++plays;
+    elapsed = 0;
+  }
   void Stop() { playing = false; }
   void Update(float dt) override {
     if (!playing) return;

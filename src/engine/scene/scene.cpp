@@ -3,7 +3,9 @@
 namespace fw::scene {
 
 Scene::Scene(std::string name)
-    : name_(std::move(name)), root_(std::make_unique<GameObject>("SceneRoot")), kept_(std::make_unique<GameObject>("Kept")) {
+    : name_(std::move(name)),
+      root_(std::make_unique<GameObject>("SceneRoot")),
+      kept_(std::make_unique<GameObject>("Kept")) {
   root_->MarkSceneRoot();
   kept_->MarkSceneRoot();
 }
@@ -27,7 +29,7 @@ GameObject* Scene::Instantiate(const GameObject& templ, GameObject* parent, bool
 
 void Scene::Destroy(GameObject* obj) {
   if (!obj || obj == root_.get() || !obj->Parent()) return;
-  obj->SetActive(false);  // disable hooks run while the object is still in the scene
+  obj->SetActive(false);            // disable hooks run while the object is still in the scene
   obj->Parent()->DetachChild(obj);  // the returned owner dies here
 }
 

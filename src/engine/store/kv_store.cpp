@@ -102,8 +102,9 @@ Checked EnsureSchema(sqlite3* db) {
 bool EnsureSchemaIn(sqlite3* db) {
   sqlite3_stmt* s = nullptr;
   bool ok = false;
-  if (sqlite3_prepare_v2(db, "SELECT count(*), coalesce(sum(type = 'table' AND name = 'kv' AND sql = ?1), 0) FROM sqlite_master",
-                         -1, &s, nullptr) == SQLITE_OK) {
+  if (sqlite3_prepare_v2(
+          db, "SELECT count(*), coalesce(sum(type = 'table' AND name = 'kv' AND sql = ?1), 0) FROM sqlite_master", -1,
+          &s, nullptr) == SQLITE_OK) {
     sqlite3_bind_text(s, 1, kSchema, -1, SQLITE_STATIC);
     if (sqlite3_step(s) == SQLITE_ROW) {
       const int objects = sqlite3_column_int(s, 0), ours = sqlite3_column_int(s, 1);
@@ -145,7 +146,8 @@ Checked OpenChecked(const std::string& file) {
   rc = QueryText(db, (std::string("PRAGMA journal_mode=") + store::kJournalMode).c_str(), mode);
   if (rc != SQLITE_OK) return RejectSql(db, rc);
   if (mode != store::kJournalMode)
-    return Reject(db, Verdict::Unavailable, std::string("cannot switch to journal mode ") + store::kJournalMode + " (mode " + mode + ")");
+    return Reject(db, Verdict::Unavailable,
+                  std::string("cannot switch to journal mode ") + store::kJournalMode + " (mode " + mode + ")");
   rc = sqlite3_exec(db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
   if (rc != SQLITE_OK) return RejectSql(db, rc);
   return c;
@@ -246,8 +248,10 @@ struct KvStore::Impl {
     StmtUse use(set);
     BindKey(set, key);
     bindValue(set);
-    if (sqlite3_step(set) != SQLITE_DONE) Fail("write", key);
-    else Written();
+    if (sqlite3_step(set) != SQLITE_DONE)
+      Fail("write", key);
+    else
+      Written();
   }
 
   // The key already holds a value of `type` that `same` accepts.
@@ -376,8 +380,10 @@ std::unique_ptr<KvStore> KvStore::OpenReadOnlyCopy(const std::string& file) {
       copied = sqlite3_backup_step(b, -1) == SQLITE_DONE;
       sqlite3_backup_finish(b);
     }
-    if (copied && EnsureSchemaIn(copy->impl_->db)) copied = copy->impl_->Prepare();
-    else copied = false;
+    if (copied && EnsureSchemaIn(copy->impl_->db))
+      copied = copy->impl_->Prepare();
+    else
+      copied = false;
   }
   sqlite3_close(src);
   return copied ? std::move(copy) : nullptr;
@@ -438,15 +444,19 @@ void KvStore::DeleteKey(const std::string& key) {
   if (!impl_->db) return;
   StmtUse use(impl_->del);
   BindKey(impl_->del, key);
-  if (sqlite3_step(impl_->del) != SQLITE_DONE) impl_->Fail("delete", key);
-  else impl_->Written();
+  if (sqlite3_step(impl_->del) != SQLITE_DONE)
+    impl_->Fail("delete", key);
+  else
+    impl_->Written();
 }
 
 void KvStore::DeleteAll() {
   std::lock_guard<std::recursive_mutex> lock(impl_->mutex);
   if (!impl_->db) return;
-  if (!impl_->Run(impl_->delAll)) impl_->Fail("delete", "*");
-  else impl_->Written();
+  if (!impl_->Run(impl_->delAll))
+    impl_->Fail("delete", "*");
+  else
+    impl_->Written();
 }
 
 void KvStore::Batch(const std::function<void()>& writes) {

@@ -9,7 +9,7 @@ const char* const kJournalMode = "delete";
 void Persisted(const std::string&) {
   // The page copies the mounted folder to IndexedDB, one copy at a time.
   EM_ASM({
-    if (typeof FruitWeaveStore !== 'undefined') FruitWeaveStore.sync();
+    if (typeof FruitWeaveStore != = 'undefined') FruitWeaveStore.sync();
   });
 }
 

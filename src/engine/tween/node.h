@@ -38,8 +38,8 @@ struct Node {
   // Tween only.
   bool started = false;
   Ease ease = Ease::Linear;
-  std::function<void()> begin;              // reads the start value
-  std::function<void(float eased)> apply;   // writes the value at a progress
+  std::function<void()> begin;             // reads the start value
+  std::function<void(float eased)> apply;  // writes the value at a progress
   // Sequence only.
   std::vector<Step> steps;
   double lastStart = 0;  // where Join places a step

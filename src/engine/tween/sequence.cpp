@@ -18,8 +18,10 @@ void Impl::AdvanceSequence(Node& s, double to) {
       double event = step.at;
       if (step.tween != 0) {
         const Node* child = Live(step.tween);
-        if (!child) event = s.elapsed;  // killed: skip it now
-        else if (child->started) event = step.at + child->duration;
+        if (!child)
+          event = s.elapsed;  // killed: skip it now
+        else if (child->started)
+          event = step.at + child->duration;
       }
       next = std::min(next, std::max(event, s.elapsed));
     }
@@ -75,8 +77,8 @@ void Impl::AddStep(uint64_t sequence, double at, uint64_t tween, std::function<v
   s->duration = std::max(s->duration, end);
   // Kept in time order (stable), so steps meeting at one instant run in the
   // order they were added: a step ends before the one after it begins.
-  auto pos = std::upper_bound(s->steps.begin(), s->steps.end(), at,
-                              [](double t, const Step& step) { return t < step.at; });
+  auto pos =
+      std::upper_bound(s->steps.begin(), s->steps.end(), at, [](double t, const Step& step) { return t < step.at; });
   s->steps.insert(pos, Step{at, tween, std::move(callback), false});
 }
 

@@ -63,16 +63,13 @@ class TweenManager {
   // Shakes around the start value by up to `punch` and returns to it.
   // vibrato: number of swings; elasticity 0..1: how far a swing goes back
   // past the start (0: never, 1: as far as forward).
-  Handle Punch(const void* target, Vec3* value, Vec3 punch, float duration, int vibrato = 10,
-               float elasticity = 1);
+  Handle Punch(const void* target, Vec3* value, Vec3 punch, float duration, int vibrato = 10, float elasticity = 1);
   Handle Fade(const void* target, float* value, float to, float duration, Ease ease = Ease::OutQuad);
   // Moves from the start value through `points` in order; the eased progress
   // is spread over the segments by their length.
-  Handle Path(const void* target, Vec3* value, std::vector<Vec3> points, float duration,
-              Ease ease = Ease::Linear);
+  Handle Path(const void* target, Vec3* value, std::vector<Vec3> points, float duration, Ease ease = Ease::Linear);
   // Calls apply(eased progress 0..1) every update.
-  Handle To(const void* target, std::function<void(float t)> apply, float duration,
-            Ease ease = Ease::OutQuad);
+  Handle To(const void* target, std::function<void(float t)> apply, float duration, Ease ease = Ease::OutQuad);
   SequenceRef Sequence();
 
   // Works on tweens and sequences alike.

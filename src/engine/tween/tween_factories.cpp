@@ -44,8 +44,7 @@ Handle TweenManager::Scale(const void* target, Vec3* value, Vec3 to, float durat
   return Lerp3(*impl_, target, value, to, duration, ease);
 }
 
-Handle TweenManager::Punch(const void* target, Vec3* value, Vec3 punch, float duration, int vibrato,
-                           float elasticity) {
+Handle TweenManager::Punch(const void* target, Vec3* value, Vec3 punch, float duration, int vibrato, float elasticity) {
   detail::Node& n = NewTween(*impl_, target, duration, Ease::Linear);
   auto from = std::make_shared<Vec3>();
   vibrato = std::max(1, vibrato);
@@ -63,12 +62,11 @@ Handle TweenManager::Fade(const void* target, float* value, float to, float dura
   return {n.id};
 }
 
-Handle TweenManager::Path(const void* target, Vec3* value, std::vector<Vec3> points, float duration,
-                          Ease ease) {
+Handle TweenManager::Path(const void* target, Vec3* value, std::vector<Vec3> points, float duration, Ease ease) {
   detail::Node& n = NewTween(*impl_, target, duration, ease);
   struct Track {
     std::vector<Vec3> waypoints;
-    std::vector<Vec3> points;  // the start value, then the waypoints
+    std::vector<Vec3> points;       // the start value, then the waypoints
     std::vector<float> cumulative;  // length from the start to each point
   };
   auto track = std::make_shared<Track>();
@@ -78,8 +76,7 @@ Handle TweenManager::Path(const void* target, Vec3* value, std::vector<Vec3> poi
     track->points.insert(track->points.end(), track->waypoints.begin(), track->waypoints.end());
     track->cumulative.assign(1, 0.0f);
     for (size_t i = 1; i < track->points.size(); ++i)
-      track->cumulative.push_back(track->cumulative.back() +
-                                  (track->points[i] - track->points[i - 1]).Length());
+      track->cumulative.push_back(track->cumulative.back() + (track->points[i] - track->points[i - 1]).Length());
   };
   n.apply = [value, track](float t) {
     const auto& pts = track->points;

@@ -91,14 +91,12 @@ double Impl::DueIn(const Node& n) const {
 bool Impl::Animating(const Node& n) const {
   if (!n.isSequence) return true;
   for (const Step& step : n.steps)
-    if (!step.done && step.tween != 0 && step.at <= n.elapsed + kTimeEpsilon && Live(step.tween))
-      return true;
+    if (!step.done && step.tween != 0 && step.at <= n.elapsed + kTimeEpsilon && Live(step.tween)) return true;
   return false;
 }
 
 void Impl::Sweep() {
-  for (auto it = nodes.begin(); it != nodes.end();)
-    it = it->second->dead ? nodes.erase(it) : std::next(it);
+  for (auto it = nodes.begin(); it != nodes.end();) it = it->second->dead ? nodes.erase(it) : std::next(it);
   std::erase_if(order, [this](uint64_t id) {
     const Node* n = Live(id);
     return !n || n->parent != 0;

@@ -1,8 +1,8 @@
 #include "engine/ui/animator.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/base/log.h"
 

@@ -8,9 +8,9 @@ class CanvasGroup : public Widget {
  public:
   explicit CanvasGroup(std::string name = "CanvasGroup") : Widget(std::move(name)) { Stretch(); }
 
-  float alpha = 1;              // multiplies every child's alpha
-  bool interactable = true;     // false: buttons below ignore clicks
-  bool blocksRaycasts = true;   // false: presses pass through the subtree
+  float alpha = 1;             // multiplies every child's alpha
+  bool interactable = true;    // false: buttons below ignore clicks
+  bool blocksRaycasts = true;  // false: presses pass through the subtree
 
  protected:
   float GroupAlpha() const override { return alpha < 0 ? 0 : alpha > 1 ? 1 : alpha; }

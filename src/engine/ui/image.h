@@ -20,7 +20,7 @@ class Image : public Widget {
   // horizontal or vertical fill then shortens the sliced image instead of
   // cropping it, so a bar keeps its rounded ends.
   render::Insets slice;
-  float cornerRadius = 0;       // panels only
+  float cornerRadius = 0;  // panels only
 
   // Clamped to 0..1 (a non-number counts as 0).
   void SetFillAmount(float amount);

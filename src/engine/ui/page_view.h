@@ -26,10 +26,10 @@ class PageView : public Widget {
   explicit PageView(std::string name = "PageView");
 
   int startingPage = 0;
-  float fastSwipeThresholdTime = 0.3f;       // seconds
-  float fastSwipeThresholdDistance = 100;    // local units
-  float decelerationRate = 10;               // fraction of the gap closed per second
-  float dragStartDistance = 8;               // local units before a button's press becomes a drag
+  float fastSwipeThresholdTime = 0.3f;     // seconds
+  float fastSwipeThresholdDistance = 100;  // local units
+  float decelerationRate = 10;             // fraction of the gap closed per second
+  float dragStartDistance = 8;             // local units before a button's press becomes a drag
   bool horizontal = true;
   // The page now selected: by a page change, or while dragging the page
   // nearest the content, when that differs from the last one told.

@@ -14,10 +14,10 @@ namespace fw::ui {
 
 struct ParticleSettings {
   int count = 12;
-  float speedMin = 2, speedMax = 4;        // units per second
+  float speedMin = 2, speedMax = 4;  // units per second
   float lifetimeMin = 0.4f, lifetimeMax = 0.8f;
-  Vec2 gravity{0, 0};                       // units per second squared, in layer axes
-  float directionDeg = 90;                  // centre of the spread, counter-clockwise from +x
+  Vec2 gravity{0, 0};       // units per second squared, in layer axes
+  float directionDeg = 90;  // centre of the spread, counter-clockwise from +x
   float spreadDeg = 360;
   Color startColor;
   float endAlpha = 0;                       // alpha at the end of a particle's life

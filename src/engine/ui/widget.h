@@ -20,8 +20,8 @@
 namespace fw::ui {
 
 struct DrawContext {
-  float alpha = 1;        // product of the canvas groups and animators above
-  int sortingOrder = 0;   // the canvas's; tree order decides within it
+  float alpha = 1;       // product of the canvas groups and animators above
+  int sortingOrder = 0;  // the canvas's; tree order decides within it
 };
 
 class Widget {
@@ -82,7 +82,10 @@ class Widget {
   // takes the press over (a scrolling parent under a button dragged
   // sideways). The held widget gets an Up outside; the taker a Down at
   // `pressPoint`, then the move.
-  virtual bool WantsDrag(Vec2 pressPoint, Vec2 p) const { (void)pressPoint, (void)p; return false; }
+  virtual bool WantsDrag(Vec2 pressPoint, Vec2 p) const {
+    (void)pressPoint, (void)p;
+    return false;
+  }
 
   // Lays out this subtree inside a parent of `parentSize` whose local
   // point (0, 0) maps to `origin` on the canvas at `parentScale`.

@@ -9,11 +9,11 @@
 #include "game/board/UpdateRemainingMovesUiSystem.h"
 #include "game/model/Components.h"
 #include "game/model/GameplayConstants.h"
+#include "game/model/Grid.h"
 #include "game/model/IFallingTile.h"
 #include "game/model/Requests.h"
 #include "game/model/WorldTransform.h"
 #include "game/services/SoundManager.h"
-#include "game/model/Grid.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #include "game/board/ApplyGravityJob.h"
 
 #include "game/model/Components.h"
-#include "game/model/WorldTransform.h"
 #include "game/model/Grid.h"
+#include "game/model/WorldTransform.h"
 
 namespace game {
 

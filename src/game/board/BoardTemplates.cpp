@@ -53,39 +53,68 @@ std::string BoardTemplates::FruitSprite(ColorTileType c) { return "fruit_" + std
 
 std::string BoardTemplates::SlotSprite(SlotType s) {
   switch (s) {
-    case SlotType::Ice: case SlotType::Ice_Vines: case SlotType::Ice_Cage: case SlotType::Ice_Jelly: return "ice_1";
-    case SlotType::Ice2: case SlotType::Ice_Vines2: case SlotType::Ice_Cage2: case SlotType::Ice_Jelly2: return "ice_2";
-    case SlotType::Ice3: case SlotType::Ice_Vines3: case SlotType::Ice_Cage3: case SlotType::Ice_Jelly3: return "ice_3";
-    case SlotType::Jelly: case SlotType::Jelly2: case SlotType::Jelly3: return "jelly";
-    case SlotType::Vines: return "vines";
-    case SlotType::Cage: return "cage";
-    default: return "";
+    case SlotType::Ice:
+    case SlotType::Ice_Vines:
+    case SlotType::Ice_Cage:
+    case SlotType::Ice_Jelly:
+      return "ice_1";
+    case SlotType::Ice2:
+    case SlotType::Ice_Vines2:
+    case SlotType::Ice_Cage2:
+    case SlotType::Ice_Jelly2:
+      return "ice_2";
+    case SlotType::Ice3:
+    case SlotType::Ice_Vines3:
+    case SlotType::Ice_Cage3:
+    case SlotType::Ice_Jelly3:
+      return "ice_3";
+    case SlotType::Jelly:
+    case SlotType::Jelly2:
+    case SlotType::Jelly3:
+      return "jelly";
+    case SlotType::Vines:
+      return "vines";
+    case SlotType::Cage:
+      return "cage";
+    default:
+      return "";
   }
 }
 
 std::string BoardTemplates::BlockerSprite(BlockerType b) {
   switch (b) {
-    case BlockerType::Stone: return "stone_1";
-    case BlockerType::Stone2: return "stone_2";
-    case BlockerType::Stone3: return "stone_3";
-    case BlockerType::Wood: return "wood_1";
-    case BlockerType::Wood2: return "wood_2";
-    case BlockerType::Wood3: return "wood_3";
-    case BlockerType::Jam: return "jam_1";
-    default: return "";
+    case BlockerType::Stone:
+      return "stone_1";
+    case BlockerType::Stone2:
+      return "stone_2";
+    case BlockerType::Stone3:
+      return "stone_3";
+    case BlockerType::Wood:
+      return "wood_1";
+    case BlockerType::Wood2:
+      return "wood_2";
+    case BlockerType::Wood3:
+      return "wood_3";
+    case BlockerType::Jam:
+      return "jam_1";
+    default:
+      return "";
   }
 }
 
 std::string BoardTemplates::CollectibleSprite(CollectibleType c) {
   switch (c) {
-    case CollectibleType::Cake: return "cake";
-    case CollectibleType::Cupcake: return "cupcake";
-    default: return "donut";
+    case CollectibleType::Cake:
+      return "cake";
+    case CollectibleType::Cupcake:
+      return "cupcake";
+    default:
+      return "donut";
   }
 }
 
 Color BoardTemplates::FruitTint(ColorTileType c) {
-  static const Color tints[6] = {{0.93f, 0.26f, 0.28f, 1}, {1.0f, 0.60f, 0.15f, 1}, {0.99f, 0.85f, 0.22f, 1},
+  static const Color tints[6] = {{0.93f, 0.26f, 0.28f, 1}, {1.0f, 0.60f, 0.15f, 1},  {0.99f, 0.85f, 0.22f, 1},
                                  {0.45f, 0.80f, 0.30f, 1}, {0.30f, 0.55f, 0.95f, 1}, {0.67f, 0.38f, 0.86f, 1}};
   int i = static_cast<int>(c);
   return (i >= 0 && i < 6) ? tints[i] : Color{};
@@ -220,17 +249,18 @@ ObjectPool* MakePool(fw::scene::Scene& scene, GameObject* parent, const std::str
 void BoardTemplates::BuildPools(fw::scene::Scene& scene, GameObject* parent, TilePools& tp, ParticlePools& pp,
                                 const std::vector<SlotType>& blockSlotTypes) const {
   for (int c = 0; c < 6; ++c)
-    tp._colorTilePools.push_back({static_cast<ColorTileType>(c),
-                                  MakePool(scene, parent, "PoolFruit" + std::to_string(c), Get("Fruit" + std::to_string(c)), 24)});
+    tp._colorTilePools.push_back(
+        {static_cast<ColorTileType>(c),
+         MakePool(scene, parent, "PoolFruit" + std::to_string(c), Get("Fruit" + std::to_string(c)), 24)});
   for (int b = 1; b <= 7; ++b) {
     auto type = static_cast<BlockerType>(b);
-    tp._blockerPools.push_back({type, MakePool(scene, parent, "PoolBlocker" + std::to_string(b),
-                                               Get("Blocker" + std::to_string(b)), 0)});
+    tp._blockerPools.push_back(
+        {type, MakePool(scene, parent, "PoolBlocker" + std::to_string(b), Get("Blocker" + std::to_string(b)), 0)});
   }
   for (int c = 0; c < 3; ++c)
-    tp._collectiblePools.push_back({static_cast<CollectibleType>(c),
-                                    MakePool(scene, parent, "PoolCollectible" + std::to_string(c),
-                                             Get("Collectible" + std::to_string(c)), 0)});
+    tp._collectiblePools.push_back(
+        {static_cast<CollectibleType>(c),
+         MakePool(scene, parent, "PoolCollectible" + std::to_string(c), Get("Collectible" + std::to_string(c)), 0)});
   for (int s = 1; s <= 17; ++s) {
     const GameObject* t = Get("Slot" + std::to_string(s));
     if (!t) continue;
@@ -258,8 +288,8 @@ void BoardTemplates::BuildPools(fw::scene::Scene& scene, GameObject* parent, Til
   tp.BuildMaps();
 
   for (int c = 0; c < 6; ++c) {
-    pp._colorTilePools.push_back({static_cast<ColorTileType>(c),
-                                  MakePool(scene, parent, "FxFruit" + std::to_string(c), Get("FruitBurst" + std::to_string(c)), 4)});
+    pp._colorTilePools.push_back({static_cast<ColorTileType>(c), MakePool(scene, parent, "FxFruit" + std::to_string(c),
+                                                                          Get("FruitBurst" + std::to_string(c)), 4)});
     pp.colors[c] = FruitTint(static_cast<ColorTileType>(c));
   }
   for (int s = 1; s <= 17; ++s) {
@@ -272,13 +302,14 @@ void BoardTemplates::BuildPools(fw::scene::Scene& scene, GameObject* parent, Til
   for (int b = 1; b <= 7; ++b) {
     auto type = static_cast<BlockerType>(b);
     const char* fx = (type == BlockerType::Jam) ? "JamBurst"
-                     : (type == BlockerType::Wood || type == BlockerType::Wood2 || type == BlockerType::Wood3) ? "WoodBurst"
-                                                                                                              : "StoneBurst";
+                     : (type == BlockerType::Wood || type == BlockerType::Wood2 || type == BlockerType::Wood3)
+                         ? "WoodBurst"
+                         : "StoneBurst";
     pp._blockerPools.push_back({type, MakePool(scene, parent, "FxBlocker" + std::to_string(b), Get(fx), 0)});
   }
   for (int c = 0; c < 3; ++c)
-    pp._collectiblePools.push_back(
-        {static_cast<CollectibleType>(c), MakePool(scene, parent, "FxCollect" + std::to_string(c), Get("CollectBurst"), 0)});
+    pp._collectiblePools.push_back({static_cast<CollectibleType>(c),
+                                    MakePool(scene, parent, "FxCollect" + std::to_string(c), Get("CollectBurst"), 0)});
   pp.boosterEffectPool = MakePool(scene, parent, "FxBooster", Get("BoosterEffect"), 0);
   pp.selectionLinePool = MakePool(scene, parent, "FxSelectionLine", Get("SelectionLine"), 8);
   pp.selectionParticlePool = MakePool(scene, parent, "FxSelectMarker", Get("SelectMarker"), 8);
@@ -291,11 +322,14 @@ void BoardTemplates::BuildPools(fw::scene::Scene& scene, GameObject* parent, Til
 
 TileSpriteList BoardTemplates::MakeSpriteList() {
   TileSpriteList l;
-  for (int c = 0; c < 6; ++c) l.colorTileSprs.push_back({static_cast<ColorTileType>(c), FruitSprite(static_cast<ColorTileType>(c))});
+  for (int c = 0; c < 6; ++c)
+    l.colorTileSprs.push_back({static_cast<ColorTileType>(c), FruitSprite(static_cast<ColorTileType>(c))});
   for (int s = 1; s <= 17; ++s) l.slotSprs.push_back({static_cast<SlotType>(s), SlotSprite(static_cast<SlotType>(s))});
-  for (int b = 1; b <= 7; ++b) l.blockerTileSprs.push_back({static_cast<BlockerType>(b), BlockerSprite(static_cast<BlockerType>(b))});
+  for (int b = 1; b <= 7; ++b)
+    l.blockerTileSprs.push_back({static_cast<BlockerType>(b), BlockerSprite(static_cast<BlockerType>(b))});
   for (int c = 0; c < 3; ++c)
-    l.collectibleTileSprs.push_back({static_cast<CollectibleType>(c), CollectibleSprite(static_cast<CollectibleType>(c))});
+    l.collectibleTileSprs.push_back(
+        {static_cast<CollectibleType>(c), CollectibleSprite(static_cast<CollectibleType>(c))});
   return l;
 }
 

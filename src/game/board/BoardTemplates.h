@@ -39,8 +39,8 @@ class BoardTemplates {
   // Makes the pool objects under `parent` and fills the two collections.
   // `blockSlotTypes` lists slot kinds whose template should carry a
   // BlockSlotData bridge (none in the shipped game; tests use it).
-  void BuildPools(fw::scene::Scene& scene, fw::scene::GameObject* parent, TilePools& tiles,
-                  ParticlePools& particles, const std::vector<SlotType>& blockSlotTypes = {}) const;
+  void BuildPools(fw::scene::Scene& scene, fw::scene::GameObject* parent, TilePools& tiles, ParticlePools& particles,
+                  const std::vector<SlotType>& blockSlotTypes = {}) const;
   static TileSpriteList MakeSpriteList();
 
   static std::string FruitSprite(ColorTileType c);

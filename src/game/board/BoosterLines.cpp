@@ -25,7 +25,8 @@ void AppendBoosterLine(BoosterType line, int x, int y, int width, int height, st
       for (int k = 0; y + k < height && x - k >= 0; ++k) add(x - k, y + k);
       for (int k = 0; y - k >= 0 && x + k < width; ++k) add(x + k, y - k);
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -34,11 +35,14 @@ std::vector<BoosterType> BoosterLinesOf(BoosterType kind) {
     case BoosterType::Horizontal:
     case BoosterType::Vertical:
     case BoosterType::DiagonalLeft:
-    case BoosterType::DiagonalRight: return {kind};
-    case BoosterType::Cross: return {BoosterType::Horizontal, BoosterType::Vertical};
+    case BoosterType::DiagonalRight:
+      return {kind};
+    case BoosterType::Cross:
+      return {BoosterType::Horizontal, BoosterType::Vertical};
     case BoosterType::Star:
       return {BoosterType::Horizontal, BoosterType::Vertical, BoosterType::DiagonalLeft, BoosterType::DiagonalRight};
-    default: return {};
+    default:
+      return {};
   }
 }
 
@@ -47,10 +51,14 @@ BoosterType BoosterKindFor(int matchSize, MoveDirection direction, int regular, 
   if (matchSize >= cross) return BoosterType::Cross;
   if (matchSize < regular) return BoosterType::Normal;
   switch (direction) {
-    case MoveDirection::Horizontal: return BoosterType::Horizontal;
-    case MoveDirection::Vertical: return BoosterType::Vertical;
-    case MoveDirection::DiagonalLeft: return BoosterType::DiagonalLeft;
-    case MoveDirection::DiagonalRight: return BoosterType::DiagonalRight;
+    case MoveDirection::Horizontal:
+      return BoosterType::Horizontal;
+    case MoveDirection::Vertical:
+      return BoosterType::Vertical;
+    case MoveDirection::DiagonalLeft:
+      return BoosterType::DiagonalLeft;
+    case MoveDirection::DiagonalRight:
+      return BoosterType::DiagonalRight;
   }
   return BoosterType::Normal;
 }

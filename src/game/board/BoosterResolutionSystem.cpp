@@ -103,13 +103,26 @@ void BoosterResolutionSystem::ResolveBooster(Entity entity, BoosterData boosterD
   try {
     indexes.clear();
     switch (boosterData.Type) {
-      case BoosterType::Horizontal: ResolveHorizontalBooster(entity); break;
-      case BoosterType::Vertical: ResolveVerticalBooster(entity); break;
-      case BoosterType::DiagonalLeft: ResolveDiagonalLeftBooster(entity); break;
-      case BoosterType::DiagonalRight: ResolveDiagonalRightBooster(entity); break;
-      case BoosterType::Cross: ResolveCrossBooster(entity); break;
-      case BoosterType::Star: ResolveStarBooster(entity); break;
-      default: break;
+      case BoosterType::Horizontal:
+        ResolveHorizontalBooster(entity);
+        break;
+      case BoosterType::Vertical:
+        ResolveVerticalBooster(entity);
+        break;
+      case BoosterType::DiagonalLeft:
+        ResolveDiagonalLeftBooster(entity);
+        break;
+      case BoosterType::DiagonalRight:
+        ResolveDiagonalRightBooster(entity);
+        break;
+      case BoosterType::Cross:
+        ResolveCrossBooster(entity);
+        break;
+      case BoosterType::Star:
+        ResolveStarBooster(entity);
+        break;
+      default:
+        break;
     }
     if (!HasFired(entity)) firedBoosters.push_back(entity);
     ctx->gameState->IsBoosting = true;
@@ -137,10 +150,18 @@ void BoosterResolutionSystem::ResolveLine(Entity entity, BoosterType line) {
   if (!effect || !at) return;
   effect->SetWorldPosition({at->x, at->y, at->z});
   switch (line) {
-    case BoosterType::Horizontal: effect->transform.rotation = RotationForUp(1, 0); break;
-    case BoosterType::Vertical: effect->transform.rotation = RotationForUp(0, 1); break;
-    case BoosterType::DiagonalLeft: effect->transform.rotation = RotationForUp(-1, 1); break;
-    default: effect->transform.rotation = RotationForUp(1, 1); break;
+    case BoosterType::Horizontal:
+      effect->transform.rotation = RotationForUp(1, 0);
+      break;
+    case BoosterType::Vertical:
+      effect->transform.rotation = RotationForUp(0, 1);
+      break;
+    case BoosterType::DiagonalLeft:
+      effect->transform.rotation = RotationForUp(-1, 1);
+      break;
+    default:
+      effect->transform.rotation = RotationForUp(1, 1);
+      break;
   }
   auto* level = ctx->System<LevelCreationSystem>();
   const TilePosition* pos = world.TryGet<TilePosition>(entity);

@@ -67,8 +67,8 @@ std::vector<std::vector<int>> ChainFinder::Find(fw::ecs::World& world, const fw:
   return out;
 }
 
-std::vector<int> ChainFinder::Longest(fw::ecs::World& world, const fw::ecs::EntityArray& tiles, int width,
-                                      int height, const ChainSearch& search) {
+std::vector<int> ChainFinder::Longest(fw::ecs::World& world, const fw::ecs::EntityArray& tiles, int width, int height,
+                                      const ChainSearch& search) {
   std::vector<int> best;
   for (auto& c : Find(world, tiles, width, height, search))
     if (c.size() > best.size()) best = c;

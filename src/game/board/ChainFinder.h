@@ -10,9 +10,9 @@
 namespace game {
 
 struct ChainSearch {
-  int maxLength = 12;     // longest chain tried
-  int maxChains = 400;    // stop after this many candidates
-  int maxPerStart = 40;   // candidates kept per start cell
+  int maxLength = 12;    // longest chain tried
+  int maxChains = 400;   // stop after this many candidates
+  int maxPerStart = 40;  // candidates kept per start cell
 };
 
 class ChainFinder {

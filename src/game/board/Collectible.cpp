@@ -7,9 +7,9 @@
 #include "game/board/TileUtils.h"
 #include "game/board/Views.h"
 #include "game/model/Components.h"
+#include "game/model/Grid.h"
 #include "game/model/Requests.h"
 #include "game/services/SoundManager.h"
-#include "game/model/Grid.h"
 
 namespace game {
 
@@ -34,8 +34,8 @@ void Collectible::OnTileFell() {
 
     PlayerInputSystem* input = ctx->System<PlayerInputSystem>();
     ctx->inputLock.Lock(InputLockReason::ChainReleased);  // the landing settles like a move
-    TileUtils::DestroyTile(FlatIndex(pos, width), level->TileEntities, level->TileGos, level->Slots,
-                           ctx->particlePools, true);
+    TileUtils::DestroyTile(FlatIndex(pos, width), level->TileEntities, level->TileGos, level->Slots, ctx->particlePools,
+                           true);
     if (!input || !input->isBoosterExploding) {
       world.CreateFrom(ApplyGravityData{0, 0, MoveDirection::Vertical});
       // The input locked above opens at the end of move this settle calls,

@@ -8,8 +8,8 @@
 #include "game/board/LevelCreationSystem.h"
 #include "game/board/TilePools.h"
 #include "game/model/Components.h"
-#include "game/model/WorldTransform.h"
 #include "game/model/Grid.h"
+#include "game/model/WorldTransform.h"
 
 namespace game {
 
@@ -77,8 +77,8 @@ bool FillEmptySlotsSystem::CreateNewTilesInEmptySlots(const FillEmptySlotsData& 
         if (!world.Exists(e)) {
           // A cell left null would be refilled again every frame, taking a
           // view each time: give the view back and leave the cell alone.
-          fw::log::Error("FillEmptySlotsSystem: tile view " + view->name + " has no entity, cell " +
-                         std::to_string(i) + " not filled");
+          fw::log::Error("FillEmptySlotsSystem: tile view " + view->name + " has no entity, cell " + std::to_string(i) +
+                         " not filled");
           if (auto* pooled = view->GetComponent<PooledObject>(); pooled && pooled->Pool)
             pooled->Pool->ReturnObject(view);
           continue;

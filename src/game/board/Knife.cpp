@@ -15,8 +15,8 @@
 #include "game/model/Events.h"
 #include "game/model/GameState.h"
 #include "game/model/GameplayConstants.h"
-#include "game/model/Requests.h"
 #include "game/model/Grid.h"
+#include "game/model/Requests.h"
 
 namespace game {
 
@@ -62,18 +62,20 @@ void Strike(const std::shared_ptr<KnifeStrike>& k) {
         // A booster that already went off this move is cut like a fruit.
         if (boosters && boosters->HasFired(e)) continue;
         fw::log::Info("Booster data " + std::to_string(idx));
-        if (first) world.Add(e, PendingBoosterData{});
-        else input.PendingBoosterTiles.push_back(e);
+        if (first)
+          world.Add(e, PendingBoosterData{});
+        else
+          input.PendingBoosterTiles.push_back(e);
         first = false;
         k->idBoosters.push_back(idx);
       }
       // Boosters in the area go off instead of being cut.
       std::vector<int>& area = k->tilesToDestroy;
-      area.erase(std::remove_if(area.begin(), area.end(),
-                                [&](int i) {
-                                  return std::find(k->idBoosters.begin(), k->idBoosters.end(), i) != k->idBoosters.end();
-                                }),
-                 area.end());
+      area.erase(
+          std::remove_if(
+              area.begin(), area.end(),
+              [&](int i) { return std::find(k->idBoosters.begin(), k->idBoosters.end(), i) != k->idBoosters.end(); }),
+          area.end());
       area.erase(std::remove_if(area.begin(), area.end(), [&](int i) { return !level->TileEntities.InRange(i); }),
                  area.end());
       if (!area.empty())
@@ -134,14 +136,15 @@ bool PlayerInputSystem::StartKnifeStrike(const ChainCell& last, const std::vecto
     if (large)
       for (auto& d : kFar) AddTileToDestroyIfValid(x + d[0], y + d[1], k->tilesToDestroy, tilesDontDestroy, w, h);
 
-    const GameObject* templ = ctx->particlePools ? (large ? ctx->particlePools->Knife2() : ctx->particlePools->Knife1())
-                                                 : nullptr;
+    const GameObject* templ =
+        ctx->particlePools ? (large ? ctx->particlePools->Knife2() : ctx->particlePools->Knife1()) : nullptr;
     if (templ && ctx->scene) {
       k->go = ctx->scene->Instantiate(*templ);
       const GameObject* view = ViewOf(last);
       const int cell = FlatIndex(x, y, level->Width);
-      fw::Vec3 at = view ? view->WorldPosition()
-                         : (cell < static_cast<int>(level->TilePositions.size()) ? level->TilePositions[cell] : fw::Vec3{});
+      fw::Vec3 at =
+          view ? view->WorldPosition()
+               : (cell < static_cast<int>(level->TilePositions.size()) ? level->TilePositions[cell] : fw::Vec3{});
       k->go->SetWorldPosition(at);
       k->go->transform.scale = large ? fw::Vec3{1.2f, 1.2f, 0} : fw::Vec3{0.9f, 0.9f, 0};
     }

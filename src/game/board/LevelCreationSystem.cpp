@@ -7,10 +7,10 @@
 #include "engine/scene/entity_bridge.h"
 #include "engine/scene/sprite_renderer.h"
 #include "engine/tween/tween.h"
-#include "game/board/TilePools.h"
-#include "game/board/Views.h"
-#include "game/board/UpdateRemainingMovesUiSystem.h"
 #include "game/board/IGameScreen.h"
+#include "game/board/TilePools.h"
+#include "game/board/UpdateRemainingMovesUiSystem.h"
+#include "game/board/Views.h"
 #include "game/model/Components.h"
 #include "game/model/Events.h"
 #include "game/model/FileUtils.h"
@@ -201,14 +201,21 @@ GameObject* LevelCreationSystem::CreateTile(const LevelTileData& tileData) {
   TilePools* pools = Pools();
   if (!pools) throw std::runtime_error("no tile pools");
   switch (tileData.TileType) {
-    case TileType::Color: return pools->GetColorTile(tileData.ColorTileType);
-    case TileType::RandomColor: return pools->GetRandomColorTile(tileData.RandomColorTileType);
-    case TileType::Random: return pools->GetRandomColorTile();
-    case TileType::Blocker: return pools->GetBlocker(tileData.BlockerType);
-    case TileType::Collectible: return pools->GetCollectible(tileData.CollectibleType);
-    case TileType::HoleImage: return pools->GetHoleImage();
+    case TileType::Color:
+      return pools->GetColorTile(tileData.ColorTileType);
+    case TileType::RandomColor:
+      return pools->GetRandomColorTile(tileData.RandomColorTileType);
+    case TileType::Random:
+      return pools->GetRandomColorTile();
+    case TileType::Blocker:
+      return pools->GetBlocker(tileData.BlockerType);
+    case TileType::Collectible:
+      return pools->GetCollectible(tileData.CollectibleType);
+    case TileType::HoleImage:
+      return pools->GetHoleImage();
     case TileType::Hole:
-    case TileType::Empty: return nullptr;
+    case TileType::Empty:
+      return nullptr;
   }
   throw std::invalid_argument(LevelLabel(levelData) + ": unknown TileType " +
                               std::to_string(static_cast<int>(tileData.TileType)));

@@ -88,7 +88,7 @@ class LevelCreationSystem : public BoardSystem, public IRestartable {
   bool IsHoleCell(int x, int y) const;
   fw::Vec3 CellPosition(int x, int y) const;
 
-  std::shared_ptr<LevelData> levelDataRef;  // keeps the loaded description alive
+  std::shared_ptr<LevelData> levelDataRef;    // keeps the loaded description alive
   std::vector<fw::ecs::Entity> holeEntities;  // made here, so cleared on a rebuild
 };
 

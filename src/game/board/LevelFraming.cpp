@@ -9,8 +9,8 @@
 #include "game/board/BorderTerrain.h"
 #include "game/board/LevelCreationSystem.h"
 #include "game/board/TilePools.h"
-#include "game/model/WorldTransform.h"
 #include "game/model/Grid.h"
+#include "game/model/WorldTransform.h"
 
 namespace game {
 
@@ -75,11 +75,20 @@ int LevelCreationSystem::AddPoint(BorderTerrain* terrain, std::set<int>& keys, i
     int key;
     float dx, dy;
     switch (static_cast<TilePointDirection>(direction)) {
-      case TilePointDirection::TopLeft: key = x + y * (Width + 1), dx = -1, dy = 1; break;
-      case TilePointDirection::TopRight: key = x + 1 + y * (Width + 1), dx = 1, dy = 1; break;
-      case TilePointDirection::BotLeft: key = x + (y + 1) * (Width + 1), dx = -1, dy = -1; break;
-      case TilePointDirection::BotRight: key = x + 1 + (y + 1) * (Width + 1), dx = 1, dy = -1; break;
-      default: return -1;
+      case TilePointDirection::TopLeft:
+        key = x + y * (Width + 1), dx = -1, dy = 1;
+        break;
+      case TilePointDirection::TopRight:
+        key = x + 1 + y * (Width + 1), dx = 1, dy = 1;
+        break;
+      case TilePointDirection::BotLeft:
+        key = x + (y + 1) * (Width + 1), dx = -1, dy = -1;
+        break;
+      case TilePointDirection::BotRight:
+        key = x + 1 + (y + 1) * (Width + 1), dx = 1, dy = -1;
+        break;
+      default:
+        return -1;
     }
     if (keys.count(key)) return -1;
     const fw::Vec3 c = TilePositions.at(static_cast<size_t>(FlatIndex(x, y, Width)));

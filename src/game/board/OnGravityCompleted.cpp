@@ -6,10 +6,10 @@
 #include "engine/base/log.h"
 #include "game/board/AnimateGravitySystem.h"
 #include "game/board/BoosterResolutionSystem.h"
+#include "game/board/IGameScreen.h"
 #include "game/board/LevelCreationSystem.h"
 #include "game/board/PlayerInputSystem.h"
 #include "game/board/UpdateRemainingMovesUiSystem.h"
-#include "game/board/IGameScreen.h"
 #include "game/model/Components.h"
 #include "game/model/Events.h"
 #include "game/model/GameState.h"
@@ -78,7 +78,8 @@ void AnimateGravitySystem::OnGravityCompleted() {
       if (LevelCreationSystem* level = LevelCreation()) {
         level->CheckJelly();
         if (ctx->gameState->HasJelly) {
-          if (!ctx->gameState->IsJellyDestroy && remainingMoves && *remainingMoves != ctx->gameState->NumMoveSpawnJelly) {
+          if (!ctx->gameState->IsJellyDestroy && remainingMoves &&
+              *remainingMoves != ctx->gameState->NumMoveSpawnJelly) {
             level->SpawnRandomJelly();
             ctx->gameState->NumMoveSpawnJelly = *remainingMoves;
           }
@@ -112,8 +113,10 @@ void AnimateGravitySystem::OnGravityCompleted() {
     // The board opens when the move is over; a booster fired here settles in
     // a wave of its own, whose end of move comes back here.
     if (!state.IsPlayerWon) {
-      if (settled) ctx->inputLock.UnlockMove();
-      else if (firedBooster) ctx->inputLock.Lock(InputLockReason::BoosterWave);
+      if (settled)
+        ctx->inputLock.UnlockMove();
+      else if (firedBooster)
+        ctx->inputLock.Lock(InputLockReason::BoosterWave);
     }
   } catch (const std::exception& ex) {
     fw::log::Error("OnGravityCompleted: " + std::string(ex.what()));

@@ -14,8 +14,8 @@
 #include "game/model/Events.h"
 #include "game/model/GameState.h"
 #include "game/model/GameplayConstants.h"
-#include "game/model/Requests.h"
 #include "game/model/Grid.h"
+#include "game/model/Requests.h"
 
 namespace game {
 
@@ -81,8 +81,10 @@ void PlayerInputSystem::Release() {
       if (!toDestroy.empty()) {
         const int n = static_cast<int>(allCells.size());
         const ChainCell& last = selectedTiles.back();
-        if (n >= GameplayConstants::NumTilesCreateKnife2) knife = StartKnifeStrike(last, protectedCells, true);
-        else if (n >= GameplayConstants::NumTilesCreateKnife1) knife = StartKnifeStrike(last, protectedCells, false);
+        if (n >= GameplayConstants::NumTilesCreateKnife2)
+          knife = StartKnifeStrike(last, protectedCells, true);
+        else if (n >= GameplayConstants::NumTilesCreateKnife1)
+          knife = StartKnifeStrike(last, protectedCells, false);
         TileUtils::DestroyTiles(toDestroy, level->TileEntities, level->TileGos, level->Slots, ctx->particlePools,
                                 level->Width, level->Height, false);
       } else {

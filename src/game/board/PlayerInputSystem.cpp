@@ -12,19 +12,18 @@
 #include "game/board/LevelCreationSystem.h"
 #include "game/board/TilePools.h"
 #include "game/board/TileUtils.h"
-#include "game/board/Views.h"
 #include "game/board/UpdateRemainingMovesUiSystem.h"
+#include "game/board/Views.h"
 #include "game/model/Components.h"
 #include "game/model/GameState.h"
-#include "game/services/SoundManager.h"
 #include "game/model/Grid.h"
+#include "game/services/SoundManager.h"
 
 namespace game {
 
 using fw::ecs::Entity;
 using fw::scene::Animator;
 using fw::scene::GameObject;
-
 
 namespace {
 void Trigger(GameObject* view, const std::string& trigger) {
@@ -70,8 +69,10 @@ void PlayerInputSystem::OnUpdate() {
   if (auto* moves = ctx->System<UpdateRemainingMovesUiSystem>(); moves && moves->numRemainingMoves <= 0) return;
   if (isDraggingInput) Drag();
   const PointerState& pointer = ctx->pointer;
-  if (pointer.pressedThisFrame) Press();
-  else if (pointer.releasedThisFrame) Release();
+  if (pointer.pressedThisFrame)
+    Press();
+  else if (pointer.releasedThisFrame)
+    Release();
 }
 
 GameObject* PlayerInputSystem::ViewOf(const ChainCell& c) const {
@@ -216,11 +217,15 @@ void PlayerInputSystem::Drag() {
     GameObject* previous = ViewOf(selectedTiles.back());
     selectedTiles.push_back(cell);
     int xp = GetX(previous), yp = GetY(previous), xt = GetX(view), yt = GetY(view);
-    if (xp == xt) lastMoveDirection = MoveDirection::Vertical;
-    else if (yp == yt) lastMoveDirection = MoveDirection::Horizontal;
+    if (xp == xt)
+      lastMoveDirection = MoveDirection::Vertical;
+    else if (yp == yt)
+      lastMoveDirection = MoveDirection::Horizontal;
     // A step to the right is DiagonalLeft whether it goes up or down.
-    else if (xp < xt) lastMoveDirection = MoveDirection::DiagonalLeft;
-    else lastMoveDirection = MoveDirection::DiagonalRight;
+    else if (xp < xt)
+      lastMoveDirection = MoveDirection::DiagonalLeft;
+    else
+      lastMoveDirection = MoveDirection::DiagonalRight;
     PlaySelectionSound(selectedTiles.size());
   }
   CreateBoosterDirection();

@@ -16,13 +16,14 @@
 #include "game/model/Enums.h"
 #include "game/model/IRestartable.h"
 
-namespace fw::scene { class Animator; }
+namespace fw::scene {
+class Animator;
+}
 
 namespace game {
 
 class ObjectPool;
 class Tile;
-
 
 class PlayerInputSystem : public BoardSystem, public IRestartable {
  public:

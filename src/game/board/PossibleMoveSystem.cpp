@@ -1,9 +1,9 @@
 #include "game/board/PossibleMoveSystem.h"
 
 #include "engine/base/log.h"
+#include "game/board/IGameScreen.h"
 #include "game/board/LevelCreationSystem.h"
 #include "game/board/PossibleMoveJob.h"
-#include "game/board/IGameScreen.h"
 #include "game/model/Events.h"
 #include "game/model/GameState.h"
 #include "game/model/GameplayConstants.h"

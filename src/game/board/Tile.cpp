@@ -51,10 +51,18 @@ bool Tile::AddBooster(BoosterType type) {
     if (g) g->SetActive(true);
   };
   switch (type) {
-    case BoosterType::Horizontal: show(horizontalArrows); break;
-    case BoosterType::Vertical: show(verticalArrows); break;
-    case BoosterType::DiagonalLeft: show(diagonalLeftArrows); break;
-    case BoosterType::DiagonalRight: show(diagonalRightArrows); break;
+    case BoosterType::Horizontal:
+      show(horizontalArrows);
+      break;
+    case BoosterType::Vertical:
+      show(verticalArrows);
+      break;
+    case BoosterType::DiagonalLeft:
+      show(diagonalLeftArrows);
+      break;
+    case BoosterType::DiagonalRight:
+      show(diagonalRightArrows);
+      break;
     case BoosterType::Cross:
       show(horizontalArrows);
       show(verticalArrows);
@@ -65,7 +73,8 @@ bool Tile::AddBooster(BoosterType type) {
       show(diagonalLeftArrows);
       show(diagonalRightArrows);
       break;
-    default: break;
+    default:
+      break;
   }
   return true;
 }

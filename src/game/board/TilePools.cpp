@@ -7,8 +7,8 @@
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/store/prefs.h"
-#include "game/model/PrefKeys.h"
 #include "game/model/LevelData.h"
+#include "game/model/PrefKeys.h"
 #include "game/services/RandomUtils.h"
 
 namespace game {
@@ -156,9 +156,7 @@ GameObject* TilePools::GetSlot(SlotType type) {
   return it->second->GetObject();
 }
 
-GameObject* TilePools::GetBlocker(BlockerType type) {
-  return Lookup(_dicBlockerPools, type, "blocker")->GetObject();
-}
+GameObject* TilePools::GetBlocker(BlockerType type) { return Lookup(_dicBlockerPools, type, "blocker")->GetObject(); }
 
 GameObject* TilePools::GetCollectible(CollectibleType type) {
   return Lookup(_dicCollectiblePools, type, "collectible")->GetObject();

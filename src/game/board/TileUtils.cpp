@@ -60,7 +60,8 @@ void TileUtils::DestroyTiles(const std::vector<int>& indices, fw::ecs::EntityArr
       for (int n : GetNeighbours(idx, tiles, width, height, false)) AddBlockersToDestroy(n, world, tiles[n], blockers);
     }
     Entity e = tiles[idx];
-    if (world.Has<TileData>(e) || world.Has<CollectibleData>(e)) DestroyTile(idx, tiles, gos, slots, particlePools, false);
+    if (world.Has<TileData>(e) || world.Has<CollectibleData>(e))
+      DestroyTile(idx, tiles, gos, slots, particlePools, false);
   }
   for (int idx : blockers) DestroyBlocker(idx, tiles, gos, particlePools);
   SoundManager::Instance().Play("TileMatch");
@@ -208,12 +209,23 @@ void TileUtils::DestroyBlocker(int idx, fw::ecs::EntityArray& tiles, Views& gos,
 
   GameObject* replacement = nullptr;
   switch (b) {
-    case BlockerType::Stone3: replacement = Pools().GetBlocker(BlockerType::Stone2); break;
-    case BlockerType::Stone2: replacement = Pools().GetBlocker(BlockerType::Stone); break;
-    case BlockerType::Wood3: replacement = Pools().GetBlocker(BlockerType::Wood2); break;
-    case BlockerType::Wood2: replacement = Pools().GetBlocker(BlockerType::Wood); break;
-    case BlockerType::Jam: replacement = Pools().GetRandomColorTile(); break;
-    default: break;
+    case BlockerType::Stone3:
+      replacement = Pools().GetBlocker(BlockerType::Stone2);
+      break;
+    case BlockerType::Stone2:
+      replacement = Pools().GetBlocker(BlockerType::Stone);
+      break;
+    case BlockerType::Wood3:
+      replacement = Pools().GetBlocker(BlockerType::Wood2);
+      break;
+    case BlockerType::Wood2:
+      replacement = Pools().GetBlocker(BlockerType::Wood);
+      break;
+    case BlockerType::Jam:
+      replacement = Pools().GetRandomColorTile();
+      break;
+    default:
+      break;
   }
   if (replacement) {
     gos[idx] = replacement;
@@ -246,14 +258,19 @@ Entity TileUtils::ReplaceTile(World& entityMgr, Entity tileEntity, GameObject* t
 }
 
 void TileUtils::PlaySlotSoundFx(SlotType type) {
-  if (type == SlotType::Ice) SoundManager::Instance().Play("Ice");
-  else if (type == SlotType::Jelly) SoundManager::Instance().Play("Jelly");
+  if (type == SlotType::Ice)
+    SoundManager::Instance().Play("Ice");
+  else if (type == SlotType::Jelly)
+    SoundManager::Instance().Play("Jelly");
 }
 
 void TileUtils::PlayBlockerSoundFx(BlockerType type) {
-  if (type == BlockerType::Stone) SoundManager::Instance().Play("Stone");
-  else if (type == BlockerType::Wood) SoundManager::Instance().Play("Wood");
-  else if (type == BlockerType::Jam) SoundManager::Instance().Play("Jelly");
+  if (type == BlockerType::Stone)
+    SoundManager::Instance().Play("Stone");
+  else if (type == BlockerType::Wood)
+    SoundManager::Instance().Play("Wood");
+  else if (type == BlockerType::Jam)
+    SoundManager::Instance().Play("Jelly");
 }
 
 }  // namespace game

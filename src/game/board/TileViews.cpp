@@ -31,7 +31,8 @@ GameObject* TileUtils::FindView(Entity e) {
   if (auto* lcs = ctx->System<LevelCreationSystem>()) {
     if (auto* p = ctx->world->TryGet<TilePosition>(e)) {
       int idx = FlatIndex(*p, lcs->Width);
-      if (idx >= 0 && idx < static_cast<int>(lcs->TileGos.size()) && matches(lcs->TileGos[idx])) return lcs->TileGos[idx];
+      if (idx >= 0 && idx < static_cast<int>(lcs->TileGos.size()) && matches(lcs->TileGos[idx]))
+        return lcs->TileGos[idx];
     }
     for (GameObject* v : lcs->TileGos)
       if (matches(v)) return v;

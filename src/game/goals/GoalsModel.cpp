@@ -4,8 +4,8 @@
 
 #include "engine/base/log.h"
 #include "game/board/GameContext.h"
-#include "game/board/LevelCreationSystem.h"
 #include "game/board/IGameScreen.h"
+#include "game/board/LevelCreationSystem.h"
 #include "game/meta/JoinGameHelper.h"
 #include "game/model/GameState.h"
 #include "game/model/LevelData.h"

@@ -167,8 +167,7 @@ void BoardInvariants::CheckPools(GameSession& s, std::vector<std::string>& out) 
     if (!pool) return;
     for (const auto& child : pool->gameObject->Children())
       if (child->ActiveSelf() && child->GetComponent<PooledObject>() && !lists.count(child.get()))
-        out.push_back(std::string("an active ") + what + " view of pool " + pool->gameObject->name +
-                      " is in no cell");
+        out.push_back(std::string("an active ") + what + " view of pool " + pool->gameObject->name + " is in no cell");
   };
   for (const auto& item : tiles._colorTilePools) onBoard(item.pool, shown, "tile");
   for (const auto& item : tiles._blockerPools) onBoard(item.pool, shown, "blocker");
@@ -218,7 +217,8 @@ std::vector<std::string> BoardInvariants::Check(GameSession& s) {
 }
 
 template <class T>
-void EventLifetimeWatch::Track(GameSession& s, const char* name, std::map<std::pair<uint32_t, uint32_t>, int64_t>& now) {
+void EventLifetimeWatch::Track(GameSession& s, const char* name,
+                               std::map<std::pair<uint32_t, uint32_t>, int64_t>& now) {
   fw::ecs::World& w = s.World();
   if (!w.CountWith<T>()) return;
   const int64_t frame = s.FrameCount();

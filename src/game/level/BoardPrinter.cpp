@@ -16,47 +16,83 @@ const char* kFruit = "ROYGBP";
 
 std::string BoosterMark(BoosterType b) {
   switch (b) {
-    case BoosterType::Horizontal: return "h";
-    case BoosterType::Vertical: return "v";
-    case BoosterType::DiagonalLeft: return "l";
-    case BoosterType::DiagonalRight: return "r";
-    case BoosterType::Cross: return "+";
-    case BoosterType::Star: return "*";
-    default: return "";
+    case BoosterType::Horizontal:
+      return "h";
+    case BoosterType::Vertical:
+      return "v";
+    case BoosterType::DiagonalLeft:
+      return "l";
+    case BoosterType::DiagonalRight:
+      return "r";
+    case BoosterType::Cross:
+      return "+";
+    case BoosterType::Star:
+      return "*";
+    default:
+      return "";
   }
 }
 
 std::string BlockerToken(BlockerType b) {
   switch (b) {
-    case BlockerType::Stone: return "S1";
-    case BlockerType::Stone2: return "S2";
-    case BlockerType::Stone3: return "S3";
-    case BlockerType::Wood: return "W1";
-    case BlockerType::Wood2: return "W2";
-    case BlockerType::Wood3: return "W3";
-    case BlockerType::Jam: return "J";
-    default: return "X";
+    case BlockerType::Stone:
+      return "S1";
+    case BlockerType::Stone2:
+      return "S2";
+    case BlockerType::Stone3:
+      return "S3";
+    case BlockerType::Wood:
+      return "W1";
+    case BlockerType::Wood2:
+      return "W2";
+    case BlockerType::Wood3:
+      return "W3";
+    case BlockerType::Jam:
+      return "J";
+    default:
+      return "X";
   }
 }
 
 std::string SlotToken(SlotType s) {
   switch (s) {
-    case SlotType::Ice: case SlotType::Ice_Vines: case SlotType::Ice_Cage: case SlotType::Ice_Jelly: return "i1";
-    case SlotType::Ice2: case SlotType::Ice_Vines2: case SlotType::Ice_Cage2: case SlotType::Ice_Jelly2: return "i2";
-    case SlotType::Ice3: case SlotType::Ice_Vines3: case SlotType::Ice_Cage3: case SlotType::Ice_Jelly3: return "i3";
-    case SlotType::Jelly2: return "j2";
-    case SlotType::Jelly3: return "j3";
-    default: return "";
+    case SlotType::Ice:
+    case SlotType::Ice_Vines:
+    case SlotType::Ice_Cage:
+    case SlotType::Ice_Jelly:
+      return "i1";
+    case SlotType::Ice2:
+    case SlotType::Ice_Vines2:
+    case SlotType::Ice_Cage2:
+    case SlotType::Ice_Jelly2:
+      return "i2";
+    case SlotType::Ice3:
+    case SlotType::Ice_Vines3:
+    case SlotType::Ice_Cage3:
+    case SlotType::Ice_Jelly3:
+      return "i3";
+    case SlotType::Jelly2:
+      return "j2";
+    case SlotType::Jelly3:
+      return "j3";
+    default:
+      return "";
   }
 }
 std::string GoalTargetName(const LevelGoalData& d, ColorTileType resolved) {
   switch (d.Type) {
-    case GoalType::CollectTiles: return std::string(ToString(d.ColorTileType));
-    case GoalType::CollectRandomTiles: return std::string(ToString(resolved));
-    case GoalType::CollectSlots: return std::string(ToString(d.SlotType));
-    case GoalType::CollectBlockers: return std::string(ToString(d.BlockerType));
-    case GoalType::CollectCollectibles: return std::string(ToString(d.CollectibleType));
-    default: return "score";
+    case GoalType::CollectTiles:
+      return std::string(ToString(d.ColorTileType));
+    case GoalType::CollectRandomTiles:
+      return std::string(ToString(resolved));
+    case GoalType::CollectSlots:
+      return std::string(ToString(d.SlotType));
+    case GoalType::CollectBlockers:
+      return std::string(ToString(d.BlockerType));
+    case GoalType::CollectCollectibles:
+      return std::string(ToString(d.CollectibleType));
+    default:
+      return "score";
   }
 }
 }  // namespace

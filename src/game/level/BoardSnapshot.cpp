@@ -9,18 +9,18 @@
 #include "game/board/PlayerInputSystem.h"
 #include "game/board/TilePools.h"
 #include "game/board/TileUtils.h"
-#include "game/board/Views.h"
 #include "game/board/UpdateRemainingMovesUiSystem.h"
+#include "game/board/Views.h"
 #include "game/goals/UpdateScoreSystem.h"
 #include "game/level/FastForward.h"
 #include "game/level/GameSession.h"
 #include "game/meta/JoinGameHelper.h"
-#include "game/model/PrefKeys.h"
 #include "game/model/Components.h"
 #include "game/model/FileUtils.h"
 #include "game/model/GameState.h"
-#include "game/model/Requests.h"
 #include "game/model/Grid.h"
+#include "game/model/PrefKeys.h"
+#include "game/model/Requests.h"
 
 namespace game {
 
@@ -39,10 +39,14 @@ SlotType SlotOf(const GameObject* view) {
 
 const GameObject* CoveringTemplate(TilePools& pools, VinesCageType v) {
   switch (v) {
-    case VinesCageType::Vines: return pools.GetVineUI();
-    case VinesCageType::Cage: return pools.GetCageUI();
-    case VinesCageType::Jelly: return pools.GetJellyUI();
-    default: return nullptr;
+    case VinesCageType::Vines:
+      return pools.GetVineUI();
+    case VinesCageType::Cage:
+      return pools.GetCageUI();
+    case VinesCageType::Jelly:
+      return pools.GetJellyUI();
+    default:
+      return nullptr;
   }
 }
 
@@ -51,9 +55,15 @@ std::string CellText(const CellSnapshot& c) {
   static const char* kBooster = "hvlr+*";
   std::string t;
   switch (c.kind) {
-    case CellKind::Empty: t = "."; break;
-    case CellKind::Hole: t = "#"; break;
-    case CellKind::HoleImage: t = "%"; break;
+    case CellKind::Empty:
+      t = ".";
+      break;
+    case CellKind::Hole:
+      t = "#";
+      break;
+    case CellKind::HoleImage:
+      t = "%";
+      break;
     case CellKind::Fruit:
       if (c.covering == VinesCageType::Vines) t += 'v';
       if (c.covering == VinesCageType::Cage) t += 'c';
@@ -62,8 +72,12 @@ std::string CellText(const CellSnapshot& c) {
       if (c.booster != BoosterType::Normal) t += kBooster[static_cast<int>(c.booster) % 6];
       if (c.blockMark && c.covering == VinesCageType::None) t += '!';
       break;
-    case CellKind::Blocker: t = "B" + std::to_string(static_cast<int>(c.blocker)); break;
-    case CellKind::Collectible: t = "C" + std::to_string(static_cast<int>(c.collectible)); break;
+    case CellKind::Blocker:
+      t = "B" + std::to_string(static_cast<int>(c.blocker));
+      break;
+    case CellKind::Collectible:
+      t = "C" + std::to_string(static_cast<int>(c.collectible));
+      break;
   }
   if (c.slot != SlotType::Normal) t += "/s" + std::to_string(static_cast<int>(c.slot));
   return t;
@@ -125,9 +139,15 @@ std::shared_ptr<LevelData> BoardSnapshot::ToLevel(const LevelData& original) con
     const CellSnapshot& c = cells[i];
     LevelTileData& t = level->Tiles[i];
     switch (c.kind) {
-      case CellKind::Empty: t.TileType = TileType::Empty; break;
-      case CellKind::Hole: t.TileType = TileType::Hole; break;
-      case CellKind::HoleImage: t.TileType = TileType::HoleImage; break;
+      case CellKind::Empty:
+        t.TileType = TileType::Empty;
+        break;
+      case CellKind::Hole:
+        t.TileType = TileType::Hole;
+        break;
+      case CellKind::HoleImage:
+        t.TileType = TileType::HoleImage;
+        break;
       case CellKind::Fruit:
         t.TileType = TileType::Color;
         t.ColorTileType = c.color;
@@ -246,7 +266,8 @@ std::string BoardSnapshot::Diff(const BoardSnapshot& o) const {
 std::string BoardSnapshot::Text() const {
   std::ostringstream out;
   for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) out << (x ? " " : "") << CellText(cells[static_cast<size_t>(FlatIndex(x, y, width))]);
+    for (int x = 0; x < width; ++x)
+      out << (x ? " " : "") << CellText(cells[static_cast<size_t>(FlatIndex(x, y, width))]);
     out << "\n";
   }
   return out.str();

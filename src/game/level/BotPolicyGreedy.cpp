@@ -16,25 +16,36 @@ using fw::ecs::Entity;
 
 namespace {
 SlotType SlotAt(LevelCreationSystem& board, int i) {
-  if (i < 0 || i >= static_cast<int>(board.Slots.size()) || !board.Slots[static_cast<size_t>(i)]) return SlotType::Normal;
+  if (i < 0 || i >= static_cast<int>(board.Slots.size()) || !board.Slots[static_cast<size_t>(i)])
+    return SlotType::Normal;
   const Slot* s = board.Slots[static_cast<size_t>(i)]->GetComponent<Slot>();
   return s ? s->Type : SlotType::Normal;
 }
 
 SlotType CoverSlot(VinesCageType v) {
   switch (v) {
-    case VinesCageType::Vines: return SlotType::Vines;
-    case VinesCageType::Cage: return SlotType::Cage;
-    default: return SlotType::Jelly;
+    case VinesCageType::Vines:
+      return SlotType::Vines;
+    case VinesCageType::Cage:
+      return SlotType::Cage;
+    default:
+      return SlotType::Jelly;
   }
 }
 
 bool IsIce(SlotType t) { return IsNormalOrIceSlot(t) && t != SlotType::Normal; }
 int BlockerFamily(BlockerType b) {
   switch (b) {
-    case BlockerType::Stone: case BlockerType::Stone2: case BlockerType::Stone3: return 1;
-    case BlockerType::Wood: case BlockerType::Wood2: case BlockerType::Wood3: return 2;
-    default: return 3;
+    case BlockerType::Stone:
+    case BlockerType::Stone2:
+    case BlockerType::Stone3:
+      return 1;
+    case BlockerType::Wood:
+    case BlockerType::Wood2:
+    case BlockerType::Wood3:
+      return 2;
+    default:
+      return 3;
   }
 }
 
@@ -43,8 +54,10 @@ int BlockerFamily(BlockerType b) {
 double SlotProgress(const std::vector<SlotType>& hits, SlotType goal) {
   double v = 0;
   for (SlotType t : hits)
-    if (t == goal) v += 1;
-    else if ((IsIce(t) && IsIce(goal)) || (IsJellySlot(t) && IsJellySlot(goal))) v += 0.5;
+    if (t == goal)
+      v += 1;
+    else if ((IsIce(t) && IsIce(goal)) || (IsJellySlot(t) && IsJellySlot(goal)))
+      v += 0.5;
   return v;
 }
 }  // namespace
@@ -107,9 +120,15 @@ ChainEstimate BotPolicyGreedy::Estimate(GameSession& s, const Chain& chain) {
     const LevelGoalData& d = g.goal.Data();
     double got = 0;
     switch (d.Type) {
-      case GoalType::CollectTiles: got = tilesByColor[static_cast<int>(d.ColorTileType) % 6]; break;
-      case GoalType::CollectRandomTiles: got = tilesByColor[static_cast<int>(g.colorTileType) % 6]; break;
-      case GoalType::CollectSlots: got = SlotProgress(slotHits, d.SlotType); break;
+      case GoalType::CollectTiles:
+        got = tilesByColor[static_cast<int>(d.ColorTileType) % 6];
+        break;
+      case GoalType::CollectRandomTiles:
+        got = tilesByColor[static_cast<int>(g.colorTileType) % 6];
+        break;
+      case GoalType::CollectSlots:
+        got = SlotProgress(slotHits, d.SlotType);
+        break;
       case GoalType::CollectBlockers:
         for (int b : blockers) {
           BlockerType t = w.Get<BlockerData>(board->TileEntities[b]).Type;

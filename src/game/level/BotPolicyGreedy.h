@@ -8,9 +8,9 @@
 namespace game {
 
 struct ChainEstimate {
-  double goals = 0;   // goal items the chain takes, capped by what is left
-  int score = 0;      // points of the fruit it destroys
-  int boosters = 0;   // boosters it sets off
+  double goals = 0;  // goal items the chain takes, capped by what is left
+  int score = 0;     // points of the fruit it destroys
+  int boosters = 0;  // boosters it sets off
   int length = 0;
   // Goal progress first, then score, boosters and length.
   bool BetterThan(const ChainEstimate& o) const;

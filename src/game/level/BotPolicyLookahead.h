@@ -34,8 +34,8 @@ class BotPolicyLookahead : public BotPolicy {
 
   // Plays `chain` on a copy of `snapshot` made on `copy`'s runtime, with
   // refills from `seed`. Call inside copy.Run().
-  static TrialResult Trial(SessionCopy& copy, const BoardSnapshot& snapshot, const LevelData& level,
-                           const Chain& chain, uint64_t seed);
+  static TrialResult Trial(SessionCopy& copy, const BoardSnapshot& snapshot, const LevelData& level, const Chain& chain,
+                           uint64_t seed);
 
  private:
   int breadth_;

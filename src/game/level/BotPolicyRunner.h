@@ -28,7 +28,7 @@ struct BotGameOptions {
   bool fastForward = true;
   bool check = false;
   bool viewNotes = true;  // with checks: also list where the view list strays (notes, not failures)
-  int maxMoves = 500;  // a level is decided long before this
+  int maxMoves = 500;     // a level is decided long before this
   // A move (release to input open again) that needs more frames than this
   // counts as a hang. Real-time frames: two minutes of game time.
   int maxFramesPerMove = 60 * 120;
@@ -39,14 +39,14 @@ struct BotGameResult {
   uint64_t seed = 0;
   Outcome outcome = Outcome::Running;
   bool hang = false;
-  int moves = 0;       // chains drawn that the board took
-  int movesLeft = 0;   // of the budget, at the end
+  int moves = 0;      // chains drawn that the board took
+  int movesLeft = 0;  // of the budget, at the end
   int stars = 0;
   int score = 0;
   int reshuffles = 0;
   int64_t frames = 0;
-  double moveSeconds = 0;  // wall time spent in moves (release to rest)
-  double chooseSeconds = 0;  // wall time the policy took
+  double moveSeconds = 0;               // wall time spent in moves (release to rest)
+  double chooseSeconds = 0;             // wall time the policy took
   std::vector<std::string> violations;  // invariant failures, hangs, errors
   // With checks: where the view list does not follow the board (see
   // BoardInvariants::CheckViews); reported, not a failure.

@@ -9,10 +9,13 @@ void BuyJellyPopup::Build() {
   fw::ui::Widget* p = MakePanel({480, 500}, "Out of jelly!");
   AddSprite(*p, "jelly", {0, -130}, {96, 96});
   AddText(*p, "Add one jelly and keep playing?", {0, -50}, {420, 60}, 28);
-  buyButton = AddButton(*p, "Buy", {0, 40}, {280, 96}, "button_green", [this] { OnClickBuy(); }, 40);
+  buyButton = AddButton(
+      *p, "Buy", {0, 40}, {280, 96}, "button_green", [this] { OnClickBuy(); }, 40);
   AddSprite(*buyButton, "coin", {-70, -4}, {46, 46});
-  watchButton = AddButton(*p, "Watch", {0, 135}, {280, 80}, "button_blue", [this] { OnClickWatch(); }, 30);
-  AddButton(*p, "Give up", {0, 215}, {220, 68}, "button_orange", [this] { OnClickRetry(); }, 28);
+  watchButton = AddButton(
+      *p, "Watch", {0, 135}, {280, 80}, "button_blue", [this] { OnClickWatch(); }, 30);
+  AddButton(
+      *p, "Give up", {0, 215}, {220, 68}, "button_orange", [this] { OnClickRetry(); }, 28);
   AddCloseButton([this] { OnClickRetry(); });
 }
 
@@ -26,7 +29,8 @@ void BuyJellyPopup::OnShow(std::any showData, std::function<void()> callback) {
   watchButton->active = App().Ads().IsRewardedVideoReady();
   const std::string price = "   " + std::to_string(App().Config().BuyJellyPrice);
   for (auto& ch : buyButton->Children())
-    if (auto* t = dynamic_cast<fw::ui::Text*>(ch.get()); t && (t->name == "Label" || t->name == "Shadow")) t->text = price;
+    if (auto* t = dynamic_cast<fw::ui::Text*>(ch.get()); t && (t->name == "Label" || t->name == "Shadow"))
+      t->text = price;
 }
 
 void BuyJellyPopup::OnClickBuy() {

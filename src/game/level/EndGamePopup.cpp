@@ -35,12 +35,23 @@ void EndGamePopup::SetGoals(GoalsModel& goals, const GameContext& ctx) {
     const LevelGoalData& d = e.goal.Data();
     std::string sprite;
     if (ctx.sprites) switch (d.Type) {
-        case GoalType::CollectTiles: sprite = ctx.sprites->GetColorTileSpr(d.ColorTileType); break;
-        case GoalType::CollectRandomTiles: sprite = ctx.sprites->GetColorTileSpr(e.colorTileType); break;
-        case GoalType::CollectSlots: sprite = ctx.sprites->GetSlotSpr(d.SlotType); break;
-        case GoalType::CollectBlockers: sprite = ctx.sprites->GetBlockerSpr(d.BlockerType); break;
-        case GoalType::CollectCollectibles: sprite = ctx.sprites->GetCollectibleTileSpr(d.CollectibleType); break;
-        default: break;
+        case GoalType::CollectTiles:
+          sprite = ctx.sprites->GetColorTileSpr(d.ColorTileType);
+          break;
+        case GoalType::CollectRandomTiles:
+          sprite = ctx.sprites->GetColorTileSpr(e.colorTileType);
+          break;
+        case GoalType::CollectSlots:
+          sprite = ctx.sprites->GetSlotSpr(d.SlotType);
+          break;
+        case GoalType::CollectBlockers:
+          sprite = ctx.sprites->GetBlockerSpr(d.BlockerType);
+          break;
+        case GoalType::CollectCollectibles:
+          sprite = ctx.sprites->GetCollectibleTileSpr(d.CollectibleType);
+          break;
+        default:
+          break;
       }
     auto* item = goalRow->AddChild<EndGameGoalItem>();
     item->position = {(static_cast<float>(i) - (n - 1) / 2.f) * 104.f, 0};

@@ -30,8 +30,8 @@ bool FastForward::WorkPending(GameSession& s) {
   if (AnyOf<CreateLevelEvent, ApplyGravityData, FillEmptySlotsData, CheckGravityTag, GravityTag, AddBoosterData,
             MatchHappenedEvent, GravityFinishedEvent, MatchEndEvent, SwapTileEvent, TileDestroyedEvent,
             SlotDestroyedEvent, BlockerDestroyedEvent, CollectibleCollectedEvent, SlotInstantiatedEvent,
-            ResolveCrusherPowerupEvent, ResolveBombPowerupEvent, ResolveSwapPowerupEvent,
-            ResolveColorBombPowerupEvent>(w))
+            ResolveCrusherPowerupEvent, ResolveBombPowerupEvent, ResolveSwapPowerupEvent, ResolveColorBombPowerupEvent>(
+          w))
     return true;
   // A request that waits for a due booster, or for a reshuffle to finish,
   // waits on a timer, not on a frame.
@@ -69,8 +69,8 @@ bool FastForward::Still(GameSession& s) {
   if (s.State().IsBoosting || s.State().IsKnifeCutting || s.State().IsSwapping) return false;
   if (PlayerInputSystem* input = s.Input(); input && !input->PendingBoosterTiles.empty()) return false;
   fw::tween::TweenManager& tweens = fw::tween::Tweens();
-  const size_t idleTimers = (tweens.IsActive(s.State().SuggestSequence) ? 1 : 0) +
-                            (tweens.IsActive(s.State().TutorialSequence) ? 1 : 0);
+  const size_t idleTimers =
+      (tweens.IsActive(s.State().SuggestSequence) ? 1 : 0) + (tweens.IsActive(s.State().TutorialSequence) ? 1 : 0);
   return tweens.ActiveCount() <= idleTimers;
 }
 
@@ -83,8 +83,8 @@ bool FastForward::Quiet(GameSession& s) {
   // No timer may be pending but the idle hint's: a knife strike opens the
   // input before its last fall has ended the move.
   fw::tween::TweenManager& tweens = fw::tween::Tweens();
-  const size_t idleTimers = (tweens.IsActive(s.State().SuggestSequence) ? 1 : 0) +
-                            (tweens.IsActive(s.State().TutorialSequence) ? 1 : 0);
+  const size_t idleTimers =
+      (tweens.IsActive(s.State().SuggestSequence) ? 1 : 0) + (tweens.IsActive(s.State().TutorialSequence) ? 1 : 0);
   if (tweens.ActiveCount() > idleTimers) return false;
   PlayerInputSystem* input = s.Input();
   return input && !input->IsInputLocked() && input->PendingBoosterTiles.empty();

@@ -20,17 +20,17 @@
 #include "game/level/TutorialSystem.h"
 #include "game/level/WinPopup.h"
 #include "game/meta/JoinGameHelper.h"
-#include "game/model/PrefKeys.h"
 #include "game/model/Components.h"
 #include "game/model/Events.h"
 #include "game/model/GameState.h"
+#include "game/model/PrefKeys.h"
 #include "game/model/Requests.h"
 #include "game/screens/AlertPopup.h"
 #include "game/screens/BoardView.h"
+#include "game/screens/CheatPanel.h"
 #include "game/screens/ConfirmationPopup.h"
 #include "game/screens/GameApp.h"
 #include "game/screens/GameplayUI.h"
-#include "game/screens/CheatPanel.h"
 #include "game/screens/ScreenWidgets.h"
 #include "game/services/SoundManager.h"
 
@@ -47,11 +47,10 @@ GameScreen::GameScreen(GameApp& app) : BaseScreen(app, "Game") {
   session_->Context().ledger = &app.Econ().Accounts();
   if (app.Options().devScreens) Content().AddChild<CheatPanel>(app);
   app.lastWonLevel = 0;  // a new attempt: no win to come back from yet
-  auto* pause = screenui::AddIconButton(Content(), app, "Pause", "button_pause", {1, 0}, {-44, 150}, {72, 72},
-                                        [this] {
-                                          App().Sound().PlayButtonClick();
-                                          OnSettingsButtonPressed();
-                                        });
+  auto* pause = screenui::AddIconButton(Content(), app, "Pause", "button_pause", {1, 0}, {-44, 150}, {72, 72}, [this] {
+    App().Sound().PlayButtonClick();
+    OnSettingsButtonPressed();
+  });
   (void)pause;
 }
 
@@ -251,7 +250,8 @@ void GameScreen::RestartGame() {
     OpenPopupAndLockInput();
     Popup* shop = App().Manager().ShowDialog("Popups/BuyLivesPopup");
     if (!shop) {
-      if (auto* a = App().Manager().OnShowDialog<AlertPopup>(AlertPopup::Path)) a->SetText("No lives left.\nA new life is on its way.");
+      if (auto* a = App().Manager().OnShowDialog<AlertPopup>(AlertPopup::Path))
+        a->SetText("No lives left.\nA new life is on its way.");
     }
     if (Popup* p = shop ? shop : App().Manager().GetDialog<AlertPopup>())
       p->SetActionClose([this] { ClosePopupAndUnlockInput(); });
@@ -368,8 +368,8 @@ void GameScreen::AwardStep() {
     fw::ecs::Entity e = board->TileEntities[idx];
     if (e.IsNull() || !w.Exists(e) || !board->TileGos[idx] || !w.Has<TileData>(e) || w.Has<BoosterData>(e)) continue;
     const float roll = fw::Random().Value();
-    const BoosterType type = roll < 0.35f  ? BoosterType::Horizontal
-                             : roll < 0.7f ? BoosterType::Vertical
+    const BoosterType type = roll < 0.35f   ? BoosterType::Horizontal
+                             : roll < 0.7f  ? BoosterType::Vertical
                              : roll < 0.85f ? BoosterType::DiagonalLeft
                                             : BoosterType::DiagonalRight;
     TileUtils::AddBoosterToTile(board->TileGos[idx], type, w);
@@ -472,7 +472,8 @@ void GameScreen::OpenWinPopup() {
     popup->SetGoals(session_->Goals(), session_->Context());
     popup->SetCoin(coins);
   }
-  if (stars == 3 && App().Store().GetInt(ShowRateKey) == 0 && (number + 1) % 6 == 0 && App().FindPopup("Popups/RatePopup"))
+  if (stars == 3 && App().Store().GetInt(ShowRateKey) == 0 && (number + 1) % 6 == 0 &&
+      App().FindPopup("Popups/RatePopup"))
     After(1, [this] {
       if (!App().Manager().Cached("Popups/RatePopup") || !App().Manager().Cached("Popups/RatePopup")->IsOpen())
         App().Manager().ShowDialog("Popups/RatePopup");

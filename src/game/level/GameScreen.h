@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "engine/tween/handle.h"
-#include "game/level/GameSession.h"
 #include "game/board/IGameScreen.h"
+#include "game/level/GameSession.h"
 #include "game/model/GameState.h"
 #include "game/screens/BaseScreen.h"
 #include "game/screens/PointerFeed.h"

@@ -5,6 +5,7 @@
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "engine/scene/entity_bridge.h"
+#include "engine/store/prefs.h"
 #include "engine/tween/tween.h"
 #include "game/board/AnimateGravitySystem.h"
 #include "game/board/BlockConvertSystem.h"
@@ -17,29 +18,28 @@
 #include "game/board/PlayerInputSystem.h"
 #include "game/board/PossibleMoveSystem.h"
 #include "game/board/SwapAllTileSystem.h"
+#include "game/board/UpdateRemainingMovesUiSystem.h"
 #include "game/goals/CheckWinConditionSystem.h"
 #include "game/goals/CollectBlockersGoalTrackingSystem.h"
 #include "game/goals/CollectCollectiblesGoalTrackingSystem.h"
 #include "game/goals/CollectSlotsGoalTrackingSystem.h"
 #include "game/goals/CollectTilesGoalTrackingSystem.h"
 #include "game/goals/GameProgressionSystem.h"
-#include "game/board/UpdateRemainingMovesUiSystem.h"
 #include "game/goals/UpdateScoreSystem.h"
 #include "game/level/FastForward.h"
 #include "game/level/TutorialSystem.h"
 #include "game/meta/JoinGameHelper.h"
-#include "game/model/PrefKeys.h"
 #include "game/model/Events.h"
+#include "game/model/FileUtils.h"
+#include "game/model/Grid.h"
+#include "game/model/PrefKeys.h"
+#include "game/model/Requests.h"
 #include "game/powerups/BombPowerupResolutionSystem.h"
 #include "game/powerups/ColorBombPowerupResolutionSystem.h"
 #include "game/powerups/CrusherPowerupResolutionSystem.h"
 #include "game/powerups/PowerupController.h"
 #include "game/powerups/SwapPowerupResolutionSystem.h"
-#include "game/model/FileUtils.h"
-#include "game/model/Requests.h"
 #include "game/services/Invoker.h"
-#include "game/model/Grid.h"
-#include "engine/store/prefs.h"
 
 namespace game {
 
@@ -228,7 +228,8 @@ void GameSession::PushDrag(const std::vector<std::pair<int, int>>& cells, int mo
   if (cells.empty()) return;
   PushPointer(PointerKind::Down, CellCenterScreen(cells.front().first, cells.front().second));
   for (size_t i = 1; i < cells.size(); ++i)
-    for (int k = 0; k < movesPerCell; ++k) PushPointer(PointerKind::Move, CellCenterScreen(cells[i].first, cells[i].second));
+    for (int k = 0; k < movesPerCell; ++k)
+      PushPointer(PointerKind::Move, CellCenterScreen(cells[i].first, cells[i].second));
   PushPointer(PointerKind::Up, CellCenterScreen(cells.back().first, cells.back().second));
 }
 

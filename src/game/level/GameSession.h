@@ -17,10 +17,10 @@
 #include "engine/scene/scene.h"
 #include "game/board/BoardTemplates.h"
 #include "game/board/GameContext.h"
+#include "game/board/IGameScreen.h"
 #include "game/board/TilePools.h"
 #include "game/goals/GoalsModel.h"
 #include "game/goals/ScoreModel.h"
-#include "game/board/IGameScreen.h"
 #include "game/model/GameConfiguration.h"
 #include "game/model/GameState.h"
 #include "game/model/LevelData.h"
@@ -38,8 +38,8 @@ struct SessionOptions {
   IGameScreen* screen = nullptr;  // null: the board reports to nobody
   int screenWidth = 1080;         // pixels, for the camera fit
   int screenHeight = 1920;
-  std::vector<SlotType> blockSlotTypes;  // slot kinds whose views block (tests)
-  bool driveInvoker = true;  // false when several sessions share the process (bots)
+  std::vector<SlotType> blockSlotTypes;             // slot kinds whose views block (tests)
+  bool driveInvoker = true;                         // false when several sessions share the process (bots)
   std::shared_ptr<const GameConfiguration> config;  // null: the shipped tuning
   // Levels with a tutorial file show it (the whole game); bots, play tests
   // and board tests play without.

@@ -2,7 +2,8 @@
 
 namespace game {
 
-void GoalItem::Initialize(const fw::render::Renderer& r, fw::render::FontId font, const std::string& sprite, int amount) {
+void GoalItem::Initialize(const fw::render::Renderer& r, fw::render::FontId font, const std::string& sprite,
+                          int amount) {
   auto* slot = AddChild<fw::ui::Image>("Slot");
   slot->SetSprite(r, "goal_slot");
   slot->slice = {30, 30, 30, 30};

@@ -9,10 +9,14 @@ namespace game {
 
 const char* OutcomeName(Outcome o) {
   switch (o) {
-    case Outcome::Won: return "won";
-    case Outcome::Lost: return "lost";
-    case Outcome::Stuck: return "stuck";
-    default: return "running";
+    case Outcome::Won:
+      return "won";
+    case Outcome::Lost:
+      return "lost";
+    case Outcome::Stuck:
+      return "stuck";
+    default:
+      return "running";
   }
 }
 
@@ -51,8 +55,7 @@ void HeadlessGameScreen::OpenCantFindPossible() {
   events.push_back("no possible move: restart?");
   session_->State().IsPopupNoPossible = true;
   if (outcome == Outcome::Running) outcome = Outcome::Stuck;
-  if (session_)
-    session_->Context().inputLock.Lock(InputLockReason::Popup);
+  if (session_) session_->Context().inputLock.Lock(InputLockReason::Popup);
 }
 
 void HeadlessGameScreen::OpenNoMoreMoves() {

@@ -29,7 +29,8 @@ void LevelGoalsPopup::SetGoals(const LevelData& level) {
   fw::KvStore& store = App().Store();
   std::vector<ColorTileType> colors;
   const int count = store.GetInt(NumAvailableColorsKey);
-  for (int i = 0; i < count && i < 64; ++i) colors.push_back(static_cast<ColorTileType>(store.GetInt(AvailableColorKey(i))));
+  for (int i = 0; i < count && i < 64; ++i)
+    colors.push_back(static_cast<ColorTileType>(store.GetInt(AvailableColorKey(i))));
   store.Batch([&] {
     store.DeleteKey(NumAvailableColorsKey);
     for (int i = 0; i < count && i < 64; ++i) store.DeleteKey(AvailableColorKey(i));

@@ -104,7 +104,8 @@ BoardReach BoardReach::Of(const LevelData& l) {
         r.collectibleComesDown[static_cast<size_t>(y * w + x)] = below && open;
       }
     for (int i = 0; i < n; ++i)
-      if (l.Tiles[static_cast<size_t>(i)].TileType == TileType::Collectible && r.collectibleComesDown[static_cast<size_t>(i)])
+      if (l.Tiles[static_cast<size_t>(i)].TileType == TileType::Collectible &&
+          r.collectibleComesDown[static_cast<size_t>(i)])
         r.canHoldFruit[static_cast<size_t>(i)] = 1;
   }
   return r;
@@ -122,14 +123,16 @@ std::vector<std::string> ValidateLevel(const LevelData& l, const std::string& fi
     const LevelTileData& t = l.Tiles[static_cast<size_t>(i)];
     if (t.TileType == TileType::Collectible) {
       if (!reach.collectibleComesDown[static_cast<size_t>(i)])
-        out.push_back(FileProblem(file, cell(i), std::string(ToString(t.CollectibleType)) +
-                                                     " can never come down: a cell below it can never empty, or nothing is below it"));
+        out.push_back(FileProblem(file, cell(i),
+                                  std::string(ToString(t.CollectibleType)) +
+                                      " can never come down: a cell below it can never empty, or nothing is below it"));
       else
         ++cakes[ToInt(t.CollectibleType) % 3];
     }
     if (t.TileType == TileType::Blocker) {
       if (!reach.canHoldFruit[static_cast<size_t>(i)])
-        out.push_back(FileProblem(file, cell(i), std::string(ToString(t.BlockerType)) + " has no neighbour a chain can reach"));
+        out.push_back(
+            FileProblem(file, cell(i), std::string(ToString(t.BlockerType)) + " has no neighbour a chain can reach"));
       else {
         stones += IsStone(t.BlockerType);
         woods += IsWood(t.BlockerType);
@@ -150,7 +153,8 @@ std::vector<std::string> ValidateLevel(const LevelData& l, const std::string& fi
                                 "needs " + std::to_string(goal.Amount) + " but only " + std::to_string(can) +
                                     " can be reached on the board"));
     if (goal.Type == GoalType::CollectSlots && can == 0)
-      out.push_back(FileProblem(file, "Goals[" + std::to_string(g) + "].SlotType", "no cover lies where a chain can reach"));
+      out.push_back(
+          FileProblem(file, "Goals[" + std::to_string(g) + "].SlotType", "no cover lies where a chain can reach"));
   }
 
   // The start board: random fruit differ per seed, and each must offer a
@@ -166,23 +170,26 @@ std::vector<std::string> ValidateLevel(const LevelData& l, const std::string& fi
     g.maxMoves = 0;
     BotGameResult r = BotPolicyRunner::Play(g, none);
     if (r.hang || !r.violations.empty()) {
-      out.push_back(FileProblem(file, "Tiles", "the board does not come to rest after it is built (seed " +
-                                                   std::to_string(seed) + ")"));
+      out.push_back(FileProblem(
+          file, "Tiles", "the board does not come to rest after it is built (seed " + std::to_string(seed) + ")"));
       break;
     }
     if (r.reshuffles > 0) {
-      out.push_back(FileProblem(file, "Tiles", "no possible move on the start board without a reshuffle (seed " +
-                                                   std::to_string(seed) + ")"));
+      out.push_back(
+          FileProblem(file, "Tiles",
+                      "no possible move on the start board without a reshuffle (seed " + std::to_string(seed) + ")"));
       break;
     }
   }
   return out;
 }
 
-std::vector<std::string> CheckTutorialCells(const std::vector<int>& cells, const LevelData& l, const std::string& file) {
+std::vector<std::string> CheckTutorialCells(const std::vector<int>& cells, const LevelData& l,
+                                            const std::string& file) {
   std::vector<std::string> out;
   auto problem = [&](const std::string& what) { out.push_back(FileProblem(file, "IdxList", what)); };
-  if (cells.size() < 3 || cells.size() > 5) problem(std::to_string(cells.size()) + " cells; a tutorial chain has 3 to 5");
+  if (cells.size() < 3 || cells.size() > 5)
+    problem(std::to_string(cells.size()) + " cells; a tutorial chain has 3 to 5");
   const int w = l.Width, n = l.Width * l.Height;
   for (size_t k = 0; k < cells.size(); ++k) {
     const int c = cells[k];
@@ -191,11 +198,13 @@ std::vector<std::string> CheckTutorialCells(const std::vector<int>& cells, const
       return out;
     }
     const LevelTileData& t = l.Tiles[static_cast<size_t>(c)];
-    if (t.TileType != TileType::Color) problem("cell " + std::to_string(c) + " is not a fixed fruit");
+    if (t.TileType != TileType::Color)
+      problem("cell " + std::to_string(c) + " is not a fixed fruit");
     else if (t.ColorTileType != l.Tiles[static_cast<size_t>(cells[0])].ColorTileType)
       problem("cell " + std::to_string(c) + " is another colour than the first");
     if (t.SlotType != SlotType::Normal)
-      problem("cell " + std::to_string(c) + " is under " + Name(t.SlotType) + "; the tutorial shows only on uncovered fruit");
+      problem("cell " + std::to_string(c) + " is under " + Name(t.SlotType) +
+              "; the tutorial shows only on uncovered fruit");
     if (std::count(cells.begin(), cells.end(), c) > 1) problem("cell " + std::to_string(c) + " is repeated");
     if (k > 0) {
       const int p = cells[k - 1];

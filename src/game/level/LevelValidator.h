@@ -21,8 +21,8 @@ struct ValidationOptions {
 
 // What a level's cells allow, worked out once from the description.
 struct BoardReach {
-  std::vector<char> canHoldFruit;  // the cell holds fruit now or once what is there is gone
-  std::vector<char> playable;      // fruit here can be part of a chain of three
+  std::vector<char> canHoldFruit;          // the cell holds fruit now or once what is there is gone
+  std::vector<char> playable;              // fruit here can be part of a chain of three
   std::vector<char> collectibleComesDown;  // per cell: a collectible here can reach the bottom
   static BoardReach Of(const LevelData& level);
 };

@@ -17,8 +17,10 @@ void LosePopup::Build() {
   auto* lives = panel->AddChild<BuyLivesWidget>(App());
   lives->SetAnchor({0.5f, 0});
   lives->position = {0, -34};
-  btReplay = AddButton(*panel, "Replay", {0, 170}, {240, 88}, "button_green", [this] { OnReplayButtonPressed(); }, 38);
-  btWatch = AddButton(*panel, "Replay +5 moves", {0, 255}, {300, 70}, "button_blue", [this] { OnClickReplayAddMoves(); }, 28);
+  btReplay = AddButton(
+      *panel, "Replay", {0, 170}, {240, 88}, "button_green", [this] { OnReplayButtonPressed(); }, 38);
+  btWatch = AddButton(
+      *panel, "Replay +5 moves", {0, 255}, {300, 70}, "button_blue", [this] { OnClickReplayAddMoves(); }, 28);
 }
 
 void LosePopup::OnShow(std::any showData, std::function<void()> callback) {

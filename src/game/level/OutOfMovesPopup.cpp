@@ -12,12 +12,15 @@ void OutOfMovesPopup::Build() {
   fw::ui::Widget* p = MakePanel({480, 540}, "Out of moves!");
   numMovesText = AddText(*p, "+ 5", {0, -150}, {300, 80}, 64, {0.3f, 0.7f, 0.15f, 1});
   questionText = AddText(*p, "", {0, -70}, {420, 60}, 28);
-  buyButton = AddButton(*p, "Buy", {0, 20}, {280, 96}, "button_green", [this] { OnBuyButtonPressed(); }, 40);
+  buyButton = AddButton(
+      *p, "Buy", {0, 20}, {280, 96}, "button_green", [this] { OnBuyButtonPressed(); }, 40);
   auto* coin = AddSprite(*buyButton, "coin", {-70, -4}, {46, 46});
   (void)coin;
-  tranWatchFree = AddButton(*p, "Watch", {0, 118}, {280, 80}, "button_blue", [this] { OnWatchButtonPressed(); }, 30);
+  tranWatchFree = AddButton(
+      *p, "Watch", {0, 118}, {280, 80}, "button_blue", [this] { OnWatchButtonPressed(); }, 30);
   SetLabel(tranWatchFree, "Watch");
-  AddButton(*p, "Give up", {0, 208}, {220, 72}, "button_orange", [this] { OnQuitButtonPressed(); }, 28);
+  AddButton(
+      *p, "Give up", {0, 208}, {220, 72}, "button_orange", [this] { OnQuitButtonPressed(); }, 28);
   // The balance the price is paid from, with the way to more coins.
   auto* coins = p->AddChild<BuyCoinsWidget>(App());
   coins->SetAnchor({0.5f, 0});
@@ -64,11 +67,19 @@ void OutOfMovesPopup::OnWatchButtonPressed() {
     fw::tween::TweenManager& t = App().UiTweens();
     t.Sequence()
         .SetTarget(this)
-        .Append(t.To(this, [w](float v) {
-          const float k = 1 + 0.1f * std::sin(v * 3.14159f * 10) * (1 - v);
-          w->scale = {k, k};
-        }, 0.1f, fw::tween::Ease::Linear))
-        .Append(t.To(this, [w](float v) { w->scale = {1 - v, 1 - v}; }, 0.2f, fw::tween::Ease::Linear))
+        .Append(t.To(
+            this,
+            [w](float v) {
+              const float k = 1 + 0.1f * std::sin(v * 3.14159f * 10) * (1 - v);
+              w->scale = {k, k};
+            },
+            0.1f, fw::tween::Ease::Linear))
+        .Append(t.To(
+            this,
+            [w](float v) {
+              w->scale = {1 - v, 1 - v};
+            },
+            0.2f, fw::tween::Ease::Linear))
         .AppendCallback([w] { w->active = false; });
   });
   Click();

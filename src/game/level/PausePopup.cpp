@@ -12,7 +12,8 @@ PausePopup::~PausePopup() { Listen(false); }
 
 void PausePopup::Build() {
   fw::ui::Widget* p = MakePanel({440, 560}, "Paused");
-  AddButton(*p, "Resume", {0, -120}, {280, 92}, "button_green", [this] { OnContinueButtonPressed(); }, 38);
+  AddButton(
+      *p, "Resume", {0, -120}, {280, 92}, "button_green", [this] { OnContinueButtonPressed(); }, 38);
   AddButton(*p, "Restart", {0, -15}, {280, 86}, "button_orange", [this] { OnRestartButtonPressed(); });
   AddButton(*p, "Quit", {0, 85}, {280, 86}, "button_blue", [this] { OnQuitButtonPressed(); });
   musicButton = p->AddChild<fw::ui::Button>("Music");
@@ -46,7 +47,8 @@ void PausePopup::Listen(bool on) {
 
 void PausePopup::OnShow(std::any showData, std::function<void()> callback) {
   Popup::OnShow(showData, std::move(callback));
-  if (auto* s = dynamic_cast<GameScreen*>(ParentScreen())) s->Session().Context().inputLock.Lock(InputLockReason::Popup);
+  if (auto* s = dynamic_cast<GameScreen*>(ParentScreen()))
+    s->Session().Context().inputLock.Lock(InputLockReason::Popup);
   Listen(true);
 }
 

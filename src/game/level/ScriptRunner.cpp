@@ -3,15 +3,15 @@
 #include <ostream>
 #include <sstream>
 
+#include "game/board/LevelCreationSystem.h"
 #include "game/level/BoardPrinter.h"
 #include "game/level/FastForward.h"
 #include "game/level/GameSession.h"
-#include "game/powerups/PowerupByName.h"
-#include "game/powerups/PowerupController.h"
 #include "game/level/HeadlessGameScreen.h"
-#include "game/board/LevelCreationSystem.h"
 #include "game/model/Components.h"
 #include "game/model/GameState.h"
+#include "game/powerups/PowerupByName.h"
+#include "game/powerups/PowerupController.h"
 
 namespace game {
 
@@ -101,7 +101,8 @@ bool ParseScript(const std::string& text, const std::string& name, std::vector<S
         cmd.cells.push_back(c);
       }
       size_t want = cmd.powerup == "swap" ? 2 : 1;
-      if (cmd.cells.size() != want) return fail("powerup " + cmd.powerup + " needs " + std::to_string(want) + " cell(s)");
+      if (cmd.cells.size() != want)
+        return fail("powerup " + cmd.powerup + " needs " + std::to_string(want) + " cell(s)");
     } else {
       return fail("unknown command (drag, hold, release, wait, powerup)");
     }
@@ -208,8 +209,8 @@ void ScriptRunner::Wait(double seconds) {
 }
 
 void ScriptRunner::PrintState(const std::string& header) {
-  out_ << "== " << header << "\n" << BoardPrinter::Board(session_) << BoardPrinter::Goals(session_)
-       << BoardPrinter::Status(session_);
+  out_ << "== " << header << "\n"
+       << BoardPrinter::Board(session_) << BoardPrinter::Goals(session_) << BoardPrinter::Status(session_);
 }
 
 void ScriptRunner::PrintOutcome() {

@@ -30,8 +30,7 @@ struct ScriptCommand {
 
 // Parses a whole script; on the first bad line returns false with an error
 // naming the script and the line.
-bool ParseScript(const std::string& text, const std::string& name, std::vector<ScriptCommand>& out,
-                 std::string& error);
+bool ParseScript(const std::string& text, const std::string& name, std::vector<ScriptCommand>& out, std::string& error);
 // Every cell of the script lies on a width x height board; otherwise false
 // with an error naming the script, the line and the cell.
 bool CheckScriptCells(const std::vector<ScriptCommand>& commands, int width, int height, const std::string& name,

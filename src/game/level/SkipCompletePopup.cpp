@@ -13,7 +13,8 @@ void SkipCompletePopup::Build() {
   strip->size = {420, 110};
   strip->position = {0, -170};
   panel = strip;
-  auto* b = AddButton(*strip, "Tap to skip", {0, 0}, {340, 96}, "button_blue", [this] { OnClickSkip(); }, 36);
+  auto* b = AddButton(
+      *strip, "Tap to skip", {0, 0}, {340, 96}, "button_blue", [this] { OnClickSkip(); }, 36);
   (void)b;
   auto* whole = AddChild<fw::ui::Button>("Tap to skip area");
   whole->Stretch(-400);
@@ -35,8 +36,8 @@ void SkipCompletePopup::OnClickSkip() {
   fw::ui::Widget* p = panel;
   const float x0 = p->position.x;
   fw::tween::TweenManager& t = App().UiTweens();
-  fw::tween::Handle h = t.To(this, [p, x0](float v) { p->position.x = x0 + (3000 - x0) * v; }, 0.8f,
-                             fw::tween::Ease::InBack);
+  fw::tween::Handle h = t.To(
+      this, [p, x0](float v) { p->position.x = x0 + (3000 - x0) * v; }, 0.8f, fw::tween::Ease::InBack);
   t.OnComplete(h, [this] {
     if (auto* s = dynamic_cast<GameScreen*>(ParentScreen())) s->OnSkipCompleteGame();
     OnCloseDialog();

@@ -4,8 +4,8 @@
 #include "game/level/GoalItem.h"
 #include "game/level/GoalSprites.h"
 #include "game/meta/JoinGameHelper.h"
-#include "game/model/PrefKeys.h"
 #include "game/model/FileUtils.h"
+#include "game/model/PrefKeys.h"
 #include "game/screens/GameApp.h"
 #include "game/services/RandomUtils.h"
 
@@ -30,8 +30,10 @@ void StartGamePopup::Build() {
   goalRow = p->AddChild<fw::ui::Widget>("GoalRow");
   goalRow->size = {420, 120};
   goalRow->position = {0, 10};
-  playButton = AddButton(*p, "Play", {0, 130}, {260, 96}, "button_green", [this] { OnPlayButtonPressed(); }, 40);
-  playAdsButton = AddButton(*p, "Play +5 moves", {0, 226}, {300, 80}, "button_blue", [this] { OnAdd5MovesAndPlay(); }, 30);
+  playButton = AddButton(
+      *p, "Play", {0, 130}, {260, 96}, "button_green", [this] { OnPlayButtonPressed(); }, 40);
+  playAdsButton = AddButton(
+      *p, "Play +5 moves", {0, 226}, {300, 80}, "button_blue", [this] { OnAdd5MovesAndPlay(); }, 30);
   AddCloseButton([this] { ClickCloseDialog(); });
 }
 
@@ -59,7 +61,8 @@ void StartGamePopup::LoadLevelData(const LevelData& level) {
     const int old = store.GetInt(NumAvailableColorsKey);
     for (int i = static_cast<int>(colors.size()); i < old && i < 64; ++i) store.DeleteKey(AvailableColorKey(i));
     store.SetInt(NumAvailableColorsKey, static_cast<int>(colors.size()));
-    for (size_t i = 0; i < colors.size(); ++i) store.SetInt(AvailableColorKey(static_cast<int>(i)), static_cast<int>(colors[i]));
+    for (size_t i = 0; i < colors.size(); ++i)
+      store.SetInt(AvailableColorKey(static_cast<int>(i)), static_cast<int>(colors[i]));
   });
   const int n = static_cast<int>(level.Goals.size());
   for (int i = 0; i < n; ++i) {
@@ -95,7 +98,8 @@ void StartGamePopup::OnAdd5MovesAndPlay() {
 
 void StartGamePopup::StartLevel() {
   // The bonus is armed for the level being started, so choose it first.
-  if (JoinGameHelper::level != numLevel) JoinGameHelper::StartLevel(numLevel);
+  if (JoinGameHelper::level != numLevel)
+    JoinGameHelper::StartLevel(numLevel);
   else {
     JoinGameHelper::onContinue = false;
     JoinGameHelper::showBuyJelly = 0;

@@ -12,8 +12,8 @@
 #include "game/board/PlayerInputSystem.h"
 #include "game/model/Components.h"
 #include "game/model/Events.h"
-#include "game/model/GameState.h"
 #include "game/model/FileUtils.h"
+#include "game/model/GameState.h"
 #include "game/model/GameplayConstants.h"
 #include "game/model/LevelData.h"
 
@@ -61,9 +61,10 @@ bool TutorialSystem::FitsLevel(int level, const TutorialData& data, std::string&
     const int c = data.IdxList[i];
     const bool inside = c >= 0 && c < static_cast<int>(l->Tiles.size());
     const LevelTileData* t = inside ? &l->Tiles[c] : nullptr;
-    const LevelTileData* f = &l->Tiles[data.IdxList.front() < static_cast<int>(l->Tiles.size()) ? data.IdxList.front() : 0];
-    bool ok = t && t->TileType == TileType::Color && t->SlotType == SlotType::Normal &&
-              t->ColorTileType == f->ColorTileType;
+    const LevelTileData* f =
+        &l->Tiles[data.IdxList.front() < static_cast<int>(l->Tiles.size()) ? data.IdxList.front() : 0];
+    bool ok =
+        t && t->TileType == TileType::Color && t->SlotType == SlotType::Normal && t->ColorTileType == f->ColorTileType;
     if (ok && i > 0) {
       const int p = data.IdxList[i - 1];
       ok = c != p && std::abs(c % width - p % width) <= 1 && std::abs(c / width - p / width) <= 1;
@@ -122,8 +123,9 @@ void TutorialSystem::Show(int level) {
   if (ctx->inputLock.Locked()) {
     // A popup (the goals) or a settling board still holds the input: a
     // moment later.
-    ctx->gameState->TutorialSequence = fw::tween::Tweens().Sequence().SetTarget(this).AppendInterval(0.25f).AppendCallback(
-        [this, level] { Show(level); });
+    ctx->gameState->TutorialSequence =
+        fw::tween::Tweens().Sequence().SetTarget(this).AppendInterval(0.25f).AppendCallback(
+            [this, level] { Show(level); });
     return;
   }
   fw::ecs::World& w = GetWorld();

@@ -21,8 +21,10 @@ void WinPopup::Build() {
   txtCoin->align = fw::render::Align::Left;
   txtCoin->name = "Coins";
   btReplay = AddButton(*panel, "Replay", {-110, 220}, {190, 88}, "button_orange", [this] { OnReplayButtonPressed(); });
-  btNext = AddButton(*panel, "Next", {110, 220}, {190, 88}, "button_green", [this] { OnNextButton(); }, 38);
-  btAddCoin = AddButton(*panel, "x2 coins", {150, 130}, {150, 64}, "button_blue", [this] { OnClickDoubleCoin(); }, 26);
+  btNext = AddButton(
+      *panel, "Next", {110, 220}, {190, 88}, "button_green", [this] { OnNextButton(); }, 38);
+  btAddCoin = AddButton(
+      *panel, "x2 coins", {150, 130}, {150, 64}, "button_blue", [this] { OnClickDoubleCoin(); }, 26);
 }
 
 void WinPopup::RefreshAdButton() {
@@ -52,10 +54,13 @@ void WinPopup::SetStars(int stars) {
       s->SetSprite(R(), "star_on");
       lit_ = std::max(lit_, i + 1);
       PlaySound("StarProgressBar");
-      App().UiTweens().To(this, [s](float v) {
-        const float k = 1.35f - 0.35f * v;
-        s->scale = {k, k};
-      }, 0.3f, fw::tween::Ease::OutBack);
+      App().UiTweens().To(
+          this,
+          [s](float v) {
+            const float k = 1.35f - 0.35f * v;
+            s->scale = {k, k};
+          },
+          0.3f, fw::tween::Ease::OutBack);
     });
   }
 }
@@ -68,9 +73,12 @@ void WinPopup::SetScore(int score) {
 void WinPopup::StartCounting() {
   const int target = shownScore_;
   if (scoreText) scoreText->text = "0";
-  App().UiTweens().To(this, [this, target](float v) {
-    if (scoreText) scoreText->text = std::to_string(static_cast<int>(target * v + 0.5f));
-  }, 0.8f, fw::tween::Ease::OutQuad);
+  App().UiTweens().To(
+      this,
+      [this, target](float v) {
+        if (scoreText) scoreText->text = std::to_string(static_cast<int>(target * v + 0.5f));
+      },
+      0.8f, fw::tween::Ease::OutQuad);
 }
 
 void WinPopup::SetCoin(int c) {

@@ -6,8 +6,8 @@
 #include <cstdio>
 
 #include "engine/base/log.h"
-#include "game/model/PrefKeys.h"
 #include "game/model/GameConfiguration.h"
+#include "game/model/PrefKeys.h"
 
 namespace game {
 
@@ -73,8 +73,7 @@ void CheckForFreeLives::Start() {
   double due = 0;
   std::string text = store.GetString(NextLifeTimeKey);
   if (!DecodeTime(text, due)) {
-    if (!text.empty())
-      fw::log::Error("store: \"" + std::string(NextLifeTimeKey) + "\": not a time: \"" + text + "\"");
+    if (!text.empty()) fw::log::Error("store: \"" + std::string(NextLifeTimeKey) + "\": not a time: \"" + text + "\"");
     // No due time with lives below the maximum (a first install, an older
     // store): start a fresh countdown, or the lives would never refill.
     StartCountdown(cfg.TimeToNextLife);
@@ -173,8 +172,10 @@ void CheckForFreeLives::OnLedger(const LedgerEvent& e) {
   if (!e.livesChanged || catchingUp_) return;
   int max = ledger_.Config().MaxLives;
   if (e.lives >= max) {
-    if (isRunningCountdown_) StopCountdown();
-    else NotifyFinish();
+    if (isRunningCountdown_)
+      StopCountdown();
+    else
+      NotifyFinish();
   } else if (!isRunningCountdown_) {
     StartCountdown(ledger_.Config().TimeToNextLife);
   } else {

@@ -1,8 +1,8 @@
 #include "game/meta/DailyRewardData.h"
 
 #include "engine/base/log.h"
-#include "game/model/PrefKeys.h"
 #include "game/meta/Rewards.h"
+#include "game/model/PrefKeys.h"
 
 namespace game {
 

@@ -33,8 +33,8 @@ int JoinGameHelper::GetLevel() {
     // One past the last level is what a completed game stores; anything
     // else outside the range is damage.
     if (stored < 0 || stored > LEVEL_MAX + 1)
-      fw::log::Error(std::string("stored \"") + NextLevelKey + "\" is " + std::to_string(stored) +
-                     ", outside 0.." + std::to_string(LEVEL_MAX + 1));
+      fw::log::Error(std::string("stored \"") + NextLevelKey + "\" is " + std::to_string(stored) + ", outside 0.." +
+                     std::to_string(LEVEL_MAX + 1));
     // There is no level past the last one to play.
     level = std::clamp(stored, 1, LEVEL_MAX);
   }

@@ -4,8 +4,8 @@
 #include <exception>
 
 #include "engine/base/log.h"
-#include "game/model/PrefKeys.h"
 #include "game/model/GameConfiguration.h"
+#include "game/model/PrefKeys.h"
 
 namespace game {
 

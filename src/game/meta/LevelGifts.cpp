@@ -1,8 +1,8 @@
 #include "game/meta/LevelGifts.h"
 
-#include "game/model/PrefKeys.h"
 #include "game/meta/Rewards.h"
 #include "game/model/GameConfiguration.h"
+#include "game/model/PrefKeys.h"
 
 namespace game {
 

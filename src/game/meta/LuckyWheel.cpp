@@ -1,9 +1,9 @@
 #include "game/meta/LuckyWheel.h"
 
 #include "engine/base/log.h"
-#include "game/model/PrefKeys.h"
 #include "game/meta/Rewards.h"
 #include "game/model/GameConfiguration.h"
+#include "game/model/PrefKeys.h"
 
 namespace game {
 

@@ -32,19 +32,27 @@ bool PowerupStock::BuyPack(PowerupType type) {
 
 int PowerupStock::GetPowerupCost(const GameConfiguration& c, PowerupType type) {
   switch (type) {
-    case PowerupType::Crusher: return c.CrusherPowerupPrice;
-    case PowerupType::Bomb: return c.BombPowerupPrice;
-    case PowerupType::Swap: return c.SwapPowerupPrice;
-    default: return c.ColorBombPowerupPrice;
+    case PowerupType::Crusher:
+      return c.CrusherPowerupPrice;
+    case PowerupType::Bomb:
+      return c.BombPowerupPrice;
+    case PowerupType::Swap:
+      return c.SwapPowerupPrice;
+    default:
+      return c.ColorBombPowerupPrice;
   }
 }
 
 int PowerupStock::GetPowerupAmount(const GameConfiguration& c, PowerupType type) {
   switch (type) {
-    case PowerupType::Crusher: return c.CrusherPowerupAmount;
-    case PowerupType::Bomb: return c.BombPowerupAmount;
-    case PowerupType::Swap: return c.SwapPowerupAmount;
-    default: return c.ColorBombPowerupAmount;
+    case PowerupType::Crusher:
+      return c.CrusherPowerupAmount;
+    case PowerupType::Bomb:
+      return c.BombPowerupAmount;
+    case PowerupType::Swap:
+      return c.SwapPowerupAmount;
+    default:
+      return c.ColorBombPowerupAmount;
   }
 }
 

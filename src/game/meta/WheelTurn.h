@@ -16,7 +16,7 @@ class WheelTurn {
   // Advances the turn; true on the frame it ends.
   bool Update(float dt);
   bool Turning() const { return turning_; }
-  float Angle() const { return angle_; }       // degrees, counter-clockwise
+  float Angle() const { return angle_; }  // degrees, counter-clockwise
   float FinalAngle() const { return finalAngle_; }
   float StartAngle() const { return startAngle_; }
   float Elapsed() const { return time_; }

@@ -22,7 +22,9 @@ float GameConfiguration::GetCanvasScalingMatch(int screenWidth, int screenHeight
 
 std::vector<std::string> GameConfiguration::Validate(const std::string& file) const {
   std::vector<std::string> out;
-  auto problem = [&](const std::string& field, const std::string& what) { out.push_back(FileProblem(file, field, what)); };
+  auto problem = [&](const std::string& field, const std::string& what) {
+    out.push_back(FileProblem(file, field, what));
+  };
   // Every number has a sane range: an absurd one (a tile score of a hundred
   // million) overflows the sums it feeds, so the file is refused instead.
   auto within = [&](const char* field, int v, int min, int max) {
@@ -63,12 +65,12 @@ std::vector<std::string> GameConfiguration::Validate(const std::string& file) co
   within("RewardedAdCoins", RewardedAdCoins, 0, kMaxCoins);
 
   if (CoinBonusPerStars.size() < NumStarBonuses)
-    problem("CoinBonusPerStars", "has " + std::to_string(CoinBonusPerStars.size()) +
-                                     " entries; it needs one for each of 0 to 3 stars");
+    problem("CoinBonusPerStars",
+            "has " + std::to_string(CoinBonusPerStars.size()) + " entries; it needs one for each of 0 to 3 stars");
   for (size_t i = 0; i < CoinBonusPerStars.size(); ++i)
     if (CoinBonusPerStars[i] < 0 || CoinBonusPerStars[i] > kMaxCoins)
-      problem("CoinBonusPerStars[" + std::to_string(i) + "]", std::to_string(CoinBonusPerStars[i]) + " is outside 0.." +
-                                                                   std::to_string(kMaxCoins));
+      problem("CoinBonusPerStars[" + std::to_string(i) + "]",
+              std::to_string(CoinBonusPerStars[i]) + " is outside 0.." + std::to_string(kMaxCoins));
 
   if (!(DefaultZoomLevel > 0 && DefaultZoomLevel <= 10)) problem("DefaultZoomLevel", "must be above 0 and at most 10");
   if (!(DefaultCanvasScalingMatch >= 0 && DefaultCanvasScalingMatch <= 1))
@@ -79,7 +81,8 @@ std::vector<std::string> GameConfiguration::Validate(const std::string& file) co
     if (o.Width < 1 || o.Height < 1 || o.Width > 16384 || o.Height > 16384)
       problem(at + "Width", "the screen size must be within 1..16384");
     if (!(o.ZoomLevel > 0 && o.ZoomLevel <= 10)) problem(at + "ZoomLevel", "must be above 0 and at most 10");
-    if (!(o.CanvasScalingMatch >= 0 && o.CanvasScalingMatch <= 1)) problem(at + "CanvasScalingMatch", "must be within 0..1");
+    if (!(o.CanvasScalingMatch >= 0 && o.CanvasScalingMatch <= 1))
+      problem(at + "CanvasScalingMatch", "must be within 0..1");
   }
 
   if (spinRewards.size() != NumSpinRewards)
@@ -90,7 +93,8 @@ std::vector<std::string> GameConfiguration::Validate(const std::string& file) co
     std::string at = "spinRewards[" + std::to_string(i) + "].";
     if (r.powerupType == PowerupType::NONE || !IsDefined(r.powerupType))
       problem(at + "powerupType", "must be a powerup or Coin");
-    if (r.value < 1 || r.value > kMaxCoins) problem(at + "value", std::to_string(r.value) + " is outside 1.." + std::to_string(kMaxCoins));
+    if (r.value < 1 || r.value > kMaxCoins)
+      problem(at + "value", std::to_string(r.value) + " is outside 1.." + std::to_string(kMaxCoins));
     if (r.spr.empty()) problem(at + "spr", "is empty");
   }
   return out;
@@ -176,8 +180,8 @@ std::shared_ptr<GameConfiguration> GameConfiguration::FromJson(const nlohmann::j
         if (v.is_number_integer() && v.get<int64_t>() >= INT32_MIN && v.get<int64_t>() <= INT32_MAX)
           c->CoinBonusPerStars.push_back(v.get<int>());
         else
-          problems.push_back(FileProblem(file, "CoinBonusPerStars[" + std::to_string(i) + "]",
-                                         JsonFields::Expected("an integer", v)));
+          problems.push_back(
+              FileProblem(file, "CoinBonusPerStars[" + std::to_string(i) + "]", JsonFields::Expected("an integer", v)));
       }
     }
     c->ResolutionOverrides.clear();

@@ -46,10 +46,10 @@ class GameConfiguration {
   std::vector<ResolutionOverride> ResolutionOverrides;
   int RewardedAdCoins = 50;
   std::vector<PowerupItemConfig> spinRewards{
-      {PowerupType::Coin, 10, "reward_coins"},       {PowerupType::Crusher, 1, "reward_crusher"},
-      {PowerupType::Coin, 25, "reward_coins"},       {PowerupType::Bomb, 1, "reward_bomb"},
-      {PowerupType::Coin, 50, "reward_coins"},       {PowerupType::Swap, 1, "reward_swap"},
-      {PowerupType::Coin, 100, "reward_coins"},      {PowerupType::ColorBomb, 1, "reward_color_bomb"},
+      {PowerupType::Coin, 10, "reward_coins"},  {PowerupType::Crusher, 1, "reward_crusher"},
+      {PowerupType::Coin, 25, "reward_coins"},  {PowerupType::Bomb, 1, "reward_bomb"},
+      {PowerupType::Coin, 50, "reward_coins"},  {PowerupType::Swap, 1, "reward_swap"},
+      {PowerupType::Coin, 100, "reward_coins"}, {PowerupType::ColorBomb, 1, "reward_color_bomb"},
   };
 
   // Addresses of the cross-promotion list and the fan-page documents on the

@@ -8,8 +8,6 @@ namespace game {
 constexpr int FlatIndex(int x, int y, int width) { return y * width + x; }
 constexpr int FlatIndex(TilePosition p, int width) { return p.Y * width + p.X; }
 constexpr TilePosition CellOf(int index, int width) { return {index % width, index / width}; }
-constexpr bool InBoard(int x, int y, int width, int height) {
-  return x >= 0 && x < width && y >= 0 && y < height;
-}
+constexpr bool InBoard(int x, int y, int width, int height) { return x >= 0 && x < width && y >= 0 && y < height; }
 
 }  // namespace game

@@ -4,15 +4,24 @@ namespace game {
 
 const char* InputLockReasonName(InputLockReason reason) {
   switch (reason) {
-    case InputLockReason::ChainReleased: return "ChainReleased";
-    case InputLockReason::Knife: return "Knife";
-    case InputLockReason::BoosterWave: return "BoosterWave";
-    case InputLockReason::Popup: return "Popup";
-    case InputLockReason::Powerup: return "Powerup";
-    case InputLockReason::Tutorial: return "Tutorial";
-    case InputLockReason::Reshuffle: return "Reshuffle";
-    case InputLockReason::LevelOver: return "LevelOver";
-    case InputLockReason::Count: break;
+    case InputLockReason::ChainReleased:
+      return "ChainReleased";
+    case InputLockReason::Knife:
+      return "Knife";
+    case InputLockReason::BoosterWave:
+      return "BoosterWave";
+    case InputLockReason::Popup:
+      return "Popup";
+    case InputLockReason::Powerup:
+      return "Powerup";
+    case InputLockReason::Tutorial:
+      return "Tutorial";
+    case InputLockReason::Reshuffle:
+      return "Reshuffle";
+    case InputLockReason::LevelOver:
+      return "LevelOver";
+    case InputLockReason::Count:
+      break;
   }
   return "?";
 }

@@ -100,8 +100,8 @@ const nlohmann::json* JsonFields::Array(const char* key, bool required) {
 
 void JsonFields::UnknownKeys(std::initializer_list<const char*> known) {
   for (auto it = obj_.begin(); it != obj_.end(); ++it) {
-    bool listed = std::any_of(known.begin(), known.end(),
-                              [&](const char* k) { return std::strcmp(k, it.key().c_str()) == 0; });
+    bool listed =
+        std::any_of(known.begin(), known.end(), [&](const char* k) { return std::strcmp(k, it.key().c_str()) == 0; });
     if (!listed) Problem(it.key(), "unknown field");
   }
 }

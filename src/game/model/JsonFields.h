@@ -18,8 +18,7 @@ class JsonFields {
  public:
   // `prefix` names the object inside the file ("" for the document,
   // "Tiles[3]." for a cell). `obj` must be a JSON object.
-  JsonFields(const nlohmann::json& obj, std::string file, std::string prefix,
-             std::vector<std::string>& problems);
+  JsonFields(const nlohmann::json& obj, std::string file, std::string prefix, std::vector<std::string>& problems);
 
   bool Has(const char* key) const;
   // Each returns true when the field was present, of the right type and in

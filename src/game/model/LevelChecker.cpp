@@ -28,10 +28,18 @@ bool HasColor(const LevelData& l, ColorTileType c) {
 // had, so a goal for Stone2 is fed by Stone2 and Stone3 cells.
 int Strength(BlockerType b) {
   switch (b) {
-    case BlockerType::Stone: case BlockerType::Wood: case BlockerType::Jam: return 1;
-    case BlockerType::Stone2: case BlockerType::Wood2: return 2;
-    case BlockerType::Stone3: case BlockerType::Wood3: return 3;
-    default: return 0;
+    case BlockerType::Stone:
+    case BlockerType::Wood:
+    case BlockerType::Jam:
+      return 1;
+    case BlockerType::Stone2:
+    case BlockerType::Wood2:
+      return 2;
+    case BlockerType::Stone3:
+    case BlockerType::Wood3:
+      return 3;
+    default:
+      return 0;
   }
 }
 bool IsStone(BlockerType b) { return b == BlockerType::Stone || b == BlockerType::Stone2 || b == BlockerType::Stone3; }
@@ -49,12 +57,18 @@ int SlotEventsOnBoard(const LevelData& l, SlotType s) {
   for (const auto& t : l.Tiles) {
     if (!IsFruitTile(t.TileType)) continue;  // a cover elsewhere is dropped
     SlotType c = t.SlotType;
-    if (s == SlotType::Ice) n += IsNormalOrIceSlot(c) && c != SlotType::Normal;
-    else if (s == SlotType::Ice2) n += c == SlotType::Ice2 || c == SlotType::Ice3;
-    else if (s == SlotType::Vines) n += IsVinesType(c);
-    else if (s == SlotType::Cage) n += IsCageType(c);
-    else if (s == SlotType::Jelly) n += IsJellySlot(c);
-    else n += c == s;
+    if (s == SlotType::Ice)
+      n += IsNormalOrIceSlot(c) && c != SlotType::Normal;
+    else if (s == SlotType::Ice2)
+      n += c == SlotType::Ice2 || c == SlotType::Ice3;
+    else if (s == SlotType::Vines)
+      n += IsVinesType(c);
+    else if (s == SlotType::Cage)
+      n += IsCageType(c);
+    else if (s == SlotType::Jelly)
+      n += IsJellySlot(c);
+    else
+      n += c == s;
   }
   return n;
 }
@@ -79,7 +93,8 @@ void CheckGoal(const LevelData& l, size_t i, const std::string& file, std::vecto
   };
   switch (g.Type) {
     case GoalType::CollectTiles:
-      if (!HasColor(l, g.ColorTileType)) problem(".ColorTileType", Name(g.ColorTileType) + " is not among AvailableColors");
+      if (!HasColor(l, g.ColorTileType))
+        problem(".ColorTileType", Name(g.ColorTileType) + " is not among AvailableColors");
       break;
     case GoalType::CollectRandomTiles:
       if (ToInt(g.RandomColorTileType) >= static_cast<int>(l.AvailableColors.size()))
@@ -87,12 +102,16 @@ void CheckGoal(const LevelData& l, size_t i, const std::string& file, std::vecto
                                             std::to_string(l.AvailableColors.size()) + " AvailableColors");
       break;
     case GoalType::CollectSlots:
-      if (g.SlotType == SlotType::Normal) problem(".SlotType", "Normal is no cover and is never collected");
-      else cannotReach(".SlotType", Name(g.SlotType), SlotEventsOnBoard(l, g.SlotType));
+      if (g.SlotType == SlotType::Normal)
+        problem(".SlotType", "Normal is no cover and is never collected");
+      else
+        cannotReach(".SlotType", Name(g.SlotType), SlotEventsOnBoard(l, g.SlotType));
       break;
     case GoalType::CollectBlockers:
-      if (g.BlockerType == BlockerType::Block) problem(".BlockerType", "Block is never destroyed");
-      else cannotReach(".BlockerType", Name(g.BlockerType), BlockerEventsOnBoard(l, g.BlockerType));
+      if (g.BlockerType == BlockerType::Block)
+        problem(".BlockerType", "Block is never destroyed");
+      else
+        cannotReach(".BlockerType", Name(g.BlockerType), BlockerEventsOnBoard(l, g.BlockerType));
       break;
     case GoalType::CollectCollectibles: {
       int n = static_cast<int>(std::count_if(l.Tiles.begin(), l.Tiles.end(), [&](const LevelTileData& t) {
@@ -110,7 +129,9 @@ void CheckGoal(const LevelData& l, size_t i, const std::string& file, std::vecto
 
 std::vector<std::string> CheckLevelRules(const LevelData& l, const std::string& file) {
   std::vector<std::string> out;
-  auto problem = [&](const std::string& field, const std::string& what) { out.push_back(FileProblem(file, field, what)); };
+  auto problem = [&](const std::string& field, const std::string& what) {
+    out.push_back(FileProblem(file, field, what));
+  };
 
   if (l.Moves < 1) problem("Moves", "must be at least 1");
   if (l.Star3Score == 0) problem("Star3Score", "is 0");
@@ -129,7 +150,8 @@ std::vector<std::string> CheckLevelRules(const LevelData& l, const std::string& 
   for (size_t i = 0; i < l.Tiles.size(); ++i) {
     const LevelTileData& t = l.Tiles[i];
     if (t.SlotType != SlotType::Normal && !IsFruitTile(t.TileType))
-      problem(Cell(i) + ".SlotType", Name(t.SlotType) + " over a " + Name(t.TileType) + " cell is dropped; covers sit on fruit");
+      problem(Cell(i) + ".SlotType",
+              Name(t.SlotType) + " over a " + Name(t.TileType) + " cell is dropped; covers sit on fruit");
     if (t.TileType == TileType::Blocker && t.BlockerType == BlockerType::Block)
       problem(Cell(i) + ".BlockerType", "Block has no view of its own; use a cage or jelly cover");
     if (t.TileType == TileType::Color && !HasColor(l, t.ColorTileType))
@@ -151,8 +173,9 @@ std::vector<std::string> CheckLevelFile(const std::string& path) {
   }
   // Levels are a few kilobytes; a huge file is refused before it is read.
   if (const auto size = std::filesystem::file_size(path, ec); !ec && size > kMaxLevelFileBytes) {
-    out.push_back(FileProblem(path, "", "file of " + std::to_string(size) + " bytes is over the limit of " +
-                                            std::to_string(kMaxLevelFileBytes)));
+    out.push_back(FileProblem(
+        path, "",
+        "file of " + std::to_string(size) + " bytes is over the limit of " + std::to_string(kMaxLevelFileBytes)));
     return out;
   }
   if (!fw::ReadTextFile(path, text)) {
@@ -200,8 +223,9 @@ std::vector<std::string> CheckAllLevels(const std::string& dir) {
   int expect = 1;
   for (const auto& [n, path] : levels) {
     if (n != expect)
-      out.push_back(FileProblem(path, "", "levels " + std::to_string(expect) + ".." + std::to_string(n - 1) +
-                                            " are missing; the level list stops before them"));
+      out.push_back(FileProblem(path, "",
+                                "levels " + std::to_string(expect) + ".." + std::to_string(n - 1) +
+                                    " are missing; the level list stops before them"));
     expect = n + 1;
     std::vector<std::string> p = CheckLevelFile(path);
     out.insert(out.end(), p.begin(), p.end());

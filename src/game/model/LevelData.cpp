@@ -44,11 +44,20 @@ void LevelData::InitGoal() {
   for (auto& goal : Goals) {
     if (goal.Type == GoalType::CollectSlots) {
       switch (goal.SlotType) {
-        case SlotType::Ice: goal.Amount = CountCells(Tiles, {SlotType::Ice, SlotType::Ice2, SlotType::Ice3}); break;
-        case SlotType::Jelly: goal.Amount = CountCells(Tiles, {SlotType::Jelly}); break;
-        case SlotType::Vines: goal.Amount = CountCells(Tiles, {SlotType::Vines}); break;
-        case SlotType::Cage: goal.Amount = CountCells(Tiles, {SlotType::Cage}); break;
-        default: break;
+        case SlotType::Ice:
+          goal.Amount = CountCells(Tiles, {SlotType::Ice, SlotType::Ice2, SlotType::Ice3});
+          break;
+        case SlotType::Jelly:
+          goal.Amount = CountCells(Tiles, {SlotType::Jelly});
+          break;
+        case SlotType::Vines:
+          goal.Amount = CountCells(Tiles, {SlotType::Vines});
+          break;
+        case SlotType::Cage:
+          goal.Amount = CountCells(Tiles, {SlotType::Cage});
+          break;
+        default:
+          break;
       }
     } else if (goal.Type == GoalType::CollectBlockers) {
       if (goal.BlockerType == BlockerType::Stone)

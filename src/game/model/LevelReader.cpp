@@ -46,15 +46,15 @@ bool ReadGoal(const nlohmann::json& j, const std::string& file, size_t i, LevelG
   f.Enum("CollectibleType", g.CollectibleType, "CollectibleType", false);
   f.Int("Amount", g.Amount, true, 0);
   if (strict)
-    f.UnknownKeys({"Type", "ColorTileType", "RandomColorTileType", "SlotType", "BlockerType", "CollectibleType",
-                   "Amount"});
+    f.UnknownKeys(
+        {"Type", "ColorTileType", "RandomColorTileType", "SlotType", "BlockerType", "CollectibleType", "Amount"});
   return true;
 }
 
 }  // namespace
 
-bool ReadLevel(const nlohmann::json& doc, const std::string& file, LevelData& out,
-               std::vector<std::string>& problems, bool strict) {
+bool ReadLevel(const nlohmann::json& doc, const std::string& file, LevelData& out, std::vector<std::string>& problems,
+               bool strict) {
   if (!doc.is_object()) {
     problems.push_back(FileProblem(file, "", JsonFields::Expected("a JSON object", doc)));
     return false;
@@ -111,8 +111,8 @@ bool ReadLevel(const nlohmann::json& doc, const std::string& file, LevelData& ou
 
   if (strict)
     f.UnknownKeys({"Width", "Height", "Moves", "Star1Score", "Star2Score", "Star3Score", "IsCrusherAvailable",
-                   "IsBombAvailable", "IsSwapAvailable", "IsColorBombAvailable", "EndGameAward", "IsArrowDown",
-                   "Tiles", "Goals", "AvailableColors"});
+                   "IsBombAvailable", "IsSwapAvailable", "IsColorBombAvailable", "EndGameAward", "IsArrowDown", "Tiles",
+                   "Goals", "AvailableColors"});
   return true;
 }
 

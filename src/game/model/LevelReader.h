@@ -14,7 +14,7 @@ namespace game {
 
 // False (with a problem) only when `doc` is not a JSON object. `strict` also
 // reports fields the format does not know, which the game ignores.
-bool ReadLevel(const nlohmann::json& doc, const std::string& file, LevelData& out,
-               std::vector<std::string>& problems, bool strict);
+bool ReadLevel(const nlohmann::json& doc, const std::string& file, LevelData& out, std::vector<std::string>& problems,
+               bool strict);
 
 }  // namespace game

@@ -37,12 +37,23 @@ std::string Goal(const LevelGoalData& g) {
   std::ostringstream out;
   out << "{\"Type\": " << ToInt(g.Type);
   switch (g.Type) {
-    case GoalType::CollectTiles: out << ", \"ColorTileType\": " << ToInt(g.ColorTileType); break;
-    case GoalType::CollectRandomTiles: out << ", \"RandomColorTileType\": " << ToInt(g.RandomColorTileType); break;
-    case GoalType::CollectSlots: out << ", \"SlotType\": " << ToInt(g.SlotType); break;
-    case GoalType::CollectBlockers: out << ", \"BlockerType\": " << ToInt(g.BlockerType); break;
-    case GoalType::CollectCollectibles: out << ", \"CollectibleType\": " << ToInt(g.CollectibleType); break;
-    case GoalType::CollectScores: break;
+    case GoalType::CollectTiles:
+      out << ", \"ColorTileType\": " << ToInt(g.ColorTileType);
+      break;
+    case GoalType::CollectRandomTiles:
+      out << ", \"RandomColorTileType\": " << ToInt(g.RandomColorTileType);
+      break;
+    case GoalType::CollectSlots:
+      out << ", \"SlotType\": " << ToInt(g.SlotType);
+      break;
+    case GoalType::CollectBlockers:
+      out << ", \"BlockerType\": " << ToInt(g.BlockerType);
+      break;
+    case GoalType::CollectCollectibles:
+      out << ", \"CollectibleType\": " << ToInt(g.CollectibleType);
+      break;
+    case GoalType::CollectScores:
+      break;
   }
   out << ", \"Amount\": " << g.Amount << '}';
   return out.str();

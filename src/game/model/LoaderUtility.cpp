@@ -104,7 +104,9 @@ std::vector<std::string> LoaderUtility::ResourcesUnder(const std::string& folder
   std::error_code ec;
   for (const auto& entry : std::filesystem::directory_iterator(dir, ec))
     if (entry.is_regular_file() && entry.path().extension() == ".json") stems.push_back(entry.path().stem().string());
-  auto numeric = [](const std::string& s) { return !s.empty() && std::all_of(s.begin(), s.end(), [](unsigned char c) { return c >= '0' && c <= '9'; }); };
+  auto numeric = [](const std::string& s) {
+    return !s.empty() && std::all_of(s.begin(), s.end(), [](unsigned char c) { return c >= '0' && c <= '9'; });
+  };
   std::sort(stems.begin(), stems.end(), [&](const std::string& a, const std::string& b) {
     bool na = numeric(a), nb = numeric(b);
     if (na && nb && a.size() != b.size()) return a.size() < b.size();

@@ -41,8 +41,7 @@ inline constexpr const char* LivesClockSeenKey = "lives_clock_seen";
 // 3 colour bomb; the first-login grant also writes 4). Absent: 0.
 inline std::string NumBoostersKey(int powerupType) { return "num_boosters_" + std::to_string(powerupType); }
 template <class E>
-  requires std::is_enum_v<E>
-std::string NumBoostersKey(E powerupType) {
+requires std::is_enum_v<E> std::string NumBoostersKey(E powerupType) {
   return NumBoostersKey(static_cast<int>(powerupType));
 }
 

@@ -6,18 +6,15 @@
 namespace game {
 
 constexpr bool IsVinesType(SlotType t) {
-  return t == SlotType::Vines || t == SlotType::Ice_Vines || t == SlotType::Ice_Vines2 ||
-         t == SlotType::Ice_Vines3;
+  return t == SlotType::Vines || t == SlotType::Ice_Vines || t == SlotType::Ice_Vines2 || t == SlotType::Ice_Vines3;
 }
 
 constexpr bool IsCageType(SlotType t) {
-  return t == SlotType::Cage || t == SlotType::Ice_Cage || t == SlotType::Ice_Cage2 ||
-         t == SlotType::Ice_Cage3;
+  return t == SlotType::Cage || t == SlotType::Ice_Cage || t == SlotType::Ice_Cage2 || t == SlotType::Ice_Cage3;
 }
 
 constexpr bool IsJellySlot(SlotType t) {
-  return t == SlotType::Jelly || t == SlotType::Ice_Jelly || t == SlotType::Ice_Jelly2 ||
-         t == SlotType::Ice_Jelly3;
+  return t == SlotType::Jelly || t == SlotType::Ice_Jelly || t == SlotType::Ice_Jelly2 || t == SlotType::Ice_Jelly3;
 }
 
 constexpr bool IsNormalOrIceSlot(SlotType t) {

@@ -13,9 +13,9 @@
 #include "game/model/Components.h"
 #include "game/model/Events.h"
 #include "game/model/GameplayConstants.h"
+#include "game/model/Grid.h"
 #include "game/model/Requests.h"
 #include "game/services/SoundManager.h"
-#include "game/model/Grid.h"
 
 namespace game {
 

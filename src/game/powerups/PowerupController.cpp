@@ -6,11 +6,11 @@
 #include "engine/store/prefs.h"
 #include "engine/tween/tween.h"
 #include "game/board/GameContext.h"
-#include "game/meta/Ledger.h"
-#include "game/board/PlayerInputSystem.h"
 #include "game/board/IGameScreen.h"
-#include "game/model/PrefKeys.h"
+#include "game/board/PlayerInputSystem.h"
+#include "game/meta/Ledger.h"
 #include "game/model/Events.h"
+#include "game/model/PrefKeys.h"
 #include "game/services/SoundManager.h"
 
 namespace game {
@@ -132,11 +132,20 @@ void PowerupController::ResolvePowerup(PowerupType type) {
   if (auto* input = ctx->System<PlayerInputSystem>()) input->DestroySuggetion();
   fw::ecs::World& w = *ctx->world;
   switch (type) {
-    case PowerupType::Crusher: w.CreateFrom(ResolveCrusherPowerupEvent{}); break;
-    case PowerupType::Bomb: w.CreateFrom(ResolveBombPowerupEvent{}); break;
-    case PowerupType::Swap: w.CreateFrom(ResolveSwapPowerupEvent{}); break;
-    case PowerupType::ColorBomb: w.CreateFrom(ResolveColorBombPowerupEvent{}); break;
-    default: break;
+    case PowerupType::Crusher:
+      w.CreateFrom(ResolveCrusherPowerupEvent{});
+      break;
+    case PowerupType::Bomb:
+      w.CreateFrom(ResolveBombPowerupEvent{});
+      break;
+    case PowerupType::Swap:
+      w.CreateFrom(ResolveSwapPowerupEvent{});
+      break;
+    case PowerupType::ColorBomb:
+      w.CreateFrom(ResolveColorBombPowerupEvent{});
+      break;
+    default:
+      break;
   }
 }
 

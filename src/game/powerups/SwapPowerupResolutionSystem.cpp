@@ -13,9 +13,9 @@
 #include "game/board/Views.h"
 #include "game/model/Components.h"
 #include "game/model/Events.h"
+#include "game/model/Grid.h"
 #include "game/model/WorldTransform.h"
 #include "game/services/SoundManager.h"
-#include "game/model/Grid.h"
 
 namespace game {
 

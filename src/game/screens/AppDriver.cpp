@@ -5,6 +5,7 @@
 #include <ostream>
 #include <sstream>
 
+#include <algorithm>
 #include "engine/base/assets.h"
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
@@ -16,19 +17,18 @@
 #include "engine/ui/text.h"
 #include "game/board/ChainFinder.h"
 #include "game/board/LevelCreationSystem.h"
+#include "game/goals/GoalsModel.h"
 #include "game/level/GameScreen.h"
 #include "game/level/TutorialSystem.h"
 #include "game/meta/JoinGameHelper.h"
 #include "game/model/Components.h"
 #include "game/model/GameState.h"
-#include "game/goals/GoalsModel.h"
-#include <algorithm>
+#include "game/powerups/PowerupByName.h"
 #include "game/powerups/PowerupController.h"
 #include "game/screens/BaseScreen.h"
 #include "game/screens/EconomyScreens.h"
 #include "game/screens/SampleAdLayer.h"
 #include "game/services/Invoker.h"
-#include "game/powerups/PowerupByName.h"
 
 namespace game {
 
@@ -95,7 +95,7 @@ AppDriver::AppDriver(AppDriverOptions options, std::ostream& out)
   fw::Random().Seed(options_.seed);
   AddCommand("key", [](AppDriver& d, const std::vector<std::string>& args, std::string& error) {
     static const std::map<std::string, fw::input::Key> keys{
-        {"left", fw::input::Key::Left}, {"right", fw::input::Key::Right}, {"up", fw::input::Key::Up},
+        {"left", fw::input::Key::Left}, {"right", fw::input::Key::Right},   {"up", fw::input::Key::Up},
         {"down", fw::input::Key::Down}, {"pageup", fw::input::Key::PageUp}, {"pagedown", fw::input::Key::PageDown}};
     auto it = args.size() == 1 ? keys.find(args[0]) : keys.end();
     if (it == keys.end()) {
@@ -385,7 +385,9 @@ bool AppDriver::Execute(const std::string& line, std::string& error) {
       error = "ad needs earned, declined or failed";
       return false;
     }
-    ads_.QueueResult(args[0] == "earned" ? AdResult::Earned : args[0] == "declined" ? AdResult::Declined : AdResult::Failed);
+    ads_.QueueResult(args[0] == "earned"     ? AdResult::Earned
+                     : args[0] == "declined" ? AdResult::Declined
+                                             : AdResult::Failed);
   } else if (verb == "relaunch") {
     Relaunch();
   } else if (verb == "settle") {

@@ -41,9 +41,9 @@ class GameScreen;
 class GameSession;
 
 struct AppDriverOptions {
-  std::string dataDir;   // empty: a store in memory (kept across relaunch)
+  std::string dataDir;  // empty: a store in memory (kept across relaunch)
   uint64_t seed = 1;
-  int directLevel = 0;   // > 0: open straight into that level
+  int directLevel = 0;                                   // > 0: open straight into that level
   double startTime = fw::ManualWallClock::DefaultStart;  // the wall clock at the first launch
   std::shared_ptr<const GameConfiguration> config;
   bool sampleAdverts = false;  // the player's sample adverts instead of scripted answers (`ad` then does nothing)

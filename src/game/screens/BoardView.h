@@ -63,9 +63,9 @@ class BoardView {
 
   // What the last Draw submitted.
   struct Counts {
-    int sprites = 0;     // scene sprites
-    int faded = 0;       // of those, drawn partly transparent as they fall in
-    int bursts = 0;      // bursts alive
+    int sprites = 0;  // scene sprites
+    int faded = 0;    // of those, drawn partly transparent as they fall in
+    int bursts = 0;   // bursts alive
     int particles = 0;
     bool frame = false;  // the baked frame was drawn
     bool backdrop = false;

@@ -16,10 +16,12 @@ void BuyLivesPopup::Build() {
   livesText_ = AddText(*p, "", {0, -152}, {120, 70}, 52, {1, 1, 1, 1});
   timeText_ = AddText(*p, "", {0, -52}, {420, 44}, 28);
   noteText_ = AddText(*p, "", {0, 2}, {430, 40}, 22, {0.55f, 0.25f, 0.3f, 1});
-  refillButton = AddButton(*p, "Refill", {0, 86}, {300, 92}, "button_green", [this] { OnRefillButtonPressed(); }, 36);
+  refillButton = AddButton(
+      *p, "Refill", {0, 86}, {300, 92}, "button_green", [this] { OnRefillButtonPressed(); }, 36);
   AddSprite(*refillButton, "coin", {-110, -4}, {44, 44});
   refillCostText = AddText(*refillButton, "", {95, -3}, {90, 60}, 30, {1, 0.95f, 0.6f, 1});
-  btnWatch = AddButton(*p, "Watch", {0, 196}, {300, 86}, "button_blue", [this] { OnWatchButton(); }, 32);
+  btnWatch = AddButton(
+      *p, "Watch", {0, 196}, {300, 86}, "button_blue", [this] { OnWatchButton(); }, 32);
   AddSprite(*btnWatch, "video_badge", {-110, -4}, {48, 48});
   AddCloseButton([this] { ClickCloseDialog(); });
 }
@@ -40,9 +42,8 @@ void BuyLivesPopup::OnShow(std::any showData, std::function<void()> callback) {
   btnWatch->active = App().Ads().IsRewardedVideoReady();
   noteText_->text = "";
   if (!subscription_)
-    subscription_ = lives.Subscribe(
-        [this](int s, int l) { ShowLives(l, CheckForFreeLives::FormatTimeLeft(s)); },
-        [this](int l) { ShowLives(l, "Full"); });
+    subscription_ = lives.Subscribe([this](int s, int l) { ShowLives(l, CheckForFreeLives::FormatTimeLeft(s)); },
+                                    [this](int l) { ShowLives(l, "Full"); });
 }
 
 void BuyLivesPopup::OnRefillButtonPressed() {
@@ -77,7 +78,8 @@ void BuyLivesPopup::OnWatchButton() {
     if (r == AdResult::Earned) {
       RefillLives(true);
     } else {
-      noteText_->text = r == AdResult::Declined ? "Video closed early: no lives this time." : "No video could be shown.";
+      noteText_->text =
+          r == AdResult::Declined ? "Video closed early: no lives this time." : "No video could be shown.";
       btnWatch->active = App().Ads().IsRewardedVideoReady();
     }
   });

@@ -35,8 +35,8 @@ BuyLivesWidget::BuyLivesWidget(GameApp& app) : Widget("Lives"), app_(app) {
   buttonImage->SetAnchor({1, 0.5f});
   buttonImage->position = {-16, 0};
   buttonImage->onClick = [this] { OnBuyButtonPressed(); };
-  subscription_ = app_.FreeLives().Subscribe(
-      [this](int s, int l) { Show(l, CheckForFreeLives::FormatTimeLeft(s)); }, [this](int l) { Show(l, "Full"); });
+  subscription_ = app_.FreeLives().Subscribe([this](int s, int l) { Show(l, CheckForFreeLives::FormatTimeLeft(s)); },
+                                             [this](int l) { Show(l, "Full"); });
 }
 
 BuyLivesWidget::~BuyLivesWidget() {

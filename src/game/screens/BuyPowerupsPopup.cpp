@@ -12,19 +12,27 @@ namespace game {
 
 const char* BuyPowerupsPopup::Name(PowerupType t) {
   switch (t) {
-    case PowerupType::Crusher: return "Crusher";
-    case PowerupType::Bomb: return "Bomb";
-    case PowerupType::Swap: return "Swap";
-    default: return "Color bomb";
+    case PowerupType::Crusher:
+      return "Crusher";
+    case PowerupType::Bomb:
+      return "Bomb";
+    case PowerupType::Swap:
+      return "Swap";
+    default:
+      return "Color bomb";
   }
 }
 
 const char* BuyPowerupsPopup::Description(PowerupType t) {
   switch (t) {
-    case PowerupType::Crusher: return "Destroys a single tile.";
-    case PowerupType::Bomb: return "Destroys nine tiles.";
-    case PowerupType::Swap: return "Swaps two tiles.";
-    default: return "Destroys all tiles of the selected color.";
+    case PowerupType::Crusher:
+      return "Destroys a single tile.";
+    case PowerupType::Bomb:
+      return "Destroys nine tiles.";
+    case PowerupType::Swap:
+      return "Swaps two tiles.";
+    default:
+      return "Destroys all tiles of the selected color.";
   }
 }
 
@@ -39,7 +47,8 @@ void BuyPowerupsPopup::Build() {
   powerupAmountText = AddText(*p, "", {70, -22}, {120, 50}, 36, {0.95f, 0.45f, 0.1f, 1});
   powerupDescriptionText = AddText(*p, "", {0, 36}, {430, 40}, 24);
   ownedText_ = AddText(*p, "", {0, 76}, {430, 36}, 22, {0.45f, 0.35f, 0.55f, 1});
-  auto* buy = AddButton(*p, "Buy", {0, 170}, {300, 96}, "button_green", [this] { OnBuyButtonPressed(); }, 38);
+  auto* buy = AddButton(
+      *p, "Buy", {0, 170}, {300, 96}, "button_green", [this] { OnBuyButtonPressed(); }, 38);
   AddSprite(*buy, "coin", {-105, -4}, {44, 44});
   powerupPriceText = AddText(*buy, "", {95, -3}, {100, 60}, 30, {1, 0.95f, 0.6f, 1});
   AddCloseButton([this] { ClickCloseDialog(); });

@@ -19,7 +19,7 @@ constexpr float kBubbleScale = 0.4f;  // the bar's bubble sizes are in the origi
 }  // namespace
 
 BuyPowerupsWidget::BuyPowerupsWidget(fw::ui::Widget& parent, const fw::render::Renderer& r, fw::render::FontId font,
-                               PowerupController* controller)
+                                     PowerupController* controller)
     : controller_(controller), bg_(r.FindSprite("powerup_bg")), locked_(r.FindSprite("powerup_locked")) {
   const Vec2 area = parent.size;
   hud::AddPanel(parent, {area.x * 0.5f, area.y * 0.5f + 6}, {kSpacing * 4 + 28, kButton + 24},

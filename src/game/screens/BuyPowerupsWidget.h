@@ -30,7 +30,7 @@ class BuyPowerupsWidget {
 
   // Builds the bar under `parent` (a widget anchored to the bottom edge).
   BuyPowerupsWidget(fw::ui::Widget& parent, const fw::render::Renderer& r, fw::render::FontId font,
-                 PowerupController* controller);
+                    PowerupController* controller);
   // Copies the controller's bar state into the buttons.
   void Sync();
 

@@ -34,7 +34,8 @@ void ChainFeedback::Update(GameSession& session, float dt) {
     fw::Vec2 finger = cam.ScreenToWorld(session.Context().pointer.screenPos);
     fw::Vec2 at{finger.x - 0.55f * pitch, finger.y + 0.8f * pitch};
     const float halfH = cam.orthographicSize;
-    const float halfW = halfH * static_cast<float>(cam.screenWidth) / std::max(1.f, static_cast<float>(cam.screenHeight));
+    const float halfW =
+        halfH * static_cast<float>(cam.screenWidth) / std::max(1.f, static_cast<float>(cam.screenHeight));
     const float r = 0.45f * pitch;
     at.x = std::clamp(at.x, cam.center.x - halfW + r, cam.center.x + halfW - r);
     at.y = std::clamp(at.y, cam.center.y - halfH + r, cam.center.y + halfH - r);
@@ -64,8 +65,8 @@ void ChainFeedback::Draw(fw::render::Renderer& r, GameSession& session, float pi
     r.DrawCircle(badgeAt_, rad, {0.2f, 0.09f, 0.3f, 0.95f}, order + 1);
     r.DrawRing(badgeAt_, rad, 0.07f * pitch, rim, order + 2);
     if (text)
-      r.DrawText(font_, std::to_string(badge_), {badgeAt_.x, badgeAt_.y}, 0.5f * pitch, rim,
-                 fw::render::Align::Center, order + 3);
+      r.DrawText(font_, std::to_string(badge_), {badgeAt_.x, badgeAt_.y}, 0.5f * pitch, rim, fw::render::Align::Center,
+                 order + 3);
   }
   if (!text) return;
   for (const Float& f : floats_) {

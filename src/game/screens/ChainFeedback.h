@@ -38,7 +38,7 @@ class ChainFeedback {
   int badge_ = 0;                // chain length shown by the finger; 0: none
   bool boosterLength_ = false;   // the chain would leave a booster
   fw::Vec2 badgeAt_;
-  fw::Vec2 chainEnd_;            // last cell of the chain being drawn or just released
+  fw::Vec2 chainEnd_;  // last cell of the chain being drawn or just released
   bool haveChainEnd_ = false;
   int lastScore_ = -1;
   std::vector<Float> floats_;

@@ -1,8 +1,8 @@
 #include "game/screens/CheatPanel.h"
 
+#include "engine/ui/text.h"
 #include "game/meta/JoinGameHelper.h"
 #include "game/screens/GameApp.h"
-#include "engine/ui/text.h"
 #include "game/screens/ScreenWidgets.h"
 
 namespace game {

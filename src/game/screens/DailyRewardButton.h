@@ -17,8 +17,8 @@ class DailyRewardButton : public fw::ui::Button {
   // The first such button under `root`, or null.
   static DailyRewardButton* In(fw::ui::Widget& root);
 
-  fw::ui::Widget* tranDaily = nullptr;     // badge: a reward is due
-  fw::ui::Widget* tranRewared = nullptr;   // nothing due
+  fw::ui::Widget* tranDaily = nullptr;    // badge: a reward is due
+  fw::ui::Widget* tranRewared = nullptr;  // nothing due
   int index = 0;
 
  private:

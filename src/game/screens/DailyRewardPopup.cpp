@@ -12,9 +12,9 @@ namespace game {
 
 const std::vector<PowerupItemConfig>& DailyRewardPopup::Steps() {
   static const std::vector<PowerupItemConfig> steps{
-      {PowerupType::Coin, 50, "reward_coins"},  {PowerupType::Crusher, 1, "crusher"},
-      {PowerupType::Coin, 75, "reward_coins"},  {PowerupType::Bomb, 1, "bomb"},
-      {PowerupType::Coin, 100, "reward_coins"}, {PowerupType::Swap, 2, "swap"},
+      {PowerupType::Coin, 50, "reward_coins"},   {PowerupType::Crusher, 1, "crusher"},
+      {PowerupType::Coin, 75, "reward_coins"},   {PowerupType::Bomb, 1, "bomb"},
+      {PowerupType::Coin, 100, "reward_coins"},  {PowerupType::Swap, 2, "swap"},
       {PowerupType::ColorBomb, 1, "color_bomb"},
   };
   return steps;
@@ -35,8 +35,10 @@ void DailyRewardPopup::Build() {
   tranClaim = p->AddChild<fw::ui::Widget>("ClaimControls");
   tranClaim->size = {460, 200};
   tranClaim->position = {0, 170};
-  AddButton(*tranClaim, "Claim", {0, -50}, {280, 92}, "button_green", [this] { OnClaim(); }, 38);
-  btWatch = AddButton(*tranClaim, "Claim x2", {0, 56}, {280, 86}, "button_blue", [this] { OnWatch(); }, 32);
+  AddButton(
+      *tranClaim, "Claim", {0, -50}, {280, 92}, "button_green", [this] { OnClaim(); }, 38);
+  btWatch = AddButton(
+      *tranClaim, "Claim x2", {0, 56}, {280, 86}, "button_blue", [this] { OnWatch(); }, 32);
   AddSprite(*btWatch, "video_badge", {-105, -4}, {46, 46});
   tranOk = p->AddChild<fw::ui::Widget>("Done");
   tranOk->size = {460, 120};
@@ -127,11 +129,19 @@ void DailyRewardPopup::ShowRewards(const std::vector<PowerupItemConfig>& list) {
   panelW->scale = {0, 0};
   t.Sequence()
       .SetTarget(rewardPanel_)
-      .Append(t.To(rewardPanel_, [panelW, target](float v) { panelW->scale = {target * v, target * v}; }, 0.2f,
-                   fw::tween::Ease::OutBack))
+      .Append(t.To(
+          rewardPanel_,
+          [panelW, target](float v) {
+            panelW->scale = {target * v, target * v};
+          },
+          0.2f, fw::tween::Ease::OutBack))
       .AppendInterval(1.2f)
-      .Append(t.To(rewardPanel_, [panelW, target](float v) { panelW->scale = {target * (1 - v), target * (1 - v)}; },
-                   0.2f, fw::tween::Ease::Linear))
+      .Append(t.To(
+          rewardPanel_,
+          [panelW, target](float v) {
+            panelW->scale = {target * (1 - v), target * (1 - v)};
+          },
+          0.2f, fw::tween::Ease::Linear))
       .AppendCallback([panelW] { panelW->active = false; });
 }
 

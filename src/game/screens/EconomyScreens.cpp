@@ -5,20 +5,20 @@
 
 #include "engine/base/random.h"
 #include "game/screens/AppDriver.h"
+#include "game/screens/BuyCoinsPopup.h"
 #include "game/screens/BuyCoinsWidget.h"
+#include "game/screens/BuyLivesPopup.h"
 #include "game/screens/BuyLivesWidget.h"
+#include "game/screens/BuyPowerupsPopup.h"
 #include "game/screens/CrossPromotionPanel.h"
 #include "game/screens/DailyRewardButton.h"
-#include "game/screens/FanpageButton.h"
-#include "game/screens/RewardedAdButton.h"
-#include "game/screens/WheelButton.h"
-#include "game/screens/BuyCoinsPopup.h"
-#include "game/screens/BuyLivesPopup.h"
-#include "game/screens/BuyPowerupsPopup.h"
 #include "game/screens/DailyRewardPopup.h"
+#include "game/screens/FanpageButton.h"
 #include "game/screens/GameApp.h"
 #include "game/screens/RewardPopup.h"
+#include "game/screens/RewardedAdButton.h"
 #include "game/screens/SpinPopup.h"
+#include "game/screens/WheelButton.h"
 
 namespace game {
 

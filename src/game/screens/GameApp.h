@@ -12,25 +12,25 @@
 #include <memory>
 #include <string>
 
+#include "engine/base/wall_clock.h"
+#include "engine/input/keys.h"
 #include "engine/input/pointer.h"
+#include "engine/net/http_client.h"
+#include "engine/net/link_opener.h"
 #include "engine/render/renderer.h"
 #include "engine/store/kv_store.h"
 #include "engine/tween/tween.h"
-#include "engine/base/wall_clock.h"
-#include "engine/net/http_client.h"
 #include "game/meta/Economy.h"
 #include "game/model/GameConfiguration.h"
-#include "engine/input/keys.h"
-#include "engine/net/link_opener.h"
 #include "game/screens/GameManager.h"
 #include "game/screens/LevelMapHooks.h"
-#include "game/screens/SetFps.h"
 #include "game/screens/LoadingManager.h"
+#include "game/screens/SetFps.h"
 #include "game/services/AdService.h"
 #include "game/services/FanpageLink.h"
 #include "game/services/LoadJsonFromUrl.h"
-#include "game/services/SampleAdService.h"
 #include "game/services/PacedAdService.h"
+#include "game/services/SampleAdService.h"
 
 namespace game {
 
@@ -44,7 +44,7 @@ struct GameAppOptions {
   const fw::render::Renderer* renderer = nullptr;  // required: sprites and text metrics
   fw::render::FontId font = fw::render::kNoFont;
   int pixelWidth = 540, pixelHeight = 960;
-  AdService* ads = nullptr;  // null: a scripted service of the app's own
+  AdService* ads = nullptr;                         // null: a scripted service of the app's own
   std::shared_ptr<const GameConfiguration> config;  // null: the shipped tuning
   std::string firstScene = "Home";
   int directLevel = 0;  // > 0: open straight into that level (play testing)

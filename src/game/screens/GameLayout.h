@@ -11,7 +11,9 @@
 #pragma once
 #include "engine/base/math.h"
 
-namespace fw::scene { class Camera; }
+namespace fw::scene {
+class Camera;
+}
 
 namespace game {
 
@@ -25,13 +27,13 @@ struct GameLayout {
   static constexpr float Margin = 12;
 
   bool landscape = false;
-  fw::Vec2 canvas;      // canvas size in units
-  float scale = 1;      // pixels per canvas unit
-  fw::Vec2 top;         // top-left corners of the groups, canvas units
+  fw::Vec2 canvas;  // canvas size in units
+  float scale = 1;  // pixels per canvas unit
+  fw::Vec2 top;     // top-left corners of the groups, canvas units
   fw::Vec2 bottom;
-  fw::Vec2 strip;       // the strip's centre
-  fw::Rect board;       // the board's room, canvas units
-  fw::Rect boardPixels; // the same in screen pixels
+  fw::Vec2 strip;        // the strip's centre
+  fw::Rect board;        // the board's room, canvas units
+  fw::Rect boardPixels;  // the same in screen pixels
 
   static GameLayout For(int pixelW, int pixelH);
 

@@ -1,8 +1,8 @@
 #include "game/screens/GameplayUI.h"
 
 #include <algorithm>
-#include <limits>
 #include <exception>
+#include <limits>
 
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
@@ -66,12 +66,18 @@ std::string GoalSprite(const GameContext& ctx, const GoalEntry& e) {
   if (!ctx.sprites) return "";
   const LevelGoalData& d = e.goal.Data();
   switch (d.Type) {
-    case GoalType::CollectTiles: return ctx.sprites->GetColorTileSpr(d.ColorTileType);
-    case GoalType::CollectRandomTiles: return ctx.sprites->GetColorTileSpr(e.colorTileType);
-    case GoalType::CollectSlots: return ctx.sprites->GetSlotSpr(d.SlotType);
-    case GoalType::CollectBlockers: return ctx.sprites->GetBlockerSpr(d.BlockerType);
-    case GoalType::CollectCollectibles: return ctx.sprites->GetCollectibleTileSpr(d.CollectibleType);
-    default: return "";
+    case GoalType::CollectTiles:
+      return ctx.sprites->GetColorTileSpr(d.ColorTileType);
+    case GoalType::CollectRandomTiles:
+      return ctx.sprites->GetColorTileSpr(e.colorTileType);
+    case GoalType::CollectSlots:
+      return ctx.sprites->GetSlotSpr(d.SlotType);
+    case GoalType::CollectBlockers:
+      return ctx.sprites->GetBlockerSpr(d.BlockerType);
+    case GoalType::CollectCollectibles:
+      return ctx.sprites->GetCollectibleTileSpr(d.CollectibleType);
+    default:
+      return "";
   }
 }
 
@@ -95,8 +101,7 @@ GameplayUI::GameplayUI(GameSession& session, const fw::render::Renderer& r, fw::
   powerups_ = std::make_unique<BuyPowerupsWidget>(*bottom_, r, font_, session_.Context().powerups);
   // The notices share the strip that covers nothing: between the board
   // and the powerup bar (beside the board in landscape).
-  notice_ = hud::AddLabel(*strip_, font_, "", {270, 25}, {520, 40}, 24, kWhite, 2, fw::render::Align::Center,
-                          "Notice");
+  notice_ = hud::AddLabel(*strip_, font_, "", {270, 25}, {520, 40}, 24, kWhite, 2, fw::render::Align::Center, "Notice");
   notice_.SetActive(false);
   BuildOutcome(r);
   // Flying goal pictures pass over everything of the panel.
@@ -119,8 +124,8 @@ void GameplayUI::BuildTop(const fw::render::Renderer& r) {
   Image* plate = hud::AddImage(*top_, r, "button_blue", {270, 52}, {216, 52}, "TitlePlate");
   plate->slice = {40, 40, 40, 40};
   const LevelData* level = session_.Level();
-  title_ = hud::AddLabel(*top_, font_, level ? "Level " + std::to_string(level->Number()) : "", {270, 49},
-                         {200, 40}, 27, kWhite, 2, fw::render::Align::Center, "Title");
+  title_ = hud::AddLabel(*top_, font_, level ? "Level " + std::to_string(level->Number()) : "", {270, 49}, {200, 40},
+                         27, kWhite, 2, fw::render::Align::Center, "Title");
 
   Image* badge = hud::AddImage(*top_, r, "moves_badge", kBadgeCenter, {128, 128}, "MovesBadge");
   badge->AddAnimator().AddState(BumpClip());
@@ -196,8 +201,8 @@ void GameplayUI::BuildOverlay() {
   strip_ = canvas_.Root().AddChild<Widget>("Strip");
   strip_->anchorMin = strip_->anchorMax = {0, 0};
   strip_->size = {540, GameLayout::StripHeight};
-  overlayText_ = hud::AddLabel(*strip_, font_, "", {270, 25}, {520, 46}, 34, kWhite, 3, fw::render::Align::Center,
-                               "Text");
+  overlayText_ =
+      hud::AddLabel(*strip_, font_, "", {270, 25}, {520, 46}, 34, kWhite, 3, fw::render::Align::Center, "Text");
 }
 
 void GameplayUI::BuildOutcome(const fw::render::Renderer& r) {
@@ -214,7 +219,8 @@ void GameplayUI::BuildOutcome(const fw::render::Renderer& r) {
   outcomeTitle_ = hud::AddLabel(*box, font_, "", {215, 62}, {400, 50}, 38, kInk, 0, fw::render::Align::Center, "Title");
   for (int k = 0; k < 3; ++k) {
     const float x = 215 + (k - 1) * 92.f, y = k == 1 ? 140.f : 150.f;
-    outcomeStars_[static_cast<size_t>(k)] = hud::AddImage(*box, r, "star_off", {x, y}, {k == 1 ? 84.f : 70.f, k == 1 ? 84.f : 70.f}, "Star");
+    outcomeStars_[static_cast<size_t>(k)] =
+        hud::AddImage(*box, r, "star_off", {x, y}, {k == 1 ? 84.f : 70.f, k == 1 ? 84.f : 70.f}, "Star");
     outcomeStars_[static_cast<size_t>(k)]->AddAnimator();
   }
   outcomeButton_ = box->AddChild<fw::ui::Button>("Button");
@@ -223,12 +229,12 @@ void GameplayUI::BuildOutcome(const fw::render::Renderer& r) {
   outcomeButton_->size = {250, 80};
   outcomeButton_->sprite = r.FindSprite("button_green");
   outcomeButton_->slice = {40, 40, 40, 40};
-  outcomeButtonText_ = hud::AddLabel(*outcomeButton_, font_, "", {125, 36}, {240, 50}, 30, kWhite, 2,
-                                     fw::render::Align::Center, "Text");
+  outcomeButtonText_ =
+      hud::AddLabel(*outcomeButton_, font_, "", {125, 36}, {240, 50}, 30, kWhite, 2, fw::render::Align::Center, "Text");
 }
 
 void GameplayUI::ShowOutcome(const std::string& title, int stars, const std::string& buttonText,
-                          std::function<void()> onButton) {
+                             std::function<void()> onButton) {
   outcome_->active = true;
   outcome_->alpha = 0;
   outcomeFade_ = 0;

@@ -25,10 +25,10 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/particle_view.h"
-#include "game/screens/GoalFxLayer.h"
-#include "game/screens/GameLayout.h"
-#include "game/screens/HudWidgets.h"
 #include "game/screens/BuyPowerupsWidget.h"
+#include "game/screens/GameLayout.h"
+#include "game/screens/GoalFxLayer.h"
+#include "game/screens/HudWidgets.h"
 
 namespace game {
 

@@ -59,8 +59,8 @@ void GoalFxLayer::Update(float dt, const std::vector<fw::Vec2>& targets) {
     f.clock += dt * f.speed;
     const float d = f.clock;
     const float x = Smooth(f.from.x, to.x, d / 0.4f);
-    const float y = d < 0.2f ? Smooth(f.from.y, f.from.y + f.bend, d / 0.2f)
-                             : Smooth(f.from.y + f.bend, to.y, (d - 0.2f) / 0.3f);
+    const float y =
+        d < 0.2f ? Smooth(f.from.y, f.from.y + f.bend, d / 0.2f) : Smooth(f.from.y + f.bend, to.y, (d - 0.2f) / 0.3f);
     f.img->position = {x, y};
     const float k = 1.f - 0.25f * std::clamp(d / 0.5f, 0.f, 1.f);
     f.img->scale = {k, k};

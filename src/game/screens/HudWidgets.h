@@ -21,14 +21,14 @@ struct Label {
 };
 
 // A picture centred at `center` in its parent, `size` canvas units.
-fw::ui::Image* AddImage(fw::ui::Widget& parent, const fw::render::Renderer& r, std::string_view sprite,
-                        fw::Vec2 center, fw::Vec2 size, const std::string& name = "Image");
+fw::ui::Image* AddImage(fw::ui::Widget& parent, const fw::render::Renderer& r, std::string_view sprite, fw::Vec2 center,
+                        fw::Vec2 size, const std::string& name = "Image");
 // A plain rounded panel without a sprite.
 fw::ui::Image* AddPanel(fw::ui::Widget& parent, fw::Vec2 center, fw::Vec2 size, fw::Color color, float radius,
                         const std::string& name = "Panel");
 // A label whose box is centred at `center`; `shadowOffset` 0 draws no shadow.
-Label AddLabel(fw::ui::Widget& parent, fw::render::FontId font, const std::string& text, fw::Vec2 center,
-               fw::Vec2 size, float fontSize, fw::Color color, float shadowOffset = 2,
+Label AddLabel(fw::ui::Widget& parent, fw::render::FontId font, const std::string& text, fw::Vec2 center, fw::Vec2 size,
+               float fontSize, fw::Color color, float shadowOffset = 2,
                fw::render::Align align = fw::render::Align::Center, const std::string& name = "Label");
 
 }  // namespace game::hud

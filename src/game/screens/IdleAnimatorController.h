@@ -11,9 +11,7 @@ namespace game {
 
 class IdleAnimatorController {
  public:
-  explicit IdleAnimatorController(fw::ui::Widget* target, uint64_t seed = 11) : _target(target), rng_(seed) {
-    Next();
-  }
+  explicit IdleAnimatorController(fw::ui::Widget* target, uint64_t seed = 11) : _target(target), rng_(seed) { Next(); }
 
   void Update(float dt) {
     if (!_target || !_target->ActiveInHierarchy()) return;

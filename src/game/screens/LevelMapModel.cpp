@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "game/model/PrefKeys.h"
 #include "game/model/FileUtils.h"
 #include "game/model/LoaderUtility.h"
+#include "game/model/PrefKeys.h"
 
 namespace game {
 

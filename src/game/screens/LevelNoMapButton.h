@@ -50,7 +50,7 @@ class LevelNoMapButton : public fw::ui::Button {
   fw::render::SpriteId nodeOpen_, nodeLocked_, starOn_, starOff_;
   std::vector<fw::ui::Image*> starBacks_;
   fw::Vec2 home_;
-  float shake_ = 0;      // seconds of shaking left
+  float shake_ = 0;        // seconds of shaking left
   float giftShrink_ = -1;  // seconds into the opened gift's shrink; < 0 idle
 };
 

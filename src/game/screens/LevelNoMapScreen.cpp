@@ -70,10 +70,11 @@ LevelNoMapScreen::LevelNoMapScreen(GameApp& app, std::function<bool(int)> levelE
   footer->anchorMax = {1, 1};
   footer->pivot = {0.5f, 1};
   footer->size = {0, kFooter};
-  prev_ = screenui::AddIconButton(*footer, app, "Previous page", "arrow_page_left", {0, 0.5f}, {50, 0}, {72, 72}, [this] {
-    App().Sound().PlayButtonClick();
-    pageView->PreviousScreen();
-  });
+  prev_ =
+      screenui::AddIconButton(*footer, app, "Previous page", "arrow_page_left", {0, 0.5f}, {50, 0}, {72, 72}, [this] {
+        App().Sound().PlayButtonClick();
+        pageView->PreviousScreen();
+      });
   next_ = screenui::AddIconButton(*footer, app, "Next page", "arrow_page_right", {1, 0.5f}, {-50, 0}, {72, 72}, [this] {
     App().Sound().PlayButtonClick();
     pageView->NextScreen();
@@ -131,7 +132,8 @@ void LevelNoMapScreen::Start() {
 
 void LevelNoMapScreen::OnPageView(int idPage) {
   for (const LevelButtonState& s : model_->ViewPage(idPage))
-    if (s.level >= 1 && s.level <= static_cast<int>(levelBtns.size())) levelBtns[static_cast<size_t>(s.level - 1)]->Apply(s);
+    if (s.level >= 1 && s.level <= static_cast<int>(levelBtns.size()))
+      levelBtns[static_cast<size_t>(s.level - 1)]->Apply(s);
   const int first = LevelMapModel::FirstLevelOf(idPage);
   const int last = std::min(first + LevelMapModel::LevelsPerPage - 1, model_->LevelCount());
   pageTitle_->text = "Levels " + std::to_string(first) + " - " + std::to_string(last);
@@ -190,7 +192,8 @@ void LevelNoMapScreen::SelectLevel(int level) {
     return;
   }
   if (!model_->Exists(level) || !StartGamePopup::Open(App(), level)) {
-    if (auto* alert = App().Manager().OnShowDialog<AlertPopup>(AlertPopup::Path)) alert->SetText("This level does not exist.");
+    if (auto* alert = App().Manager().OnShowDialog<AlertPopup>(AlertPopup::Path))
+      alert->SetText("This level does not exist.");
   }
 }
 
@@ -213,9 +216,7 @@ bool LevelNoMapScreen::AtRest() {
   return true;
 }
 
-double LevelNoMapScreen::NextChangeIn() {
-  return AtRest() ? 1e300 : 0;
-}
+double LevelNoMapScreen::NextChangeIn() { return AtRest() ? 1e300 : 0; }
 
 std::string LevelNoMapScreen::StatusLine() { return "map page " + std::to_string(shownPage_ + 1); }
 

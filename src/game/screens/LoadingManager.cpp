@@ -41,9 +41,9 @@ void LoadingManager::LoadScene(bool isShow, std::function<void()> callback) {
   txtProgress_->text.clear();
   tweens_.KillTarget(this);
   const float from = canLoadingScene_->alpha, to = isShow ? 1.f : 0.f;
-  fw::tween::Handle h =
-      tweens_.To(this, [this, from, to](float v) { canLoadingScene_->alpha = from + (to - from) * v; }, 0.5f,
-                 fw::tween::Ease::Linear);
+  fw::tween::Handle h = tweens_.To(
+      this, [this, from, to](float v) { canLoadingScene_->alpha = from + (to - from) * v; }, 0.5f,
+      fw::tween::Ease::Linear);
   tweens_.OnComplete(h, [this, isShow, callback] {
     if (!isShow) {
       canLoadingScene_->active = false;

@@ -110,8 +110,8 @@ void Mascot::Pose() {
   shadow_->scale = {shadowScale, shadowScale};
   body_img_->size = {bodyW, bodyH};
   place(body_img_, centre);
-  const float sway = happy ? std::sin(bodyTime_ * 9.f) * 10.f
-                           : std::sin(std::min(bodyTime_ / kBreathTime, 1.f) * 2 * kPi) * 4.f;
+  const float sway =
+      happy ? std::sin(bodyTime_ * 9.f) * 10.f : std::sin(std::min(bodyTime_ / kBreathTime, 1.f) * 2 * kPi) * 4.f;
   place(leaf_, {centre.x + 4 + sway, centre.y - bodyH / 2 + 18});
   const float eyeY = centre.y - 12 * squashY;
   place(eyeL_, {centre.x - 34, eyeY});

@@ -37,8 +37,8 @@ class Mascot : public fw::ui::Widget {
  private:
   void Pose();
 
-  fw::ui::Image *shadow_, *leaf_, *body_img_, *eyeL_, *eyeR_, *eyeLClosed_, *eyeRClosed_, *mouth_, *mouthOpen_,
-      *handL_, *handR_;
+  fw::ui::Image *shadow_, *leaf_, *body_img_, *eyeL_, *eyeR_, *eyeLClosed_, *eyeRClosed_, *mouth_, *mouthOpen_, *handL_,
+      *handR_;
   std::string body_ = "idle", face_;
   float bodyTime_ = 0, faceTime_ = 0;
 };

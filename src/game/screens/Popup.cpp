@@ -67,9 +67,14 @@ void Popup::AnimationShow() {
   alpha = 0;
   fw::ui::Widget* p = panel;
   const float from = 0;
-  t.To(this, [this](float v) { alpha = v; }, transitionTime, fw::tween::Ease::Linear);
+  t.To(
+      this, [this](float v) { alpha = v; }, transitionTime, fw::tween::Ease::Linear);
   fw::tween::Handle h = t.To(
-      this, [p, from](float v) { p->scale = {from + v, from + v}; }, transitionTime, fw::tween::Ease::OutBack);
+      this,
+      [p, from](float v) {
+        p->scale = {from + v, from + v};
+      },
+      transitionTime, fw::tween::Ease::OutBack);
   t.OnComplete(h, [this] { OnCompleteShow(); });
 }
 
@@ -90,10 +95,14 @@ void Popup::AnimationHide() {
   t.KillTarget(this);
   fw::ui::Widget* p = panel;
   const float startScale = p->scale.x, startAlpha = alpha;
-  t.To(this, [this, startAlpha](float v) { alpha = startAlpha * (1 - v); }, transitionTime, fw::tween::Ease::Linear);
+  t.To(
+      this, [this, startAlpha](float v) { alpha = startAlpha * (1 - v); }, transitionTime, fw::tween::Ease::Linear);
   fw::tween::Handle h = t.To(
-      this, [p, startScale](float v) { p->scale = {startScale * (1 - v), startScale * (1 - v)}; }, transitionTime,
-      fw::tween::Ease::Linear);
+      this,
+      [p, startScale](float v) {
+        p->scale = {startScale * (1 - v), startScale * (1 - v)};
+      },
+      transitionTime, fw::tween::Ease::Linear);
   t.OnComplete(h, [this] { OnCompleteHide(); });
 }
 
@@ -175,7 +184,8 @@ void Popup::SetLabel(fw::ui::Button* b, const std::string& label) {
   if (!b) return;
   b->name = label;
   for (auto& c : b->Children())
-    if (auto* t = dynamic_cast<fw::ui::Text*>(c.get()); t && (t->name == "Label" || t->name == "Shadow")) t->text = label;
+    if (auto* t = dynamic_cast<fw::ui::Text*>(c.get()); t && (t->name == "Label" || t->name == "Shadow"))
+      t->text = label;
 }
 
 fw::ui::Button* Popup::AddCloseButton(std::function<void()> onClick) {

@@ -70,8 +70,8 @@ class Popup : public fw::ui::CanvasGroup {
   fw::ui::Button* AddButton(fw::ui::Widget& parent, const std::string& label, fw::Vec2 center, fw::Vec2 size,
                             std::string_view sprite, std::function<void()> onClick, float fontSize = 34);
   fw::ui::Button* AddCloseButton(std::function<void()> onClick);
-  fw::ui::Text* AddText(fw::ui::Widget& parent, const std::string& text, fw::Vec2 center, fw::Vec2 size,
-                        float fontSize, fw::Color color = {0.35f, 0.18f, 0.45f, 1});
+  fw::ui::Text* AddText(fw::ui::Widget& parent, const std::string& text, fw::Vec2 center, fw::Vec2 size, float fontSize,
+                        fw::Color color = {0.35f, 0.18f, 0.45f, 1});
   fw::ui::Image* AddSprite(fw::ui::Widget& parent, std::string_view sprite, fw::Vec2 center, fw::Vec2 size);
   void SetLabel(fw::ui::Button* b, const std::string& label);
   // The text shown on a button (its first text child).

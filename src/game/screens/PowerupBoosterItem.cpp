@@ -29,11 +29,16 @@ void PowerupBoosterItem::ParseItem(const PowerupItemConfig& item, const std::str
 std::string PowerupBoosterItem::SpriteFor(const fw::render::Renderer& r, const PowerupItemConfig& item) {
   if (!item.spr.empty() && r.FindSprite(item.spr).Valid()) return item.spr;
   switch (item.powerupType) {
-    case PowerupType::Crusher: return "crusher";
-    case PowerupType::Bomb: return "bomb";
-    case PowerupType::Swap: return "swap";
-    case PowerupType::ColorBomb: return "color_bomb";
-    default: return "reward_coins";
+    case PowerupType::Crusher:
+      return "crusher";
+    case PowerupType::Bomb:
+      return "bomb";
+    case PowerupType::Swap:
+      return "swap";
+    case PowerupType::ColorBomb:
+      return "color_bomb";
+    default:
+      return "reward_coins";
   }
 }
 

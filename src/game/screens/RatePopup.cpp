@@ -28,7 +28,8 @@ void RatePopup::Build() {
     };
     stars_.push_back(b);
   }
-  AddButton(*p, "Later", {0, 140}, {220, 80}, "button_blue", [this] { ClickCloseDialog(); }, 30);
+  AddButton(
+      *p, "Later", {0, 140}, {220, 80}, "button_blue", [this] { ClickCloseDialog(); }, 30);
   AddCloseButton([this] { ClickCloseDialog(); });
 }
 
@@ -38,7 +39,8 @@ void RatePopup::OnShow(std::any showData, std::function<void()> callback) {
 }
 
 void RatePopup::Light(int stars) {
-  for (size_t i = 0; i < stars_.size(); ++i) stars_[i]->SetSprite(R(), static_cast<int>(i) < stars ? "star_on" : "star_off");
+  for (size_t i = 0; i < stars_.size(); ++i)
+    stars_[i]->SetSprite(R(), static_cast<int>(i) < stars ? "star_on" : "star_off");
 }
 
 void RatePopup::OnClick5Stars() {

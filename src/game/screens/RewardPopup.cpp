@@ -13,8 +13,10 @@ void RewardPopup::Build() {
   itemReward = canReward->AddChild<PowerupBoosterItem>(R(), Font(), fw::Vec2{70, 80});
   itemReward->position = {0, -150};
   noteText_ = AddText(*p, "", {0, 50}, {420, 36}, 22, {0.55f, 0.25f, 0.3f, 1});
-  btClaim = AddButton(*p, "Claim", {0, 120}, {280, 92}, "button_green", [this] { OnClickClaim(); }, 38);
-  btWatch = AddButton(*p, "Claim x2", {0, 222}, {280, 86}, "button_blue", [this] { OnClickDouble(); }, 32);
+  btClaim = AddButton(
+      *p, "Claim", {0, 120}, {280, 92}, "button_green", [this] { OnClickClaim(); }, 38);
+  btWatch = AddButton(
+      *p, "Claim x2", {0, 222}, {280, 86}, "button_blue", [this] { OnClickDouble(); }, 32);
   AddSprite(*btWatch, "video_badge", {-105, -4}, {46, 46});
 }
 
@@ -43,11 +45,15 @@ void RewardPopup::ParseReward(const PowerupItemConfig& r) {
   PowerupBoosterItem* item = itemReward;
   t.Sequence()
       .SetTarget(canReward)
-      .Append(t.To(canReward, [group](float v) { group->alpha = v; }, 0.2f, fw::tween::Ease::Linear))
-      .Append(t.To(canReward, [item](float v) {
-        item->scale = {2.2f * v, 2.2f * v};
-        item->position = {0, -150 + 90 * v};
-      }, 0.2f, fw::tween::Ease::OutBack));
+      .Append(t.To(
+          canReward, [group](float v) { group->alpha = v; }, 0.2f, fw::tween::Ease::Linear))
+      .Append(t.To(
+          canReward,
+          [item](float v) {
+            item->scale = {2.2f * v, 2.2f * v};
+            item->position = {0, -150 + 90 * v};
+          },
+          0.2f, fw::tween::Ease::OutBack));
   PlaySound("LevelGoalsPopup");
 }
 
@@ -77,8 +83,9 @@ void RewardPopup::OnClickDouble() {
 }
 
 std::string RewardPopup::StatusText() const {
-  std::string s = "gift: " + std::to_string(reward.value) + " " +
-                  (reward.powerupType == PowerupType::Coin ? std::string("coins") : std::string(ToString(reward.powerupType)));
+  std::string s =
+      "gift: " + std::to_string(reward.value) + " " +
+      (reward.powerupType == PowerupType::Coin ? std::string("coins") : std::string(ToString(reward.powerupType)));
   if (noteText_ && !noteText_->text.empty()) s += " (" + noteText_->text + ")";
   return s;
 }

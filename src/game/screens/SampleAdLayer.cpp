@@ -20,8 +20,7 @@ fw::ui::Text* AddText(fw::ui::Widget& parent, fw::render::FontId font, const std
 }
 }  // namespace
 
-SampleAdLayer::SampleAdLayer(SampleAdService& ads, const fw::render::Renderer& r, fw::render::FontId font)
-    : ads_(ads) {
+SampleAdLayer::SampleAdLayer(SampleAdService& ads, const fw::render::Renderer& r, fw::render::FontId font) : ads_(ads) {
   fw::ui::Widget& root = canvas_.Root();
   banner_ = root.AddChild<fw::ui::Image>("Banner");
   auto* strip = static_cast<fw::ui::Image*>(banner_);

@@ -31,10 +31,11 @@ void SettingsPopup::Build() {
   fw::ui::Button* music = addSwitch("Music switch", -60, &SettingsPopup::OnMusicSliderValueChanged);
   soundSlider = {sound, R().FindSprite("switch_on"), R().FindSprite("switch_off")};
   musicSlider = {music, R().FindSprite("switch_on"), R().FindSprite("switch_off")};
-  resetProgressButton = AddButton(*p, "Reset progress", {0, 60}, {340, 90}, "button_orange",
-                                  [this] { OnResetProgressButtonPressed(); }, 32);
+  resetProgressButton = AddButton(
+      *p, "Reset progress", {0, 60}, {340, 90}, "button_orange", [this] { OnResetProgressButtonPressed(); }, 32);
   resetProgressImage = resetProgressButton;
-  rateButton = AddButton(*p, "Rate us", {0, 170}, {340, 90}, "button_blue", [this] { OnClickRate(); }, 32);
+  rateButton = AddButton(
+      *p, "Rate us", {0, 170}, {340, 90}, "button_blue", [this] { OnClickRate(); }, 32);
   AddCloseButton([this] { ClickCloseDialog(); });
   // The switches follow the sound service wherever it is changed.
   musicListener_ = App().Sound().AddCallbackMusic([this](bool on) { musicSlider.SetEnabled(on); });
@@ -87,7 +88,8 @@ void SettingsPopup::OnClickRate() {
 
 std::string SettingsPopup::StatusText() const {
   const SoundManager& sound = const_cast<SettingsPopup*>(this)->App().Sound();
-  return std::string("Settings: sound ") + (sound.isSound ? "on" : "off") + ", music " + (sound.isMusic ? "on" : "off") +
+  return std::string("Settings: sound ") + (sound.isSound ? "on" : "off") + ", music " +
+         (sound.isMusic ? "on" : "off") +
          (resetProgressButton && !resetProgressButton->interactable ? ", progress reset" : "");
 }
 

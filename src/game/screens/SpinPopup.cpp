@@ -21,14 +21,18 @@ void SpinPopup::Build() {
   itemReward->position = {0, -110};
   noteText_ = AddText(*p, "", {0, 118}, {470, 36}, 22, {0.55f, 0.25f, 0.3f, 1});
   canSpin = p->AddChild<fw::ui::CanvasGroup>("SpinControls");
-  btSpin = AddButton(*canSpin, "Spin", {0, 190}, {300, 92}, "button_green", [this] { OnClickSpin(); }, 38);
+  btSpin = AddButton(
+      *canSpin, "Spin", {0, 190}, {300, 92}, "button_green", [this] { OnClickSpin(); }, 38);
   AddSprite(*btSpin, "coin", {-100, -4}, {44, 44});
   AddText(*btSpin, std::to_string(App().Config().SpinPrice), {100, -3}, {80, 60}, 28, {1, 0.95f, 0.6f, 1});
-  btWatch = AddButton(*canSpin, "Free spin", {0, 296}, {300, 86}, "button_blue", [this] { OnClickWatch(); }, 32);
+  btWatch = AddButton(
+      *canSpin, "Free spin", {0, 296}, {300, 86}, "button_blue", [this] { OnClickWatch(); }, 32);
   AddSprite(*btWatch, "video_badge", {-112, -4}, {46, 46});
   canClaim = p->AddChild<fw::ui::CanvasGroup>("ClaimControls");
-  btClaim = AddButton(*canClaim, "Claim", {0, 190}, {300, 92}, "button_green", [this] { OnClickClaim(); }, 38);
-  btClaimX2 = AddButton(*canClaim, "Claim x2", {0, 296}, {300, 86}, "button_blue", [this] { OnClickClaimX2(); }, 32);
+  btClaim = AddButton(
+      *canClaim, "Claim", {0, 190}, {300, 92}, "button_green", [this] { OnClickClaim(); }, 38);
+  btClaimX2 = AddButton(
+      *canClaim, "Claim x2", {0, 296}, {300, 86}, "button_blue", [this] { OnClickClaimX2(); }, 32);
   AddSprite(*btClaimX2, "video_badge", {-112, -4}, {46, 46});
   btClose = AddCloseButton([this] {
     if (!onSpin) ClickCloseDialog();
@@ -107,7 +111,8 @@ void SpinPopup::OnSpin() {
   fw::tween::TweenManager& t = App().UiTweens();
   t.KillTarget(canReward);
   fw::ui::CanvasGroup* won = canReward;
-  t.To(canReward, [won, a0 = won->alpha](float v) { won->alpha = a0 * (1 - v); }, 0.5f, fw::tween::Ease::Linear);
+  t.To(
+      canReward, [won, a0 = won->alpha](float v) { won->alpha = a0 * (1 - v); }, 0.5f, fw::tween::Ease::Linear);
   wheel->OnSpin(index, -3, fw::Random().Range(8, 12), [this] { OnFinishSpin(); });
 }
 
@@ -130,16 +135,24 @@ void SpinPopup::ShowWon() {
   claim->alpha = 0;
   t.Sequence()
       .SetTarget(canReward)
-      .Append(t.To(canReward, [won](float v) { won->alpha = v; }, 0.2f, fw::tween::Ease::Linear))
-      .Append(t.To(canReward, [item](float v) {
-        const float k = 1 + 0.3f * std::sin(v * 3.14159f * 4) * (1 - v);
-        item->scale = {k, k};
-      }, 0.2f, fw::tween::Ease::Linear))
-      .Append(t.To(canReward, [item](float v) {
-        item->scale = {1 + 1.2f * v, 1 + 1.2f * v};
-        item->position = {0, -110 + 70 * v};
-      }, 0.3f, fw::tween::Ease::OutQuad))
-      .Append(t.To(canReward, [claim](float v) { claim->alpha = v; }, 0.2f, fw::tween::Ease::Linear));
+      .Append(t.To(
+          canReward, [won](float v) { won->alpha = v; }, 0.2f, fw::tween::Ease::Linear))
+      .Append(t.To(
+          canReward,
+          [item](float v) {
+            const float k = 1 + 0.3f * std::sin(v * 3.14159f * 4) * (1 - v);
+            item->scale = {k, k};
+          },
+          0.2f, fw::tween::Ease::Linear))
+      .Append(t.To(
+          canReward,
+          [item](float v) {
+            item->scale = {1 + 1.2f * v, 1 + 1.2f * v};
+            item->position = {0, -110 + 70 * v};
+          },
+          0.3f, fw::tween::Ease::OutQuad))
+      .Append(t.To(
+          canReward, [claim](float v) { claim->alpha = v; }, 0.2f, fw::tween::Ease::Linear));
 }
 
 void SpinPopup::OnFinishSpin() {
@@ -184,12 +197,17 @@ void SpinPopup::OnClaim(bool x2) {
   fw::ui::CanvasGroup* spin = canSpin;
   t.Sequence()
       .SetTarget(canReward)
-      .Append(t.To(canReward, [item](float v) {
-        item->scale = {2.2f - 1.2f * v, 2.2f - 1.2f * v};
-        item->position = {0, -40 - 70 * v};
-      }, 0.3f, fw::tween::Ease::OutQuad))
-      .Append(t.To(canReward, [won](float v) { won->alpha = 1 - v; }, 0.2f, fw::tween::Ease::Linear))
-      .Append(t.To(canReward, [spin](float v) { spin->alpha = v; }, 0.3f, fw::tween::Ease::Linear));
+      .Append(t.To(
+          canReward,
+          [item](float v) {
+            item->scale = {2.2f - 1.2f * v, 2.2f - 1.2f * v};
+            item->position = {0, -40 - 70 * v};
+          },
+          0.3f, fw::tween::Ease::OutQuad))
+      .Append(t.To(
+          canReward, [won](float v) { won->alpha = 1 - v; }, 0.2f, fw::tween::Ease::Linear))
+      .Append(t.To(
+          canReward, [spin](float v) { spin->alpha = v; }, 0.3f, fw::tween::Ease::Linear));
 }
 
 void SpinPopup::OnCompleteHide() {

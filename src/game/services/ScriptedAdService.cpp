@@ -4,9 +4,12 @@ namespace game {
 
 const char* AdResultName(AdResult r) {
   switch (r) {
-    case AdResult::Earned: return "earned";
-    case AdResult::Declined: return "declined";
-    default: return "failed";
+    case AdResult::Earned:
+      return "earned";
+    case AdResult::Declined:
+      return "declined";
+    default:
+      return "failed";
   }
 }
 

@@ -11,7 +11,9 @@ class SilentSound {
  public:
   // Nests: a trial game inside a silent game gives the outer one its
   // device back.
-  SilentSound() : previous_(SoundManager::Instance().SetDeviceOrNull()) { SoundManager::Instance().SetDevice(&device_); }
+  SilentSound() : previous_(SoundManager::Instance().SetDeviceOrNull()) {
+    SoundManager::Instance().SetDevice(&device_);
+  }
   ~SilentSound() { SoundManager::Instance().SetDevice(previous_); }
   SilentSound(const SilentSound&) = delete;
   SilentSound& operator=(const SilentSound&) = delete;

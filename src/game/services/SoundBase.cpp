@@ -62,8 +62,8 @@ fw::audio::Source* SoundBase::GetSoundEffect(const std::string& key) {
 bool SoundBase::IsCanCreateAudioSource(const std::string& key, int poolCount) const {
   auto it = sounds.find(key);
   if (it == sounds.end()) return true;
-  auto playing = std::count_if(it->second.begin(), it->second.end(),
-                               [](fw::audio::Source* s) { return s->IsPlaying(); });
+  auto playing =
+      std::count_if(it->second.begin(), it->second.end(), [](fw::audio::Source* s) { return s->IsPlaying(); });
   return playing <= poolCount;
 }
 

@@ -19,11 +19,32 @@ enum class Kind { Effect, Loop, Music };
 const std::vector<std::pair<std::string, Kind>>& GameSounds() {
   static const auto table = [] {
     std::vector<std::pair<std::string, Kind>> t;
-    for (const char* name :
-         {"Button", "PopupOpen", "PopupClose", "PopupCloseButton", "BuyCoinsButton", "TileMatch", "TileFalling",
-          "Booster", "Ice", "Jelly", "Stone", "Wood", "Collectable", "GoalColect", "GoalComplete",
-          "StarProgressBar", "CrushUse", "BombUse", "BombColorUse", "SwapUse", "PowerUpButton", "AwardBoosterPop",
-          "Win", "Lose", "OutOfMovesPopup", "LevelGoalsPopup"})
+    for (const char* name : {"Button",
+                             "PopupOpen",
+                             "PopupClose",
+                             "PopupCloseButton",
+                             "BuyCoinsButton",
+                             "TileMatch",
+                             "TileFalling",
+                             "Booster",
+                             "Ice",
+                             "Jelly",
+                             "Stone",
+                             "Wood",
+                             "Collectable",
+                             "GoalColect",
+                             "GoalComplete",
+                             "StarProgressBar",
+                             "CrushUse",
+                             "BombUse",
+                             "BombColorUse",
+                             "SwapUse",
+                             "PowerUpButton",
+                             "AwardBoosterPop",
+                             "Win",
+                             "Lose",
+                             "OutOfMovesPopup",
+                             "LevelGoalsPopup"})
       t.push_back({name, Kind::Effect});
     for (int n = 1; n <= 11; ++n) t.push_back({"FruitSelect_" + std::to_string(n), Kind::Effect});
     t.push_back({"Rain", Kind::Loop});
@@ -143,8 +164,8 @@ TEST(SoundAssets, FruitSelectRisesInPitchWithTheChainLength) {
     int rate = wav.Info.SampleRate;
     ASSERT_GT(wav.Samples.size(), size_t(rate / 10));
     double hz = Fundamental(wav.Samples, rate, rate / 50, rate / 20);  // 20-70 ms, past the strike
-    EXPECT_GT(hz, previous * 1.05) << "FruitSelect_" << n << " at " << hz << " Hz is not a step above "
-                                   << previous << " Hz";
+    EXPECT_GT(hz, previous * 1.05) << "FruitSelect_" << n << " at " << hz << " Hz is not a step above " << previous
+                                   << " Hz";
     previous = hz;
   }
 }

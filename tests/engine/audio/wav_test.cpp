@@ -10,9 +10,7 @@
 namespace fw::audio {
 namespace {
 
-void WriteBytes(const std::string& file, const std::string& bytes) {
-  std::ofstream(file, std::ios::binary) << bytes;
-}
+void WriteBytes(const std::string& file, const std::string& bytes) { std::ofstream(file, std::ios::binary) << bytes; }
 
 std::string ReadBytes(const std::string& file) {
   std::ifstream in(file, std::ios::binary);

@@ -7,8 +7,12 @@
 using namespace fw::ecs;
 
 namespace {
-struct Pos { int x = 0, y = 0; };
-struct Kind { int v = 0; };
+struct Pos {
+  int x = 0, y = 0;
+};
+struct Kind {
+  int v = 0;
+};
 struct Tag {};
 }  // namespace
 

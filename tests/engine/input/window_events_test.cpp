@@ -65,7 +65,7 @@ TEST_F(WindowEventsTest, MouseBecomesPointerEvents) {
 TEST_F(WindowEventsTest, ATouchArrivesOnceAndOnlyTheFirstFingerSteers) {
   Mouse(SDL_MOUSEBUTTONDOWN, 50, 100, SDL_TOUCH_MOUSEID);  // the mouse copy of a touch
   Finger(SDL_FINGERDOWN, 0.5f, 0.25f);
-  Finger(SDL_FINGERDOWN, 0.9f, 0.9f, 2);                   // a second finger
+  Finger(SDL_FINGERDOWN, 0.9f, 0.9f, 2);  // a second finger
   Finger(SDL_FINGERMOTION, 0.1f, 0.1f, 2);
   Finger(SDL_FINGERMOTION, 0.6f, 0.5f);
   Mouse(SDL_MOUSEBUTTONUP, 50, 100, SDL_TOUCH_MOUSEID);

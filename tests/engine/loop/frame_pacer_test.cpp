@@ -17,9 +17,9 @@ TEST(FramePacer, SleepsOnlyAfterTwoQuietPassesAndWakesForTimersAndInput) {
   EXPECT_FALSE(p.Resting());
   EXPECT_DOUBLE_EQ(p.WaitTime(0, false, kInf), 0);
 
-  p.EndPass(1.000, true, true);  // a moving frame
+  p.EndPass(1.000, true, true);                              // a moving frame
   EXPECT_NEAR(p.WaitTime(1.005, false, kInf), 0.015, 1e-9);  // capped at the display rate
-  EXPECT_DOUBLE_EQ(p.WaitTime(1.030, false, kInf), 0);  // late: at once
+  EXPECT_DOUBLE_EQ(p.WaitTime(1.030, false, kInf), 0);       // late: at once
 
   p.EndPass(1.020, false, true);  // still drew something new
   EXPECT_FALSE(p.Resting());
@@ -27,8 +27,8 @@ TEST(FramePacer, SleepsOnlyAfterTwoQuietPassesAndWakesForTimersAndInput) {
   EXPECT_FALSE(p.Resting());
   p.EndPass(1.060, false, false);  // two: at rest
   EXPECT_TRUE(p.Resting());
-  EXPECT_EQ(p.WaitTime(1.061, false, kInf), kInf);        // no timer: until an event
-  EXPECT_DOUBLE_EQ(p.WaitTime(1.061, false, 4.5), 4.5);   // the hint's timer
+  EXPECT_EQ(p.WaitTime(1.061, false, kInf), kInf);            // no timer: until an event
+  EXPECT_DOUBLE_EQ(p.WaitTime(1.061, false, 4.5), 4.5);       // the hint's timer
   EXPECT_NEAR(p.WaitTime(1.061, false, 0.001), 0.019, 1e-9);  // never faster than the cap
   EXPECT_NEAR(p.WaitTime(1.061, true, 4.5), 0.019, 1e-9);     // a damaged window draws soon
 
@@ -44,7 +44,7 @@ TEST(FramePacer, SleepsOnlyAfterTwoQuietPassesAndWakesForTimersAndInput) {
 TEST(FramePacer, UnknownRefreshRatesMeanSixtyHertz) {
   struct Case {
     double hz, interval;
-  } cases[] = {{0, 1.0 / 60}, {-5, 1.0 / 60}, {kInf, 1.0 / 60}, {std::nan(""), 1.0 / 60},
+  } cases[] = {{0, 1.0 / 60},   {-5, 1.0 / 60},   {kInf, 1.0 / 60}, {std::nan(""), 1.0 / 60},
                {1e6, 1.0 / 60}, {144, 1.0 / 144}, {30, 1.0 / 30}};
   for (const Case& c : cases) {
     FramePacer p(c.hz);

@@ -107,7 +107,8 @@ TEST_F(HttpClientTest, DestroyedMidRequestWithoutWaitingForTheTimeout) {
   auto start = std::chrono::steady_clock::now();
   {
     HttpClient client({server.CertificatePem()});
-    client.Get({server.Url("/doc")}, [](const HttpResponse&) { ADD_FAILURE() << "abandoned requests never call back"; });
+    client.Get({server.Url("/doc")},
+               [](const HttpResponse&) { ADD_FAILURE() << "abandoned requests never call back"; });
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
   }
   double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

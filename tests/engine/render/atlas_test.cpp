@@ -26,7 +26,7 @@ TEST(Atlas, ParsesTheBakerFormat) {
 TEST(Atlas, MalformedInputNamesFileAndField) {
   struct Case {
     const char* json;
-    bool atlasOk;      // broken sprites are skipped, broken pages fail
+    bool atlasOk;  // broken sprites are skipped, broken pages fail
     size_t sprites;
     const char* error;
   };
@@ -38,8 +38,8 @@ TEST(Atlas, MalformedInputNamesFileAndField) {
       {R"({"size": [0, 4], "sprites": {}})", false, 0, "bad.json: field 'size'"},
       {R"({"size": [4, 4]})", false, 0, "bad.json: field 'sprites'"},
       {R"({"scale": -2, "size": [4, 4], "sprites": {}})", false, 0, "bad.json: field 'scale'"},
-      {R"({"size": [4, 4], "sprites": {"a": {"x": 0, "y": 0, "h": 2}, "b": {"x": 0, "y": 0, "w": 1, "h": 1}}})",
-       true, 1, "bad.json: sprites.a.w"},
+      {R"({"size": [4, 4], "sprites": {"a": {"x": 0, "y": 0, "h": 2}, "b": {"x": 0, "y": 0, "w": 1, "h": 1}}})", true,
+       1, "bad.json: sprites.a.w"},
       {R"({"size": [4, 4], "sprites": {"a": {"x": 1.5, "y": 0, "w": 1, "h": 1}}})", true, 0, "sprites.a.x"},
       {R"({"size": [4, 4], "sprites": {"a": {"x": -1, "y": 0, "w": 1, "h": 1}}})", true, 0, "sprites.a.x"},
       {R"({"size": [4, 4], "sprites": {"a": {"x": 3, "y": 0, "w": 2, "h": 1}}})", true, 0, "outside the page"},

@@ -97,6 +97,6 @@ TEST(Batch, EachKindOfQuadGetsItsOwnBatch) {
   for (const Batch& b : out.batches) got.push_back({b.kind, b.quadCount});
   const std::vector<std::pair<QuadKind, uint32_t>> want = {{QuadKind::Sprite, 2}, {QuadKind::RadialSprite, 1},
                                                            {QuadKind::Sprite, 1}, {QuadKind::Text, 2},
-                                                           {QuadKind::Shape, 3}, {QuadKind::Sprite, 1}};
+                                                           {QuadKind::Shape, 3},  {QuadKind::Sprite, 1}};
   EXPECT_EQ(got, want);
 }

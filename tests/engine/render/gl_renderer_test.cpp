@@ -63,8 +63,8 @@ std::string GlRendererTest::skipReason;
 ::testing::AssertionResult Near(const uint8_t* px, int r, int g, int b, int tol = 8) {
   if (std::abs(px[0] - r) <= tol && std::abs(px[1] - g) <= tol && std::abs(px[2] - b) <= tol)
     return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "pixel (" << int(px[0]) << "," << int(px[1]) << "," << int(px[2])
-                                       << ") != (" << r << "," << g << "," << b << ")";
+  return ::testing::AssertionFailure() << "pixel (" << int(px[0]) << "," << int(px[1]) << "," << int(px[2]) << ") != ("
+                                       << r << "," << g << "," << b << ")";
 }
 }  // namespace
 
@@ -96,9 +96,9 @@ TEST_F(GlRendererTest, SortingOrderBeatsSubmissionOrder) {
     r.DrawCircle({32, 32}, 30, kRed, 0);
     r.DrawRing({32, 32}, 10, 3, {1, 1, 1, 1}, 2);
   });
-  EXPECT_TRUE(Near(img.Pixel(32, 32), 0, 255, 0));   // centre of the ring's hole: the rect
+  EXPECT_TRUE(Near(img.Pixel(32, 32), 0, 255, 0));          // centre of the ring's hole: the rect
   EXPECT_TRUE(Near(img.Pixel(32, 23), 255, 255, 255, 40));  // on the ring
-  EXPECT_TRUE(Near(img.Pixel(32, 58), 255, 0, 0));   // outside the rect: the circle
+  EXPECT_TRUE(Near(img.Pixel(32, 58), 255, 0, 0));          // outside the rect: the circle
 }
 
 TEST_F(GlRendererTest, SpritesTintAndRadialFill) {

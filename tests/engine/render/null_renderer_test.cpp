@@ -59,10 +59,10 @@ TEST_F(NullRendererTest, SortsByLayerThenOrderThenSubmission) {
   r.SetLayer(Layer::Screen);
   r.DrawCircle({0, 0}, 5, {}, -100);  // seq 0: interface is over the world whatever its order
   r.SetLayer(Layer::World);
-  r.DrawCircle({0, 0}, 1, {}, 5);     // seq 1
-  r.DrawCircle({0, 0}, 1, {}, -1);    // seq 2
-  r.DrawCircle({0, 0}, 1, {}, 5);     // seq 3
-  r.DrawCircle({0, 0}, 1, {}, 0);     // seq 4
+  r.DrawCircle({0, 0}, 1, {}, 5);   // seq 1
+  r.DrawCircle({0, 0}, 1, {}, -1);  // seq 2
+  r.DrawCircle({0, 0}, 1, {}, 5);   // seq 3
+  r.DrawCircle({0, 0}, 1, {}, 0);   // seq 4
   r.EndFrame();
   std::vector<uint32_t> seqs;
   for (const DrawRecord& d : r.LastDraws()) seqs.push_back(d.seq);
@@ -76,7 +76,7 @@ TEST_F(NullRendererTest, SortsByLayerThenOrderThenSubmission) {
 
 TEST_F(NullRendererTest, SpritePlacementPivotAndFill) {
   Begin();
-  r.DrawSprite("red", {1, 0, 0}, {2, 1}, 0, {}, 0);  // centre pivot
+  r.DrawSprite("red", {1, 0, 0}, {2, 1}, 0, {}, 0);    // centre pivot
   r.DrawSprite("ghost", {0, 0, 0}, {2, 1}, 0, {}, 0);  // bottom-centre pivot: rises above the point
   SpriteOptions half{FillMethod::Horizontal, 0.5f};
   r.DrawSprite("red", {0, 0, 0}, {2, 1}, 0, {}, 0, half);
@@ -177,7 +177,7 @@ TEST_F(NullRendererTest, LinesAndShapesKeepTheirPixelGeometry) {
   EXPECT_GT(Len(q[0].axisX), 110);      // room for the smoothed edge
   EXPECT_FLOAT_EQ(q[1].shape[2], 50);   // clamped to the shorter half side
   EXPECT_FLOAT_EQ(q[1].shape[3], 50);
-  EXPECT_FLOAT_EQ(q[2].misc[1], 100);   // ring thickness clamped to its radius
+  EXPECT_FLOAT_EQ(q[2].misc[1], 100);  // ring thickness clamped to its radius
 }
 
 TEST_F(NullRendererTest, RefusesBadCallsWithoutCrashing) {
@@ -211,8 +211,8 @@ TEST_F(NullRendererTest, AWindowAtRestSkipsFramesThatChangeNothing) {
   EXPECT_TRUE(frame(0));   // the first frame is always drawn
   EXPECT_FALSE(frame(0));  // the same picture again
   EXPECT_EQ(r.FramesFlushed(), 1);
-  EXPECT_TRUE(frame(0.001f));  // a sprite moved by a fraction of a pixel
-  EXPECT_TRUE(frame(0.001f, {0, 0, 0.5f, 1}));  // another background
+  EXPECT_TRUE(frame(0.001f));                        // a sprite moved by a fraction of a pixel
+  EXPECT_TRUE(frame(0.001f, {0, 0, 0.5f, 1}));       // another background
   EXPECT_TRUE(frame(0.001f, {0, 0, 0.5f, 1}, 541));  // another drawable
   EXPECT_FALSE(frame(0.001f, {0, 0, 0.5f, 1}, 541));
   r.InvalidateFrame();  // the window lost its picture

@@ -43,8 +43,10 @@ inline render::Image TinyPage() {
   for (int y = 0; y < 2; ++y)
     for (int x = 0; x < 4; ++x) {
       uint8_t* p = img.Pixel(x, y);
-      if (x < 2) p[0] = 255, p[3] = 255;
-      else p[0] = p[1] = p[2] = 255, p[3] = 128;
+      if (x < 2)
+        p[0] = 255, p[3] = 255;
+      else
+        p[0] = p[1] = p[2] = 255, p[3] = 128;
     }
   return img;
 }

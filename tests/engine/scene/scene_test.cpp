@@ -18,7 +18,9 @@ struct Hooks : ComponentT<Hooks> {
   void Update(float) override { out->push_back("update"); }
   void OnDestroy() override { out->push_back("destroy"); }
 };
-struct Colour { int v = 0; };
+struct Colour {
+  int v = 0;
+};
 
 struct WorldGuard {
   ecs::World world;

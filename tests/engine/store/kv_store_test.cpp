@@ -1,9 +1,9 @@
 #include "engine/store/kv_store.h"
 
 #include <gtest/gtest.h>
+#include <linux/capability.h>
 #include <signal.h>
 #include <sqlite3.h>
-#include <linux/capability.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -85,21 +85,35 @@ TEST_F(KvStoreTest, EachKeyHoldsOneValueOfOneType) {
   struct Case {
     const char* name;
     std::function<void(KvStore&)> write;
-    std::optional<int> asInt;          // empty: reads the default
-    std::optional<std::string> asText; // empty: reads the default
+    std::optional<int> asInt;           // empty: reads the default
+    std::optional<std::string> asText;  // empty: reads the default
   };
   const std::string withNul("a\0b", 3);
   const Case cases[] = {
       {"int", [](KvStore& s) { s.SetInt("k", 42); }, 42, {}},
       {"numeric text stays text", [](KvStore& s) { s.SetString("k", "42"); }, {}, "42"},
-      {"int replaced by text", [](KvStore& s) { s.SetInt("k", 1); s.SetString("k", "x"); }, {}, "x"},
-      {"text replaced by int", [](KvStore& s) { s.SetString("k", "x"); s.SetInt("k", 3); }, 3, {}},
+      {"int replaced by text",
+       [](KvStore& s) {
+         s.SetInt("k", 1);
+         s.SetString("k", "x");
+       },
+       {},
+       "x"},
+      {"text replaced by int",
+       [](KvStore& s) {
+         s.SetString("k", "x");
+         s.SetInt("k", 3);
+       },
+       3,
+       {}},
       {"int min", [](KvStore& s) { s.SetInt("k", INT_MIN); }, INT_MIN, {}},
       {"int max", [](KvStore& s) { s.SetInt("k", INT_MAX); }, INT_MAX, {}},
       {"empty text is a value", [](KvStore& s) { s.SetString("k", ""); }, {}, ""},
       {"zero is a value", [](KvStore& s) { s.SetInt("k", 0); }, 0, {}},
       {"text with a nul byte", [&](KvStore& s) { s.SetString("k", withNul); }, {}, withNul},
-      {"utf-8 text", [](KvStore& s) { s.SetString("k", "fr\xC3\xBChling \xF0\x9F\x8D\x93"); }, {},
+      {"utf-8 text",
+       [](KvStore& s) { s.SetString("k", "fr\xC3\xBChling \xF0\x9F\x8D\x93"); },
+       {},
        "fr\xC3\xBChling \xF0\x9F\x8D\x93"},
   };
   for (const Case& c : cases) {

@@ -12,14 +12,22 @@ struct EaseCase {
 };
 
 const EaseCase kCases[] = {
-    {"Linear", Ease::Linear, 0.5f},          {"InQuad", Ease::InQuad, 0.25f},
-    {"OutQuad", Ease::OutQuad, 0.75f},       {"InOutQuad", Ease::InOutQuad, 0.5f},
-    {"InCubic", Ease::InCubic, 0.125f},      {"OutCubic", Ease::OutCubic, 0.875f},
-    {"InOutCubic", Ease::InOutCubic, 0.5f},  {"InSine", Ease::InSine, 0.2928932f},
-    {"OutSine", Ease::OutSine, 0.7071068f},  {"InOutSine", Ease::InOutSine, 0.5f},
-    {"InBack", Ease::InBack, -0.0876975f},   {"OutBack", Ease::OutBack, 1.0876975f},
-    {"InOutBack", Ease::InOutBack, 0.5f},    {"InBounce", Ease::InBounce, 0.234375f},
-    {"OutBounce", Ease::OutBounce, 0.765625f}, {"InElastic", Ease::InElastic, -0.015625f},
+    {"Linear", Ease::Linear, 0.5f},
+    {"InQuad", Ease::InQuad, 0.25f},
+    {"OutQuad", Ease::OutQuad, 0.75f},
+    {"InOutQuad", Ease::InOutQuad, 0.5f},
+    {"InCubic", Ease::InCubic, 0.125f},
+    {"OutCubic", Ease::OutCubic, 0.875f},
+    {"InOutCubic", Ease::InOutCubic, 0.5f},
+    {"InSine", Ease::InSine, 0.2928932f},
+    {"OutSine", Ease::OutSine, 0.7071068f},
+    {"InOutSine", Ease::InOutSine, 0.5f},
+    {"InBack", Ease::InBack, -0.0876975f},
+    {"OutBack", Ease::OutBack, 1.0876975f},
+    {"InOutBack", Ease::InOutBack, 0.5f},
+    {"InBounce", Ease::InBounce, 0.234375f},
+    {"OutBounce", Ease::OutBounce, 0.765625f},
+    {"InElastic", Ease::InElastic, -0.015625f},
     {"OutElastic", Ease::OutElastic, 1.015625f},
 };
 

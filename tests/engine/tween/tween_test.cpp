@@ -42,7 +42,7 @@ TEST(Tween, FadeAndScaleUseTheirEase) {
   tweens.Fade(&alpha, &alpha, 0.0f, 2.0f, Ease::InQuad);
   tweens.Scale(&scale, &scale, {3, 3, 1}, 2.0f, Ease::OutQuad);
   tweens.Update(1.0f);
-  EXPECT_NEAR(alpha, 0.75f, 1e-5f);  // 1 - 0.25
+  EXPECT_NEAR(alpha, 0.75f, 1e-5f);   // 1 - 0.25
   ExpectVec(scale, {2.5f, 2.5f, 1});  // 1 + 2 * 0.75
   tweens.Update(1.5f);                // a long frame still stops at the end
   EXPECT_EQ(alpha, 0.0f);
@@ -95,8 +95,10 @@ TEST(Tween, PathPassesThroughEveryPointWeightedByLength) {
 TEST(Tween, ToReportsEasedProgressAndAFailingTweenIsLoggedOnceAndDropped) {
   TweenManager tweens;
   std::vector<float> seen;
-  tweens.To(nullptr, [&](float t) { seen.push_back(t); }, 1.0f, Ease::Linear);
-  tweens.To(nullptr, [](float) { throw std::runtime_error("bad apply"); }, 1.0f);
+  tweens.To(
+      nullptr, [&](float t) { seen.push_back(t); }, 1.0f, Ease::Linear);
+  tweens.To(
+      nullptr, [](float) { throw std::runtime_error("bad apply"); }, 1.0f);
   log::ClearTail();
   tweens.Update(0.25f);
   EXPECT_EQ(tweens.ActiveCount(), 1u);

@@ -90,7 +90,8 @@ TEST_F(ButtonTest, PressShrinksTheButtonUntilReleased) {
   for (int i = 0; i < 5; ++i) canvas.Update(0.1f);
   canvas.Layout();
   EXPECT_NEAR(button->CanvasRect().w, idle.w * button->pressedScale, 0.5f);
-  EXPECT_NEAR(button->CanvasRect().x + button->CanvasRect().w * 0.5f, idle.x + idle.w * 0.5f, 1e-3f);  // about its centre
+  EXPECT_NEAR(button->CanvasRect().x + button->CanvasRect().w * 0.5f, idle.x + idle.w * 0.5f,
+              1e-3f);  // about its centre
   Frame({{K::Up, kOnButton}});
   for (int i = 0; i < 5; ++i) canvas.Update(0.1f);
   canvas.Layout();

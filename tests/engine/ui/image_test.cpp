@@ -75,7 +75,7 @@ TEST_F(ImageTest, FillAmountIsClampedAndShapesTheDraw) {
   star->SetFillAmount(3);
   const auto& q = DrawCanvas();
   ASSERT_EQ(q.size(), 2u);
-  EXPECT_FLOAT_EQ(q[0].shape[0] * 2, 82);                    // 41% of 200
+  EXPECT_FLOAT_EQ(q[0].shape[0] * 2, 82);                     // 41% of 200
   EXPECT_FLOAT_EQ(q[0].center.x - q[0].shape[0], 270 - 100);  // left edge stays
   EXPECT_FLOAT_EQ(q[1].misc[1], 1);
   bar->SetFillAmount(0);
@@ -90,7 +90,7 @@ TEST_F(ImageTest, SlicedBarShortensWithItsFill) {
   bar->fillMethod = FillMethod::Horizontal;
   bar->SetFillAmount(0.5f);
   const auto& q = DrawCanvas();
-  ASSERT_EQ(q.size(), 3u);  // left end, stretched middle, right end
+  ASSERT_EQ(q.size(), 3u);                             // left end, stretched middle, right end
   EXPECT_FLOAT_EQ(q[0].center.x - q[0].axisX.x, 120);  // starts at the bar's left edge
   EXPECT_FLOAT_EQ(q[2].center.x + q[2].axisX.x, 270);  // and ends half way
   EXPECT_FLOAT_EQ(q[0].axisX.x, 0.25f);                // the ends keep their size
@@ -108,7 +108,7 @@ TEST_F(ImageTest, SpritesFillTheRectOrKeepTheirAspect) {
   img->preserveAspect = true;
   auto q = DrawCanvas();
   ASSERT_EQ(q.size(), 1u);
-  EXPECT_FLOAT_EQ(q[0].axisX.x, 25);  // a square sprite in a 2:1 box
+  EXPECT_FLOAT_EQ(q[0].axisX.x, 25);    // a square sprite in a 2:1 box
   EXPECT_FLOAT_EQ(q[0].center.y, 480);  // centred, the atlas pivot ignored
   img->SetSprite(r, "nope");
   EXPECT_FALSE(img->sprite.Valid());

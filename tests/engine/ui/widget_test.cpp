@@ -13,8 +13,8 @@ namespace {
   if (std::abs(a.x - b.x) < 1e-3f && std::abs(a.y - b.y) < 1e-3f && std::abs(a.w - b.w) < 1e-3f &&
       std::abs(a.h - b.h) < 1e-3f)
     return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "{" << a.x << "," << a.y << "," << a.w << "," << a.h << "} != {" << b.x
-                                       << "," << b.y << "," << b.w << "," << b.h << "}";
+  return ::testing::AssertionFailure() << "{" << a.x << "," << a.y << "," << a.w << "," << a.h << "} != {" << b.x << ","
+                                       << b.y << "," << b.w << "," << b.h << "}";
 }
 }  // namespace
 
@@ -105,7 +105,7 @@ TEST(Canvas, FitsTheVirtualCanvasToTheScreen) {
   const Case cases[] = {
       {FitMode::Letterbox, 540, 960, 1, {0, 0}, {540, 960}},
       {FitMode::Letterbox, 1080, 1920, 2, {0, 0}, {540, 960}},
-      {FitMode::Letterbox, 1080, 2400, 2, {0, 240}, {540, 960}},   // bars above and below
+      {FitMode::Letterbox, 1080, 2400, 2, {0, 240}, {540, 960}},  // bars above and below
       {FitMode::Letterbox, 1920, 1080, 1.125f, {656.25f, 0}, {540, 960}},
       {FitMode::Expand, 1080, 2400, 2, {0, 0}, {540, 1200}},
   };

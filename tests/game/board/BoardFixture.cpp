@@ -33,17 +33,28 @@ LevelTileData CellFromToken(std::string t) {
     c.TileType = TileType::Blocker;
     c.BlockerType = b;
   };
-  if (t == "#") c.TileType = TileType::Hole;
-  else if (t == "%") c.TileType = TileType::HoleImage;
-  else if (t == ".") c.TileType = TileType::Empty;
-  else if (t == "?") c.TileType = TileType::Random;
-  else if (t == "S1") blocker(BlockerType::Stone);
-  else if (t == "S2") blocker(BlockerType::Stone2);
-  else if (t == "S3") blocker(BlockerType::Stone3);
-  else if (t == "W1") blocker(BlockerType::Wood);
-  else if (t == "W2") blocker(BlockerType::Wood2);
-  else if (t == "W3") blocker(BlockerType::Wood3);
-  else if (t == "J") blocker(BlockerType::Jam);
+  if (t == "#")
+    c.TileType = TileType::Hole;
+  else if (t == "%")
+    c.TileType = TileType::HoleImage;
+  else if (t == ".")
+    c.TileType = TileType::Empty;
+  else if (t == "?")
+    c.TileType = TileType::Random;
+  else if (t == "S1")
+    blocker(BlockerType::Stone);
+  else if (t == "S2")
+    blocker(BlockerType::Stone2);
+  else if (t == "S3")
+    blocker(BlockerType::Stone3);
+  else if (t == "W1")
+    blocker(BlockerType::Wood);
+  else if (t == "W2")
+    blocker(BlockerType::Wood2);
+  else if (t == "W3")
+    blocker(BlockerType::Wood3);
+  else if (t == "J")
+    blocker(BlockerType::Jam);
   else if (t == "C" || t == "K" || t == "D") {
     c.TileType = TileType::Collectible;
     c.CollectibleType = t == "C" ? CollectibleType::Cake : t == "K" ? CollectibleType::Cupcake : CollectibleType::Donut;

@@ -260,16 +260,16 @@ TEST_P(PossibleMoveRequest, IsHeldBackByAnyBusyFlag) {
   EXPECT_EQ(!f.input->IsInputLocked(), c.unlocks);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Flags, PossibleMoveRequest,
-    ::testing::Values(FlagCase{"NoneSet", nullptr, true, true},
-                      FlagCase{"CheckPossible", &GameState::IsCheckPossible, false, true},
-                      FlagCase{"EndGameSequence", &GameState::IsPlayingEndGameSequence, false, true},
-                      FlagCase{"Boosting", &GameState::IsBoosting, false, false},
-                      FlagCase{"PlayerWon", &GameState::IsPlayerWon, false, false},
-                      FlagCase{"Swapping", &GameState::IsSwapping, false, true},
-                      FlagCase{"KnifeCutting", &GameState::IsKnifeCutting, false, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Flags, PossibleMoveRequest,
+                         ::testing::Values(FlagCase{"NoneSet", nullptr, true, true},
+                                           FlagCase{"CheckPossible", &GameState::IsCheckPossible, false, true},
+                                           FlagCase{"EndGameSequence", &GameState::IsPlayingEndGameSequence, false,
+                                                    true},
+                                           FlagCase{"Boosting", &GameState::IsBoosting, false, false},
+                                           FlagCase{"PlayerWon", &GameState::IsPlayerWon, false, false},
+                                           FlagCase{"Swapping", &GameState::IsSwapping, false, true},
+                                           FlagCase{"KnifeCutting", &GameState::IsKnifeCutting, false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 int JellyCount(SettleFixture& f) {
   int n = 0;
@@ -280,9 +280,7 @@ int JellyCount(SettleFixture& f) {
 
 TEST(EndOfMove, JellySpreadsOncePerMoveAndNotAfterAWin) {
   SettleFixture f;
-  f.Build(Grid({"C0/2 C1 C2",
-                "C1   C2 C0",
-                "C2   C0 C1"}));
+  f.Build(Grid({"C0/2 C1 C2", "C1   C2 C0", "C2   C0 C1"}));
   ASSERT_EQ(JellyCount(f), 1);
   f.moves->Initialize(10);
   f.animate->OnGravityCompleted();
@@ -319,11 +317,7 @@ TEST(AnimateGravity, ALateEndOfMoveAfterTheLevelHasGoneDoesNothing) {
 TEST(SettleFlow, AChainInAColumnSettlesRefillsAndEndsTheMove) {
   FixtureOptions opt;
   opt.goals = {LevelGoalData{GoalType::CollectTiles, ColorTileType::Color1, {}, {}, {}, {}, 50}};
-  auto f = BoardFixture::FromRows({"G B Y",
-                                   "R B Y",
-                                   "R Y B",
-                                   "R Y B"},
-                                  opt);
+  auto f = BoardFixture::FromRows({"G B Y", "R B Y", "R Y B", "R Y B"}, opt);
   f->Seconds(3);  // past the level's first possible-move check
   const int moves = f->session->MovesLeft();
   fw::log::ClearTail();
@@ -341,8 +335,7 @@ TEST(SettleFlow, AChainInAColumnSettlesRefillsAndEndsTheMove) {
   EXPECT_GE(f->session->State().SuggestIndexes.size(), 3u);  // the Y diagonal is still there
   EXPECT_FALSE(f->session->Input()->IsInputLocked());
   for (const auto& line : fw::log::Tail())
-    EXPECT_FALSE(line.level == fw::log::Level::Error && line.text.find("CLIP NULL") == std::string::npos)
-        << line.text;
+    EXPECT_FALSE(line.level == fw::log::Level::Error && line.text.find("CLIP NULL") == std::string::npos) << line.text;
 }
 
 }  // namespace

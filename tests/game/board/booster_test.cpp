@@ -2,10 +2,10 @@
 
 #include "game/board/BoosterCreationSystem.h"
 #include "game/board/BoosterResolutionSystem.h"
+#include "game/board/chain_fixture.h"
 #include "game/model/Events.h"
 #include "game/model/GameState.h"
 #include "game/model/Requests.h"
-#include "game/board/chain_fixture.h"
 
 namespace game::test {
 namespace {
@@ -56,10 +56,14 @@ TEST(BoosterCreation, KindComesFromLengthThenDirection) {
   };
   // Thresholds of the shipped tuning: line 5, cross 7, star 9.
   const Row table[] = {
-      {4, MoveDirection::Horizontal, BoosterType::Normal},     {5, MoveDirection::Horizontal, BoosterType::Horizontal},
-      {6, MoveDirection::Vertical, BoosterType::Vertical},     {5, MoveDirection::DiagonalLeft, BoosterType::DiagonalLeft},
-      {5, MoveDirection::DiagonalRight, BoosterType::DiagonalRight}, {7, MoveDirection::Vertical, BoosterType::Cross},
-      {8, MoveDirection::DiagonalRight, BoosterType::Cross},  {9, MoveDirection::Horizontal, BoosterType::Star},
+      {4, MoveDirection::Horizontal, BoosterType::Normal},
+      {5, MoveDirection::Horizontal, BoosterType::Horizontal},
+      {6, MoveDirection::Vertical, BoosterType::Vertical},
+      {5, MoveDirection::DiagonalLeft, BoosterType::DiagonalLeft},
+      {5, MoveDirection::DiagonalRight, BoosterType::DiagonalRight},
+      {7, MoveDirection::Vertical, BoosterType::Cross},
+      {8, MoveDirection::DiagonalRight, BoosterType::Cross},
+      {9, MoveDirection::Horizontal, BoosterType::Star},
       {14, MoveDirection::Vertical, BoosterType::Star},
   };
   for (const Row& r : table) {
@@ -148,13 +152,21 @@ struct HitCase {
 
 TEST(BoosterResolution, LinesHitEveryCellButHoles) {
   const HitCase cases[] = {
-      {"a row with a hole in the middle", {"C1 C1 # C1 C1", "C2 C2 C2 C2 C2"}, {0, 0}, BoosterType::Horizontal,
+      {"a row with a hole in the middle",
+       {"C1 C1 # C1 C1", "C2 C2 C2 C2 C2"},
+       {0, 0},
+       BoosterType::Horizontal,
        {". . # . .", "C2 C2 C2 C2 C2"}},
-      {"a column with a Stone2 weakens it", {"C1 B3", "C2 C1", "C2 C1"}, {1, 2}, BoosterType::Vertical,
+      {"a column with a Stone2 weakens it",
+       {"C1 B3", "C2 C1", "C2 C1"},
+       {1, 2},
+       BoosterType::Vertical,
        {"C1 B1", "C2 .", "C2 ."}},
       {"a caged fruit on the line keeps the fruit", {"C1 C2/8 C1"}, {0, 0}, BoosterType::Horizontal, {". C2 ."}},
       {"a star in a corner: row, column and the one diagonal that fits",
-       {"C1 C1 C1", "C1 C1 C1", "C1 C1 C1"}, {0, 0}, BoosterType::Star,
+       {"C1 C1 C1", "C1 C1 C1", "C1 C1 C1"},
+       {0, 0},
+       BoosterType::Star,
        {". . .", ". . C1", ". C1 ."}},
   };
   for (const HitCase& c : cases) {

@@ -52,8 +52,8 @@ TEST(BoosterWaves, AKnifeThatMeetsNoBoosterLeavesNothingBehind) {
 TEST(BoosterWaves, ACollectibleAfterAKnifeIsStillBroughtDown) {
   // A knife strike first, then a donut taken off the bottom: its cell must
   // be refilled and the input opened again (it locked for the landing).
-  auto f = BoardFixture::FromRows({"G G G G G G", "G O O O O O", "O O O O D B", "O O B B Y Y", "O O O B # Y"},
-                                  Unwinnable());
+  auto f =
+      BoardFixture::FromRows({"G G G G G G", "G O O O O O", "O O O O D B", "O O B B Y Y", "O O O B # Y"}, Unwinnable());
   f->Drag({{5, 0}, {4, 0}, {3, 0}, {2, 0}, {1, 0}, {0, 0}, {0, 1}});
   ASSERT_TRUE(f->Settle());
   ASSERT_EQ(f->Token(4, 2), "D");

@@ -21,13 +21,13 @@
 #include "game/board/GravitySystem.h"
 #include "game/board/PlayerInputSystem.h"
 #include "game/board/TileUtils.h"
-#include "game/board/Views.h"
 #include "game/board/UpdateRemainingMovesUiSystem.h"
+#include "game/board/Views.h"
+#include "game/board/creation_fixture.h"
 #include "game/model/Components.h"
 #include "game/model/GameConfiguration.h"
 #include "game/services/SoundConfigs.h"
 #include "game/services/SoundManager.h"
-#include "game/board/creation_fixture.h"
 #include "game/services/SoundRecorder.h"
 
 namespace game::test {
@@ -156,13 +156,16 @@ class ChainFixture : public CreationFixture {
       for (int x = 0; x < board->Width; ++x) {
         fw::ecs::Entity e = At({x, y});
         std::string t = ".";
-        if (world.Has<HoleSlotData>(e)) t = "#";
+        if (world.Has<HoleSlotData>(e))
+          t = "#";
         else if (auto* d = world.TryGet<TileData>(e)) {
           t = "C" + std::to_string(static_cast<int>(d->Type));
           if (auto* b = world.TryGet<BoosterData>(e)) t += ":" + std::to_string(static_cast<int>(b->Type));
           if (d->VinesType != VinesCageType::None) t += "/" + std::string(ToString(d->VinesType));
-        } else if (auto* b = world.TryGet<BlockerData>(e)) t = "B" + std::to_string(static_cast<int>(b->Type));
-        else if (auto* k = world.TryGet<CollectibleData>(e)) t = "K" + std::to_string(static_cast<int>(k->Type));
+        } else if (auto* b = world.TryGet<BlockerData>(e))
+          t = "B" + std::to_string(static_cast<int>(b->Type));
+        else if (auto* k = world.TryGet<CollectibleData>(e))
+          t = "K" + std::to_string(static_cast<int>(k->Type));
         row += (x ? " " : "") + t;
       }
       rows.push_back(row);

@@ -30,14 +30,30 @@ inline LevelTileData ParseCell(const std::string& token) {
     t.SlotType = static_cast<SlotType>(std::stoi(token.substr(slash + 1)));
   int n = kind.size() > 1 ? std::stoi(kind.substr(1)) : 0;
   switch (kind[0]) {
-    case 'C': t.TileType = TileType::Color, t.ColorTileType = static_cast<ColorTileType>(n); break;
-    case 'R': t.TileType = TileType::RandomColor, t.RandomColorTileType = static_cast<RandomColorTileType>(n); break;
-    case '?': t.TileType = TileType::Random; break;
-    case 'B': t.TileType = TileType::Blocker, t.BlockerType = static_cast<BlockerType>(n); break;
-    case 'K': t.TileType = TileType::Collectible, t.CollectibleType = static_cast<CollectibleType>(n); break;
-    case '#': t.TileType = TileType::Hole; break;
-    case 'O': t.TileType = TileType::HoleImage; break;
-    default: t.TileType = TileType::Empty; break;
+    case 'C':
+      t.TileType = TileType::Color, t.ColorTileType = static_cast<ColorTileType>(n);
+      break;
+    case 'R':
+      t.TileType = TileType::RandomColor, t.RandomColorTileType = static_cast<RandomColorTileType>(n);
+      break;
+    case '?':
+      t.TileType = TileType::Random;
+      break;
+    case 'B':
+      t.TileType = TileType::Blocker, t.BlockerType = static_cast<BlockerType>(n);
+      break;
+    case 'K':
+      t.TileType = TileType::Collectible, t.CollectibleType = static_cast<CollectibleType>(n);
+      break;
+    case '#':
+      t.TileType = TileType::Hole;
+      break;
+    case 'O':
+      t.TileType = TileType::HoleImage;
+      break;
+    default:
+      t.TileType = TileType::Empty;
+      break;
   }
   return t;
 }

@@ -5,8 +5,8 @@
 
 #include "engine/scene/entity_bridge.h"
 #include "engine/scene/sprite_renderer.h"
-#include "game/model/WorldTransform.h"
 #include "game/board/creation_fixture.h"
+#include "game/model/WorldTransform.h"
 
 namespace game::test {
 namespace {
@@ -46,13 +46,12 @@ TEST(BoardFraming, CameraFit) {
     float size;
   };
   const Case cases[] = {
-      {9, 9, 1080, 1920, 20.f},       // q = 1: no screen term
-      {9, 9, 1080, 2400, 22.222222f},  // q = 2
-      {6, 9, 1080, 1920, 19.5f},      // taller than wide
-      {10, 10, 1080, 1920, 20.f},     // capped at 8 cells
-      {9, 6, 1080, 1920, 20.f},       // wider than tall: no height term
-      {3, 3, 1080, 1920, 7.5f},
-      {6, 9, 720, 2400, 19.5f + 12.222222f},  // q = 3
+      {9, 9, 1080, 1920, 20.f},                                               // q = 1: no screen term
+      {9, 9, 1080, 2400, 22.222222f},                                         // q = 2
+      {6, 9, 1080, 1920, 19.5f},                                              // taller than wide
+      {10, 10, 1080, 1920, 20.f},                                             // capped at 8 cells
+      {9, 6, 1080, 1920, 20.f},                                               // wider than tall: no height term
+      {3, 3, 1080, 1920, 7.5f},       {6, 9, 720, 2400, 19.5f + 12.222222f},  // q = 3
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.w << "x" << c.h << " on " << c.screenW << "x" << c.screenH);
@@ -102,8 +101,7 @@ TEST(BoardFraming, OutlineOrder) {
       {"L shape", {"C0 # #", "C0 # #", "C0 C0 C0"}, "(0,0)(0,1)(0,2)(0,3)(1,3)(2,3)(3,3)(3,2)(2,2)(1,2)(1,1)(1,0)"},
       // A wide step out to the left is walked right to left.
       {"step left", {"# # # C0", "C0 C0 C0 C0"}, "(3,0)(3,1)(2,1)(1,1)(0,1)(0,2)(1,2)(2,2)(3,2)(4,2)(4,1)(4,0)"},
-      {"step right", {"C0 # #", "C0 C0 C0", "# # C0"},
-       "(0,0)(0,1)(0,2)(1,2)(2,2)(2,3)(3,3)(3,2)(3,1)(2,1)(1,1)(1,0)"},
+      {"step right", {"C0 # #", "C0 C0 C0", "# # C0"}, "(0,0)(0,1)(0,2)(1,2)(2,2)(2,3)(3,3)(3,2)(3,1)(2,1)(1,1)(1,0)"},
       // The left pass starts again below a row of holes.
       {"top row of holes", {"# # #", "C0 C0 C0", "C0 C0 C0"}, "(0,1)(0,2)(0,3)(1,3)(2,3)(3,3)(3,2)(3,1)(2,1)(1,1)"},
       // The bottom pass stops at a column of holes, the top pass drops its own points.

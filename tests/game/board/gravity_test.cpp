@@ -33,43 +33,19 @@ INSTANTIATE_TEST_SUITE_P(
     Boards, GravitySettle,
     ::testing::Values(
         // A chain of three out of a plain column: three tiles drop three rows.
-        SettleCase{"StraightDown",
-                   Grid({"C0", "C1", "C2", ".", ".", "."}),
-                   Grid({".", ".", ".", "C0", "C1", "C2"})},
-        SettleCase{"ThroughAHole",
-                   Grid({"C1", "C2", "#", "."}),
-                   Grid({".", "C1", "#", "C2"})},
+        SettleCase{"StraightDown", Grid({"C0", "C1", "C2", ".", ".", "."}), Grid({".", ".", ".", "C0", "C1", "C2"})},
+        SettleCase{"ThroughAHole", Grid({"C1", "C2", "#", "."}), Grid({".", "C1", "#", "C2"})},
         // Fruit at the stone's row on both sides: the right one slides in.
-        SettleCase{"SideSlideTieGoesRight",
-                   Grid({"C1 B1 C2",
-                         "C3 .  C4"}),
-                   Grid({"C1 B1 .",
-                         "C3 C2 C4"})},
+        SettleCase{"SideSlideTieGoesRight", Grid({"C1 B1 C2", "C3 .  C4"}), Grid({"C1 B1 .", "C3 C2 C4"})},
         // The right neighbour's fruit is two rows further up: the left wins.
         // The left column and the right one then settle straight down.
-        SettleCase{"SideSlideShorterCountWins",
-                   Grid({"C5 C3 C2",
-                         "C4 C4 .",
-                         "C1 B1 .",
-                         "C0 .  C3"}),
-                   Grid({".  C3 .",
-                         "C5 C4 .",
-                         "C4 B1 C2",
-                         "C0 C1 C3"})},
+        SettleCase{"SideSlideShorterCountWins", Grid({"C5 C3 C2", "C4 C4 .", "C1 B1 .", "C0 .  C3"}),
+                   Grid({".  C3 .", "C5 C4 .", "C4 B1 C2", "C0 C1 C3"})},
         // Wood falls like a tile; stone, jam and caged fruit stay.
-        SettleCase{"OnlyWoodFalls",
-                   Grid({"B2 B1 B7 C1/8",
-                         ".  .  .  ."}),
-                   Grid({".  B1 B7 C1+",
-                         "B2 .  .  ."})},
+        SettleCase{"OnlyWoodFalls", Grid({"B2 B1 B7 C1/8", ".  .  .  ."}), Grid({".  B1 B7 C1+", "B2 .  .  ."})},
         // A tile reaches a gap two columns away through an empty neighbour.
-        SettleCase{"SlideFromTwoColumnsAway",
-                   Grid({"B1 B1 C4",
-                         "B1 .  B1",
-                         ".  B1 C3"}),
-                   Grid({"B1 B1 .",
-                         "B1 .  B1",
-                         "C4 B1 C3"})}),
+        SettleCase{"SlideFromTwoColumnsAway", Grid({"B1 B1 C4", "B1 .  B1", ".  B1 C3"}),
+                   Grid({"B1 B1 .", "B1 .  B1", "C4 B1 C3"})}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Gravity, MovedTileTakesTheCellsWorldPositionAndIsTaggedForTheFall) {

@@ -9,9 +9,9 @@
 #include "engine/store/kv_store.h"
 #include "engine/store/prefs.h"
 #include "game/board/ChainFinder.h"
+#include "game/board/LevelCreationSystem.h"
 #include "game/board/ObjectPool.h"
 #include "game/board/TilePools.h"
-#include "game/board/LevelCreationSystem.h"
 #include "game/board/chain_fixture.h"
 #include "game/level/BoardSnapshot.h"
 #include "game/level/BotPolicyRunner.h"
@@ -32,8 +32,8 @@ size_t HeldLines(ChainFixture& f) { return f.particlePools->SelectionLinePool()-
 // The tile in `cell` goes and the column falls into its place: what a
 // strike or a booster does to a chain the finger still holds.
 void ReplaceTile(ChainFixture& f, Cell cell) {
-  TileUtils::DestroyTile(f.Index(cell), f.board->TileEntities, f.board->TileGos, f.board->Slots,
-                         f.particlePools, false);
+  TileUtils::DestroyTile(f.Index(cell), f.board->TileEntities, f.board->TileGos, f.board->Slots, f.particlePools,
+                         false);
   f.world.CreateFrom(ApplyGravityData{0, 0, MoveDirection::Vertical});
   f.world.CreateFrom(CheckGravityTag{});
   f.Run(1.0f);
@@ -144,8 +144,10 @@ TEST(HeldFinger, AFingerHeldThroughAKnifeStrikeClearsNothingItDidNotTouch) {
       }
       ASSERT_TRUE(g.session->RunUntilSettled());
       (finger ? got : expected) = BoardSnapshot::Take(*g.session);
-      if (!finger) expectedMoves = g.session->MovesLeft();
-      else EXPECT_EQ(g.session->MovesLeft(), expectedMoves) << "the finger made no move";
+      if (!finger)
+        expectedMoves = g.session->MovesLeft();
+      else
+        EXPECT_EQ(g.session->MovesLeft(), expectedMoves) << "the finger made no move";
     }
     EXPECT_EQ(got, expected) << got.Diff(expected);
   }

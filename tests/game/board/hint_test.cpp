@@ -4,8 +4,8 @@
 #include "engine/tween/tween.h"
 #include "game/board/ObjectPool.h"
 #include "game/board/TilePools.h"
-#include "game/model/GameState.h"
 #include "game/board/chain_fixture.h"
+#include "game/model/GameState.h"
 
 namespace game::test {
 namespace {
@@ -27,8 +27,8 @@ TEST(MoveHint, MarksTheListedFruitsAndSkipsOtherCells) {
 
   EXPECT_TRUE(f.input->isSuggestShowing);
   ASSERT_EQ(f.input->selectSegments.size(), 3u);
-  const std::pair<int, ColorTileType> marked[] = {{0, ColorTileType::Color1}, {3, ColorTileType::Color1},
-                                                  {1, ColorTileType::Color2}};
+  const std::pair<int, ColorTileType> marked[] = {
+      {0, ColorTileType::Color1}, {3, ColorTileType::Color1}, {1, ColorTileType::Color2}};
   for (size_t i = 0; i < 3; ++i) {
     SCOPED_TRACE(i);
     auto* marker = f.input->selectSegments[i];
@@ -48,8 +48,10 @@ TEST(MoveHint, NothingIsShownWhileDrawingOrLocked) {
     SCOPED_TRACE(drawing ? "drawing a chain" : "input locked");
     ChainFixture f;
     f.Start(kBoard);
-    if (drawing) f.Press({0, 0});
-    else f.ctx.inputLock.Lock(InputLockReason::ChainReleased);
+    if (drawing)
+      f.Press({0, 0});
+    else
+      f.ctx.inputLock.Lock(InputLockReason::ChainReleased);
     size_t before = ActiveMarkers(f).size();
     f.input->DisplaySuggetion({0, 3});
     EXPECT_FALSE(f.input->isSuggestShowing);

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/log.h"
+#include "game/board/BoardFixture.h"
+#include "game/board/chain_fixture.h"
 #include "game/model/Events.h"
 #include "game/model/GameState.h"
 #include "game/model/Requests.h"
-#include "game/board/BoardFixture.h"
-#include "game/board/chain_fixture.h"
 
 namespace game::test {
 namespace {
@@ -94,9 +94,13 @@ TEST(Knife, CellsLeftToTheChainsBoostersAreNotCut) {
     std::vector<std::string> after;
   };
   const Case cases[] = {
-      {"a vertical booster in the chain keeps its column", {4, 0}, BoosterType::Vertical,
+      {"a vertical booster in the chain keeps its column",
+       {4, 0},
+       BoosterType::Vertical,
        {". . . . C0:1 .", "C1 C1 C1 C1 C1 .", "C1 C1 C1 C1 C2 .", "C1 C1 C1 C1 C2 C2"}},
-      {"the chain's last tile protects nothing", {5, 1}, BoosterType::Vertical,
+      {"the chain's last tile protects nothing",
+       {5, 1},
+       BoosterType::Vertical,
        {". . . . . .", "C1 C1 C1 C1 . C0:1", "C1 C1 C1 C1 . .", "C1 C1 C1 C1 C2 C2"}},
   };
   for (const Case& c : cases) {

@@ -63,13 +63,8 @@ class SearchWatch : public fw::ecs::System {
 // refill finds no move (and the board then really is reshuffled), while
 // the settled board has the purples of the refill.
 const std::vector<std::string> kKnifeThenBoosterBoard = {
-    "R G O B Y B Y",
-    "R O B G Y B O",
-    "R Y Y O G O Y",
-    "R B G B B Y G",
-    "R G O Y O G B",
-    "R Y B G O Y B",
-    "R G B Y B G Y",
+    "R G O B Y B Y", "R O B G Y B O", "R Y Y O G O Y", "R B G B B Y G",
+    "R G O Y O G B", "R Y B G O Y B", "R G B Y B G Y",
 };
 
 FixtureOptions KnifeThenBoosterOptions() {

@@ -6,13 +6,13 @@
 #include "engine/scene/entity_bridge.h"
 #include "engine/scene/sprite_renderer.h"
 #include "engine/tween/tween.h"
-#include "game/board/Views.h"
 #include "game/board/UpdateRemainingMovesUiSystem.h"
+#include "game/board/Views.h"
+#include "game/board/creation_fixture.h"
 #include "game/model/Components.h"
 #include "game/model/Events.h"
 #include "game/model/WorldTransform.h"
 #include "game/temp_assets.h"
-#include "game/board/creation_fixture.h"
 
 namespace game::test {
 namespace {
@@ -172,7 +172,8 @@ TEST(LevelCreation, DamagedCellsStopTileCreationWithTheLevelNamed) {
     f.camera->orthographicSize = 0;
     if (std::string(c.name) == "short") lvl->Tiles.pop_back();
     // The fixed Block mark has no view of its own to take.
-    else lvl->Tiles[1] = ParseCell("B0");
+    else
+      lvl->Tiles[1] = ParseCell("B0");
     auto& b = f.Build(lvl);
     ASSERT_EQ(b.TileGos.size(), 4u);
     ASSERT_EQ(b.TilePositions.size(), 4u);
@@ -295,8 +296,10 @@ std::string JellyGrid(CreationFixture& f) {
       char c = '.';
       if (const TileData* t = f.world.TryGet<TileData>(e))
         c = "oVCJ"[static_cast<int>(t->VinesType)];
-      else if (f.world.Has<BlockerData>(e)) c = 'B';
-      else if (f.world.Has<HoleSlotData>(e)) c = '#';
+      else if (f.world.Has<BlockerData>(e))
+        c = 'B';
+      else if (f.world.Has<HoleSlotData>(e))
+        c = '#';
       out += c;
     }
     out += '\n';

@@ -8,10 +8,10 @@
 #include "engine/tween/tween.h"
 #include "game/board/ObjectPool.h"
 #include "game/board/TilePools.h"
+#include "game/board/chain_fixture.h"
 #include "game/model/Events.h"
 #include "game/model/GameState.h"
 #include "game/model/Requests.h"
-#include "game/board/chain_fixture.h"
 
 namespace game::test {
 namespace {
@@ -110,9 +110,9 @@ TEST(PlayerInput, DiagonalStepsCrossTheCornersOfHoles) {
 TEST(PlayerInput, LastStepDirection) {
   // A diagonal step to the right is DiagonalLeft, up or down; to the left DiagonalRight.
   const std::pair<Cell, MoveDirection> table[] = {
-      {{1, 0}, MoveDirection::Vertical},     {{1, 2}, MoveDirection::Vertical},
-      {{0, 1}, MoveDirection::Horizontal},   {{2, 1}, MoveDirection::Horizontal},
-      {{2, 0}, MoveDirection::DiagonalLeft}, {{2, 2}, MoveDirection::DiagonalLeft},
+      {{1, 0}, MoveDirection::Vertical},      {{1, 2}, MoveDirection::Vertical},
+      {{0, 1}, MoveDirection::Horizontal},    {{2, 1}, MoveDirection::Horizontal},
+      {{2, 0}, MoveDirection::DiagonalLeft},  {{2, 2}, MoveDirection::DiagonalLeft},
       {{0, 0}, MoveDirection::DiagonalRight}, {{0, 2}, MoveDirection::DiagonalRight},
   };
   for (auto [to, dir] : table) {

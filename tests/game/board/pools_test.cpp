@@ -6,9 +6,9 @@
 #include "engine/scene/entity_bridge.h"
 #include "engine/store/prefs.h"
 #include "game/board/Views.h"
-#include "game/model/PrefKeys.h"
-#include "game/model/Components.h"
 #include "game/board/creation_fixture.h"
+#include "game/model/Components.h"
+#include "game/model/PrefKeys.h"
 
 namespace game::test {
 namespace {

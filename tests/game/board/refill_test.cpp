@@ -29,8 +29,7 @@ std::set<EntityId> EntityIds(SettleFixture& f) {
 
 TEST(Refill, AColumnCappedByStoneGetsNothingNewAndIsFilledFromTheSide) {
   SettleFixture f;
-  f.Build(Grid({"C0 B1 C2",
-                "C0 .  C2"}));
+  f.Build(Grid({"C0 B1 C2", "C0 .  C2"}));
   fw::ecs::Entity stone = f.At(1, 0), rightTop = f.At(2, 0);
   std::set<EntityId> before = EntityIds(f);
   f.Enable({f.gravity, f.fill});
@@ -93,8 +92,7 @@ TEST(Refill, TheNewTileInTheAnchorCellCarriesTheBoosterMark) {
 
 TEST(Refill, TheSettleLoopEndsWhenARefillPlacesNothing) {
   SettleFixture f;
-  f.Build(Grid({"C0 B1 C2",
-                "C0 .  C2"}));
+  f.Build(Grid({"C0 B1 C2", "C0 .  C2"}));
   f.Enable({f.gravity, f.fill});
   fw::log::ClearTail();
   f.world.CreateFrom(ApplyGravityData{});

@@ -14,9 +14,7 @@ namespace game::test {
 namespace {
 
 // No equal colours touch; a stone, a hole and a hole image stay put.
-const std::vector<std::string> kStuck = Grid({"C0 C1 B1 C1",
-                                              "C2 #  C2 C3",
-                                              "C0 C1 C0 O"});
+const std::vector<std::string> kStuck = Grid({"C0 C1 B1 C1", "C2 #  C2 C3", "C0 C1 C0 O"});
 
 std::vector<ColorTileType> Colours(SettleFixture& f) {
   std::vector<ColorTileType> out;

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/log.h"
+#include "game/board/chain_fixture.h"
 #include "game/model/Events.h"
 #include "game/model/WorldTransform.h"
-#include "game/board/chain_fixture.h"
 
 namespace game::test {
 namespace {
@@ -26,29 +26,55 @@ struct DestroyCase {
 TEST(TileUtils, DestroyTilesDamagesTheRightBlockersOnce) {
   const DestroyCase cases[] = {
       {"chain beside a Stone3 weakens it one level",
-       {"C0 C0 C0", "B5 C1 C1"}, {0, 1, 2}, false,
-       {". . .", "B3 C1 C1"}, {BlockerType::Stone3}, {"TileMatch"}},
+       {"C0 C0 C0", "B5 C1 C1"},
+       {0, 1, 2},
+       false,
+       {". . .", "B3 C1 C1"},
+       {BlockerType::Stone3},
+       {"TileMatch"}},
       {"three chain cells touching one wood remove it once",
-       {"C1 C0 C1", "C0 B2 C0"}, {1, 3, 5}, false,
-       {"C1 . C1", ". . ."}, {BlockerType::Wood}, {"Wood", "TileMatch"}},
+       {"C1 C0 C1", "C0 B2 C0"},
+       {1, 3, 5},
+       false,
+       {"C1 . C1", ". . ."},
+       {BlockerType::Wood},
+       {"Wood", "TileMatch"}},
       {"a stone diagonal to the chain is not touched",
-       {"C0 C1", "C1 B1"}, {0}, false,
-       {". C1", "C1 B1"}, {}, {"TileMatch"}},
+       {"C0 C1", "C1 B1"},
+       {0},
+       false,
+       {". C1", "C1 B1"},
+       {},
+       {"TileMatch"}},
       {"a booster line turns a jam into a fruit",
-       {"C0 B7 C0"}, {0, 1, 2}, true,
-       {". C4 ."}, {BlockerType::Jam}, {"Jelly", "TileMatch"}},
+       {"C0 B7 C0"},
+       {0, 1, 2},
+       true,
+       {". C4 ."},
+       {BlockerType::Jam},
+       {"Jelly", "TileMatch"}},
       {"a booster only damages blockers on its line, not beside it",
-       {"C0 B1", "B5 C0"}, {0}, true,
-       {". B1", "B5 C0"}, {}, {"TileMatch"}},
+       {"C0 B1", "B5 C0"},
+       {0},
+       true,
+       {". B1", "B5 C0"},
+       {},
+       {"TileMatch"}},
       {"a caged fruit's Block mark is never damage: the cage stays beside a chain",
-       {"C0 C0/8"}, {0}, false,
-       {". C0/Cage"}, {}, {"TileMatch"}},
+       {"C0 C0/8"},
+       {0},
+       false,
+       {". C0/Cage"},
+       {},
+       {"TileMatch"}},
       {"a booster line over a caged fruit takes the cage, not a blocker level",
-       {"C0/8 C1"}, {0}, true,
-       {"C0 C1"}, {}, {"TileMatch"}},
-      {"a collectible in the area stays",
-       {"C0 K0 C0"}, {0, 1, 2}, false,
-       {". K0 ."}, {}, {"TileMatch"}},
+       {"C0/8 C1"},
+       {0},
+       true,
+       {"C0 C1"},
+       {},
+       {"TileMatch"}},
+      {"a collectible in the area stays", {"C0 K0 C0"}, {0, 1, 2}, false, {". K0 ."}, {}, {"TileMatch"}},
   };
   for (const DestroyCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -72,8 +98,8 @@ struct BlockerHit {
 
 TEST(TileUtils, BlockerDamageTable) {
   const BlockerHit table[] = {
-      {BlockerType::Stone3, "B3", {}}, {BlockerType::Stone2, "B1", {}}, {BlockerType::Stone, ".", {"Stone"}},
-      {BlockerType::Wood3, "B4", {}},  {BlockerType::Wood2, "B2", {}},  {BlockerType::Wood, ".", {"Wood"}},
+      {BlockerType::Stone3, "B3", {}},     {BlockerType::Stone2, "B1", {}}, {BlockerType::Stone, ".", {"Stone"}},
+      {BlockerType::Wood3, "B4", {}},      {BlockerType::Wood2, "B2", {}},  {BlockerType::Wood, ".", {"Wood"}},
       {BlockerType::Jam, "C4", {"Jelly"}},
   };
   for (const BlockerHit& h : table) {

@@ -31,7 +31,8 @@ std::vector<std::pair<int, int>> XY(const BoardFixture& f, const Chain& c) {
 }
 
 bool Has(const std::vector<std::string>& lines, const std::string& needle) {
-  return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(needle) != std::string::npos; });
+  return std::any_of(lines.begin(), lines.end(),
+                     [&](const std::string& l) { return l.find(needle) != std::string::npos; });
 }
 
 FixtureOptions Goal(LevelGoalData g, int moves = 20) {
@@ -105,11 +106,8 @@ TEST(BotPolicyLookahead, SeesWhatABoosterWillClear) {
   stones.Type = GoalType::CollectBlockers;
   stones.BlockerType = BlockerType::Stone;
   stones.Amount = 6;
-  auto f = BoardFixture::FromRows({"O Y O Y O Y O",
-                                   "R R R S1 S1 S1 S1",
-                                   "Y S1 Y O Y O Y",
-                                   "G G G S1 Y O Y"},
-                                  Goal(stones));
+  auto f =
+      BoardFixture::FromRows({"O Y O Y O Y O", "R R R S1 S1 S1 S1", "Y S1 Y O Y O Y", "G G G S1 Y O Y"}, Goal(stones));
   GameSession& s = *f->session;
   TileUtils::AddBoosterToTile(s.Board()->TileGos[static_cast<size_t>(f->Index(1, 1))], BoosterType::Horizontal,
                               s.World());
@@ -216,7 +214,9 @@ TEST(BoardInvariants, CatchBrokenBoards) {
       {"nothing can reach it", {"# S1 #", "# Y #"}, empty(1, 1), ""},
       {"wrong TilePosition",
        {"R G B", "O Y R"},
-       [](BoardFixture& f) { f.session->World().Set(f.At(0, 0), TilePosition{2, 1}); },
+       [](BoardFixture& f) {
+         f.session->World().Set(f.At(0, 0), TilePosition{2, 1});
+       },
        "TilePosition is 2,1"},
       {"one entity in two cells",
        {"R G B", "O Y R"},
@@ -233,7 +233,8 @@ TEST(BoardInvariants, CatchBrokenBoards) {
   };
   for (const Case& c : cases) {
     auto f = BoardFixture::FromRows(c.rows);
-    ASSERT_TRUE(BoardInvariants::Check(*f->session).empty()) << c.name << ": " << BoardInvariants::Check(*f->session).front();
+    ASSERT_TRUE(BoardInvariants::Check(*f->session).empty())
+        << c.name << ": " << BoardInvariants::Check(*f->session).front();
     c.breakIt(*f);
     std::vector<std::string> found = BoardInvariants::Check(*f->session);
     if (std::string(c.expected).empty())

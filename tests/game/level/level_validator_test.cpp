@@ -7,8 +7,8 @@
 
 #include "game/board/BoardFixture.h"
 #include "game/level/LevelValidator.h"
-#include "game/temp_assets.h"
 #include "game/model/LevelWriter.h"
+#include "game/temp_assets.h"
 
 namespace game {
 namespace {
@@ -20,7 +20,8 @@ std::string Join(const std::vector<std::string>& lines) {
 }
 
 bool Mentions(const std::vector<std::string>& problems, const std::string& text) {
-  return std::any_of(problems.begin(), problems.end(), [&](const std::string& p) { return p.find(text) != std::string::npos; });
+  return std::any_of(problems.begin(), problems.end(),
+                     [&](const std::string& p) { return p.find(text) != std::string::npos; });
 }
 
 LevelGoalData Goal(GoalType t, int amount) {
@@ -62,8 +63,10 @@ TEST(LevelValidator, RefusesBoardsThePlayerCouldNotPlayOrWin) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const std::vector<std::string> problems = ValidateLevel(c.level, "level.json");
-    if (!c.problem) EXPECT_TRUE(problems.empty()) << Join(problems);
-    else EXPECT_TRUE(Mentions(problems, std::string("level.json: ")) && Mentions(problems, c.problem)) << Join(problems);
+    if (!c.problem)
+      EXPECT_TRUE(problems.empty()) << Join(problems);
+    else
+      EXPECT_TRUE(Mentions(problems, std::string("level.json: ")) && Mentions(problems, c.problem)) << Join(problems);
   }
 }
 
@@ -88,8 +91,10 @@ TEST(LevelValidator, ChecksTutorialChainsAgainstTheirLevel) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const std::vector<std::string> problems = CheckTutorialCells(c.cells, level, "tutorials/1.json");
-    if (!c.problem) EXPECT_TRUE(problems.empty()) << Join(problems);
-    else EXPECT_TRUE(Mentions(problems, std::string("tutorials/1.json: IdxList: ") + c.problem)) << Join(problems);
+    if (!c.problem)
+      EXPECT_TRUE(problems.empty()) << Join(problems);
+    else
+      EXPECT_TRUE(Mentions(problems, std::string("tutorials/1.json: IdxList: ") + c.problem)) << Join(problems);
   }
 }
 
@@ -103,9 +108,11 @@ TEST(LevelValidator, FolderCheckReadsLevelsAndTutorialsTogether) {
   assets.Write("tutorials/2.json", R"({"IdxList": [0, 1, 2]})");
   assets.Write("tutorials/7.json", R"({"IdxList": [0, 1, 2]})");
   assets.Write("tutorials/3.json", R"({"IdxList": "0, 1"})");
-  const std::vector<std::string> problems = ValidateLevelFolder(assets.Root() + "/levels", assets.Root() + "/tutorials");
+  const std::vector<std::string> problems =
+      ValidateLevelFolder(assets.Root() + "/levels", assets.Root() + "/tutorials");
   EXPECT_TRUE(Mentions(problems, "2.json: Tiles: no possible move on the start board")) << Join(problems);
-  EXPECT_TRUE(Mentions(problems, "tutorials/2.json: IdxList: cell 1 is another colour than the first")) << Join(problems);
+  EXPECT_TRUE(Mentions(problems, "tutorials/2.json: IdxList: cell 1 is another colour than the first"))
+      << Join(problems);
   EXPECT_TRUE(Mentions(problems, "tutorials/7.json: there is no level 7")) << Join(problems);
   EXPECT_TRUE(Mentions(problems, "tutorials/3.json: there is no level 3")) << Join(problems);
   EXPECT_FALSE(Mentions(problems, "levels/1.json")) << Join(problems);

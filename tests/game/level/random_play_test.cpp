@@ -117,8 +117,8 @@ TEST_P(RandomPlay, KeepsEveryBoardInvariant) {
       BotPolicyRandom random;
       random.Reset(seed);
       for (int m = 0; m < kMovesPerGame && screen.outcome == Outcome::Running; ++m) {
-        const std::string at = "level " + std::to_string(level) + " seed " + std::to_string(seed) + " move " +
-                               std::to_string(m + 1);
+        const std::string at =
+            "level " + std::to_string(level) + " seed " + std::to_string(seed) + " move " + std::to_string(m + 1);
         std::string what = "chain";
         const BoardSnapshot before = BoardSnapshot::Take(s);
         if (rng.Range(0, 5) == 0) {
@@ -132,7 +132,8 @@ TEST_P(RandomPlay, KeepsEveryBoardInvariant) {
         }
         std::vector<std::string> found = BoardInvariants::Check(s);
         for (const std::string& v : found) ADD_FAILURE() << at << " (" << what << "): " << v;
-        if (!found.empty()) ADD_FAILURE() << "before:\n" << before.Text() << "after:\n" << BoardSnapshot::Take(s).Text();
+        if (!found.empty())
+          ADD_FAILURE() << "before:\n" << before.Text() << "after:\n" << BoardSnapshot::Take(s).Text();
         if (!found.empty()) break;
       }
       for (const std::string& v : watch.violations) ADD_FAILURE() << "level " << level << ": " << v;

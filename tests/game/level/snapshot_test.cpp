@@ -15,10 +15,10 @@
 #include "game/level/BoardSnapshot.h"
 #include "game/level/BotPolicyGreedy.h"
 #include "game/level/BotPolicyRunner.h"
-#include "game/level/SessionCopy.h"
 #include "game/level/FastForward.h"
 #include "game/level/GameSession.h"
 #include "game/level/HeadlessGame.h"
+#include "game/level/SessionCopy.h"
 #include "game/model/Components.h"
 
 namespace game {
@@ -26,8 +26,8 @@ namespace {
 
 // Restores `snap` on a copy, optionally plays `chain` with `seed`, and
 // returns the snapshot of the copy at rest.
-BoardSnapshot OnCopy(SessionCopy& sandbox, const BoardSnapshot& snap, const LevelData& level,
-                     const Chain& chain = {}, uint64_t seed = 0, bool* restored = nullptr) {
+BoardSnapshot OnCopy(SessionCopy& sandbox, const BoardSnapshot& snap, const LevelData& level, const Chain& chain = {},
+                     uint64_t seed = 0, bool* restored = nullptr) {
   BoardSnapshot out;
   sandbox.Run([&] {
     sandbox.Runtime().clock.Reset();
@@ -53,18 +53,14 @@ using test::Unwinnable;
 TEST(BoardSnapshot, RoundTripsWhatADescriptionCannotSay) {
   // A booster, a cage that has been cut (slot kept, fruit free), vines,
   // jelly, ice under a wooden blocker and a collectible over a hole.
-  auto f = test::BoardFixture::FromRows({"R G B O Y",
-                                         "cR vG jB O/i2 W2",
-                                         "G R C # B",
-                                         "Y O B G R"},
-                                        Unwinnable());
+  auto f = test::BoardFixture::FromRows({"R G B O Y", "cR vG jB O/i2 W2", "G R C # B", "Y O B G R"}, Unwinnable());
   GameSession& s = *f->session;
   LevelCreationSystem& board = *s.Board();
   fw::ecs::World& w = s.World();
   TileUtils::AddBoosterToTile(board.TileGos[static_cast<size_t>(f->Index(1, 0))], BoosterType::Cross, w);
   // One hit on the caged fruit: the cage goes, its slot stays.
-  TileUtils::DestroyTiles({f->Index(0, 1)}, board.TileEntities, board.TileGos, board.Slots, &s.Effects(),
-                          board.Width, board.Height, true);
+  TileUtils::DestroyTiles({f->Index(0, 1)}, board.TileEntities, board.TileGos, board.Slots, &s.Effects(), board.Width,
+                          board.Height, true);
   s.StepFrames(3);
   ASSERT_TRUE(BotPolicyRunner::StepUntilQuiet(s, f->screen, 600));
 
@@ -138,7 +134,10 @@ TEST_P(SnapshotOfLevel, RestoresAndPlaysAChainLikeTheOriginal) {
     BotPolicyRunner::Draw(s, chain);
     ASSERT_TRUE(BotPolicyRunner::StepUntilQuiet(s, screen, 7200));
     const BoardSnapshot original = BoardSnapshot::Take(s);
-    EXPECT_EQ(copied, original) << "level " << level << "\n" << original.Diff(copied) << snap.Text() << "--\n" << original.Text() << "--\n" << copied.Text();
+    EXPECT_EQ(copied, original) << "level " << level << "\n"
+                                << original.Diff(copied) << snap.Text() << "--\n"
+                                << original.Text() << "--\n"
+                                << copied.Text();
   }
   fw::SetThreadPrefs(nullptr);
 }

@@ -13,9 +13,7 @@ namespace game::test {
 
 class EconomyFixture : public ::testing::Test {
  protected:
-  EconomyFixture() : store(fw::KvStore::OpenInMemory()), config(std::make_shared<GameConfiguration>()) {
-    Relaunch();
-  }
+  EconomyFixture() : store(fw::KvStore::OpenInMemory()), config(std::make_shared<GameConfiguration>()) { Relaunch(); }
   // A new run after `closedSeconds` with the game closed.
   void Relaunch(double closedSeconds = 0) {
     economy.reset();

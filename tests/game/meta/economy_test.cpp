@@ -5,8 +5,8 @@
 
 #include "economy_fixture.h"
 #include "engine/base/log.h"
-#include "game/model/PrefKeys.h"
 #include "game/meta/WheelTurn.h"
+#include "game/model/PrefKeys.h"
 
 namespace game::test {
 namespace {
@@ -123,8 +123,9 @@ TEST_F(Lives, BelowMaximumWithoutDueTimeStartsACountdown) {
 
 TEST_F(Lives, LosingStartsTheCountdownAndTheClockPaysItBack) {
   std::vector<std::string> seen;
-  E().FreeLives().Subscribe([&](int s, int l) { seen.push_back(std::to_string(l) + " " + CheckForFreeLives::FormatTimeLeft(s)); },
-                            [&](int l) { seen.push_back(std::to_string(l) + " Full"); });
+  E().FreeLives().Subscribe(
+      [&](int s, int l) { seen.push_back(std::to_string(l) + " " + CheckForFreeLives::FormatTimeLeft(s)); },
+      [&](int l) { seen.push_back(std::to_string(l) + " Full"); });
   E().Lives().RemoveLife();  // not through the timer: it still hears of it
   EXPECT_EQ(E().FreeLives().Lives(), 4);
   EXPECT_EQ(E().FreeLives().CountdownText(), "30:00");

@@ -58,11 +58,8 @@ TEST_F(JoinGameHelperTest, GetLevelTakesTheStoredProgressOnlyWhenNoneChosen) {
     bool logsError;
   };
   const Case cases[] = {
-      {37, 37, false},
-      {600, 600, false},
-      {601, 600, false},  // every level won: replay the last, there is no 601
-      {-5, 1, true},
-      {9999, 600, true},
+      {37, 37, false}, {600, 600, false}, {601, 600, false},  // every level won: replay the last, there is no 601
+      {-5, 1, true},   {9999, 600, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.stored);
@@ -89,14 +86,9 @@ TEST_F(JoinGameHelperTest, NextLevel) {
     bool expectMax;
   };
   const Case cases[] = {
-      {5, 9, 6, 9, 0, false},
-      {9, 9, 10, 10, 1, false},
-      {600, 600, 600, 600, 0, false},
-      {599, 600, 600, 600, 0, false},
-      {599, 599, 600, 600, 1, false},
-      {601, 601, 601, 601, 0, true},
-      {601, 600, 601, 601, 1, true},
-      {0, std::nullopt, 1, 1, 1, false},
+      {5, 9, 6, 9, 0, false},         {9, 9, 10, 10, 1, false},          {600, 600, 600, 600, 0, false},
+      {599, 600, 600, 600, 0, false}, {599, 599, 600, 600, 1, false},    {601, 601, 601, 601, 0, true},
+      {601, 600, 601, 601, 1, true},  {0, std::nullopt, 1, 1, 1, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "level " << c.level << " stored " << c.storedNext.value_or(-1));
@@ -121,11 +113,11 @@ TEST_F(JoinGameHelperTest, GetNextLevel) {
     int expected;
   };
   const Case cases[] = {
-      {3, 4, 9, 5},    // the level after the last one started
-      {3, 12, 9, 9},   // but never past the progress
-      {3, 0, 0, 1},    // both absent count as 1
-      {3, -4, 9, 1},   // damaged last level still gives a playable one
-      {0, 4, 9, 9},    // nothing chosen yet: the progress itself
+      {3, 4, 9, 5},   // the level after the last one started
+      {3, 12, 9, 9},  // but never past the progress
+      {3, 0, 0, 1},   // both absent count as 1
+      {3, -4, 9, 1},  // damaged last level still gives a playable one
+      {0, 4, 9, 9},   // nothing chosen yet: the progress itself
       {0, 0, 0, 1},
   };
   for (const Case& c : cases) {
@@ -140,8 +132,8 @@ TEST_F(JoinGameHelperTest, GetNextLevel) {
 }
 
 TEST_F(JoinGameHelperTest, IsEndMapAtTheFirstLevelOfEachHundred) {
-  const std::pair<int, bool> cases[] = {{1, true},    {101, true},  {201, true}, {501, true},
-                                        {2, false},   {100, false}, {102, false}, {600, false}};
+  const std::pair<int, bool> cases[] = {{1, true},  {101, true},  {201, true},  {501, true},
+                                        {2, false}, {100, false}, {102, false}, {600, false}};
   for (auto [lv, expected] : cases) {
     H::StartLevel(lv);
     EXPECT_EQ(H::IsEndMap(), expected) << lv;
@@ -188,9 +180,15 @@ TEST_F(JoinGameHelperTest, FiveMoveBonusLandsOnExactlyOneLoad) {
     for (const Step& st : sc.steps) {
       ++i;
       switch (st.op) {
-        case 'a': H::Add5Moves(); break;
-        case 's': H::StartLevel(st.arg); break;
-        default: EXPECT_EQ(H::AttemptMoves(authored), st.arg) << "step " << i; break;
+        case 'a':
+          H::Add5Moves();
+          break;
+        case 's':
+          H::StartLevel(st.arg);
+          break;
+        default:
+          EXPECT_EQ(H::AttemptMoves(authored), st.arg) << "step " << i;
+          break;
       }
     }
   }

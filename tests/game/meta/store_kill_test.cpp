@@ -19,8 +19,8 @@
 #include "engine/store/kv_store.h"
 #include "engine/store/temp_dir.h"
 #include "game/meta/Ledger.h"
-#include "game/model/PrefKeys.h"
 #include "game/model/GameConfiguration.h"
+#include "game/model/PrefKeys.h"
 
 namespace game {
 namespace {

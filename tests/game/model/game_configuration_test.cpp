@@ -43,13 +43,18 @@ TEST(GameConfiguration, RefusesUnusableTuningNamingFileAndField) {
   };
   const std::vector<Case> cases = {
       {"cross not above regular", [](auto& j) { j["NumTilesNeededForCrossBooster"] = 5; },
-       "config/GameConfiguration.json: NumTilesNeededForCrossBooster: 5 must be above NumTilesNeededForRegularBooster (5)"},
+       "config/GameConfiguration.json: NumTilesNeededForCrossBooster: 5 must be above NumTilesNeededForRegularBooster "
+       "(5)"},
       {"star not above cross", [](auto& j) { j["NumTilesNeededForStarBooster"] = 6; },
        "NumTilesNeededForStarBooster: 6 must be above NumTilesNeededForCrossBooster (7)"},
-      {"three star bonuses", [](auto& j) { j["CoinBonusPerStars"] = {0, 10, 20}; },
+      {"three star bonuses",
+       [](auto& j) {
+         j["CoinBonusPerStars"] = {0, 10, 20};
+       },
        "config/GameConfiguration.json: CoinBonusPerStars: has 3 entries"},
       {"seven wheel rewards", [](auto& j) { j["spinRewards"].erase(7); }, "spinRewards: has 7 entries"},
-      {"nine wheel rewards", [](auto& j) { j["spinRewards"].push_back(j["spinRewards"][0]); }, "spinRewards: has 9 entries"},
+      {"nine wheel rewards", [](auto& j) { j["spinRewards"].push_back(j["spinRewards"][0]); },
+       "spinRewards: has 9 entries"},
       {"reward of no powerup", [](auto& j) { j["spinRewards"][2]["powerupType"] = 99; },
        "spinRewards[2].powerupType: must be a powerup or Coin"},
       {"unknown powerup", [](auto& j) { j["spinRewards"][2]["powerupType"] = 7; },

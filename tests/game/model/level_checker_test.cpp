@@ -24,7 +24,8 @@ std::string Join(const std::vector<std::string>& lines) {
 }
 
 bool Mentions(const std::vector<std::string>& problems, const std::string& text) {
-  return std::any_of(problems.begin(), problems.end(), [&](const std::string& p) { return p.find(text) != std::string::npos; });
+  return std::any_of(problems.begin(), problems.end(),
+                     [&](const std::string& p) { return p.find(text) != std::string::npos; });
 }
 
 std::vector<LevelData> ShippedLevels() {
@@ -113,12 +114,19 @@ TEST(LevelChecker, ReportsEveryKindOfUnfairLevel) {
   };
   const std::vector<Case> cases = {
       {"stars not ascending", [](auto& j) { j["Star2Score"] = 300; }, "star scores 100, 300, 300 are not ascending"},
-      {"no three-star score", [](auto& j) { j["Star1Score"] = 0; j["Star2Score"] = 0; j["Star3Score"] = 0; },
+      {"no three-star score",
+       [](auto& j) {
+         j["Star1Score"] = 0;
+         j["Star2Score"] = 0;
+         j["Star3Score"] = 0;
+       },
        "Star3Score: is 0"},
       {"no colours", [](auto& j) { j["AvailableColors"] = nlohmann::json::array(); }, "AvailableColors: is empty"},
       {"repeated colour", [](auto& j) { j["AvailableColors"].push_back(1); }, "AvailableColors[4]: Color2 is repeated"},
       {"random goal beyond the colours",
-       [](auto& j) { j["Goals"].push_back({{"Type", 1}, {"RandomColorTileType", 4}, {"Amount", 5}}); },
+       [](auto& j) {
+         j["Goals"].push_back({{"Type", 1}, {"RandomColorTileType", 4}, {"Amount", 5}});
+       },
        "Goals[2].RandomColorTileType: RandomColor5 is beyond the 4 AvailableColors"},
       {"board too high", [](auto& j) { j["Height"] = 13; }, "Height: 13 is outside 1..12"},
       {"no moves", [](auto& j) { j["Moves"] = 0; }, "Moves: must be at least 1"},
@@ -135,7 +143,10 @@ TEST(LevelChecker, ReportsEveryKindOfUnfairLevel) {
        "Goals[0].BlockerType: needs 2 Stone but the board holds only 1"},
       {"stronger stone than the board has", [](auto& j) { j["Goals"][0]["BlockerType"] = 3; },
        "needs 1 Stone2 but the board holds only 0"},
-      {"more ice than the board has", [](auto& j) { j["Goals"].push_back({{"Type", 2}, {"SlotType", 1}, {"Amount", 2}}); },
+      {"more ice than the board has",
+       [](auto& j) {
+         j["Goals"].push_back({{"Type", 2}, {"SlotType", 1}, {"Amount", 2}});
+       },
        "Goals[2].SlotType: needs 2 Ice but the board holds only 1"},
       {"jelly goal beyond the covers",
        [](auto& j) {
@@ -145,7 +156,9 @@ TEST(LevelChecker, ReportsEveryKindOfUnfairLevel) {
        },
        "Goals[2].SlotType: needs 3 Jelly but the board holds only 2"},
       {"collectibles that are not there",
-       [](auto& j) { j["Goals"].push_back({{"Type", 4}, {"CollectibleType", 2}, {"Amount", 1}}); },
+       [](auto& j) {
+         j["Goals"].push_back({{"Type", 4}, {"CollectibleType", 2}, {"Amount", 1}});
+       },
        "needs 1 Donut but the board holds only 0"},
       {"colour goal outside the colours", [](auto& j) { j["Goals"][1]["ColorTileType"] = 5; },
        "Goals[1].ColorTileType: Color6 is not among AvailableColors"},

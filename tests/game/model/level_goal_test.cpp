@@ -14,11 +14,9 @@ TEST(LevelGoal, CountsDownAndNeverBelowZero) {
     int left;
   };
   const std::vector<Case> cases = {
-      {3, {-5}, 0},        // overshoot floors at 0
-      {3, {-1, -1}, 1},
-      {3, {-3, 2}, 2},     // a slot that reappears opens the goal again
-      {0, {-1}, 0},
-      {1, {INT32_MAX}, INT32_MAX},
+      {3, {-5}, 0},                       // overshoot floors at 0
+      {3, {-1, -1}, 1}, {3, {-3, 2}, 2},  // a slot that reappears opens the goal again
+      {0, {-1}, 0},     {1, {INT32_MAX}, INT32_MAX},
   };
   for (const auto& c : cases) {
     LevelGoal goal(LevelGoalData{.Type = GoalType::CollectSlots, .Amount = c.start});
@@ -44,9 +42,14 @@ TEST(LevelGoal, CompleteAndRestartEmptyTheGoal) {
 
 TEST(LevelGoalData, DescribesEachGoalType) {
   const std::vector<std::pair<int, std::string>> cases = {
-      {0, "Collect 7 tiles"},        {1, "Collect 7 random tiles"}, {2, "Collect 7 slots"},
-      {3, "Collect 7 blockers"},     {4, "Collect 7 collectibles"}, {5, "Collect 7 scores"},
-      {6, ""},                       {-1, ""},
+      {0, "Collect 7 tiles"},
+      {1, "Collect 7 random tiles"},
+      {2, "Collect 7 slots"},
+      {3, "Collect 7 blockers"},
+      {4, "Collect 7 collectibles"},
+      {5, "Collect 7 scores"},
+      {6, ""},
+      {-1, ""},
   };
   for (const auto& [type, text] : cases) {
     LevelGoalData g{.Type = static_cast<GoalType>(type), .Amount = 7};
@@ -66,18 +69,25 @@ LevelGoalData BlockerGoal(BlockerType b) { return {.Type = GoalType::CollectBloc
 TEST(LevelData, InitGoalRecountsCoverAndBlockerGoalsFromTheCells) {
   LevelData level;
   level.Tiles = {
-      Cell(SlotType::Ice),    Cell(SlotType::Ice2),       Cell(SlotType::Ice2), Cell(SlotType::Ice_Vines),
-      Cell(SlotType::Jelly),  Cell(SlotType::Ice_Jelly),  Cell(SlotType::Vines), Cell(SlotType::Cage),
+      Cell(SlotType::Ice),
+      Cell(SlotType::Ice2),
+      Cell(SlotType::Ice2),
+      Cell(SlotType::Ice_Vines),
+      Cell(SlotType::Jelly),
+      Cell(SlotType::Ice_Jelly),
+      Cell(SlotType::Vines),
+      Cell(SlotType::Cage),
       Cell(SlotType::Cage, TileType::Hole),  // counted whatever the cell holds
-      Blocker(BlockerType::Wood), Blocker(BlockerType::Wood2), Blocker(BlockerType::Wood3),
-      Blocker(BlockerType::Stone3), Blocker(BlockerType::Jam),
+      Blocker(BlockerType::Wood),
+      Blocker(BlockerType::Wood2),
+      Blocker(BlockerType::Wood3),
+      Blocker(BlockerType::Stone3),
+      Blocker(BlockerType::Jam),
   };
   level.Goals = {
-      SlotGoal(SlotType::Ice),         SlotGoal(SlotType::Jelly),
-      SlotGoal(SlotType::Vines),       SlotGoal(SlotType::Cage),
-      BlockerGoal(BlockerType::Wood),  BlockerGoal(BlockerType::Stone),
-      SlotGoal(SlotType::Ice2, 5),     BlockerGoal(BlockerType::Jam),
-      {.Type = GoalType::CollectScores, .Amount = 1234},
+      SlotGoal(SlotType::Ice),     SlotGoal(SlotType::Jelly),      SlotGoal(SlotType::Vines),
+      SlotGoal(SlotType::Cage),    BlockerGoal(BlockerType::Wood), BlockerGoal(BlockerType::Stone),
+      SlotGoal(SlotType::Ice2, 5), BlockerGoal(BlockerType::Jam),  {.Type = GoalType::CollectScores, .Amount = 1234},
   };
   level.InitGoal();
   std::vector<int> amounts;

@@ -84,13 +84,18 @@ TEST(LevelWriter, PutsOneBoardRowOnEachLine) {
   std::vector<std::string> rows;
   bool inTiles = false;
   for (std::string line; std::getline(in, line);) {
-    if (line.find("\"Tiles\"") != std::string::npos) inTiles = true;
-    else if (inTiles && line.find(']') == 2) inTiles = false;
-    else if (inTiles) rows.push_back(line);
+    if (line.find("\"Tiles\"") != std::string::npos)
+      inTiles = true;
+    else if (inTiles && line.find(']') == 2)
+      inTiles = false;
+    else if (inTiles)
+      rows.push_back(line);
   }
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(rows[0], "    {\"TileType\":6}, {\"TileType\":6}, {\"TileType\":6},");
-  EXPECT_EQ(rows[1], "    {\"TileType\":2,\"BlockerType\":1}, {\"TileType\":6,\"SlotType\":1}, {\"TileType\":0,\"ColorTileType\":1}");
+  EXPECT_EQ(
+      rows[1],
+      "    {\"TileType\":2,\"BlockerType\":1}, {\"TileType\":6,\"SlotType\":1}, {\"TileType\":0,\"ColorTileType\":1}");
 }
 
 }  // namespace

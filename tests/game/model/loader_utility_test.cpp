@@ -56,7 +56,8 @@ TEST_F(LoaderTest, ExtensionNamesTheSameResource) {
   LoaderUtility::GetAsset<Counted>("Sounds/SoundConfigs.json");
   LoaderUtility::GetAsset<Counted>("Sounds/SoundConfigs");
   LoaderUtility::GetAsset<Counted>("Sounds.v2/SoundConfigs");
-  EXPECT_EQ(Counted::asked, (std::vector<std::string>{"Sounds/SoundConfigs", "Sounds/SoundConfigs", "Sounds.v2/SoundConfigs"}));
+  EXPECT_EQ(Counted::asked,
+            (std::vector<std::string>{"Sounds/SoundConfigs", "Sounds/SoundConfigs", "Sounds.v2/SoundConfigs"}));
   EXPECT_EQ(LoaderUtility::FileOf("Levels/7.json"), assets.Root() + "/levels/7.json");
 }
 

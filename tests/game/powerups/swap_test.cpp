@@ -110,8 +110,10 @@ TEST(SwapPowerup, TwoTapsSwapNeighbours) {
   } cases[] = {
       {"then the right neighbour", {{0, 0}, {1, 0}}, {"G R Y", "O B Y", "R R R"}, true},
       {"then a diagonal neighbour", {{2, 2}, {1, 1}}, {"R G Y", "O R Y", "R R B"}, true},
-      {"then a tile two away: chosen instead, then its neighbour", {{0, 0}, {2, 0}, {2, 1}},
-       {"R G Y", "O B Y", "R R R"}, true},
+      {"then a tile two away: chosen instead, then its neighbour",
+       {{0, 0}, {2, 0}, {2, 1}},
+       {"R G Y", "O B Y", "R R R"},
+       true},
       {"the same tile twice: still armed", {{0, 0}, {0, 0}}, before, false},
       {"one tap only: still armed", {{1, 1}}, before, false},
   };

@@ -34,14 +34,13 @@ TEST(BoardFrame, SignedDistanceIsNegativeInside) {
     float d;
   };
   const Case cases[] = {
-      {{0.5f, 0.5f}, -0.5f},   // centre of a cell
-      {{1.5f, 1.5f}, 0.5f},    // the missing cell's centre
-      {{-0.25f, 1.0f}, 0.25f}, // left of the left edge
-      {{1.0f, 1.0f}, 0.0f},    // the inner corner itself
+      {{0.5f, 0.5f}, -0.5f},    // centre of a cell
+      {{1.5f, 1.5f}, 0.5f},     // the missing cell's centre
+      {{-0.25f, 1.0f}, 0.25f},  // left of the left edge
+      {{1.0f, 1.0f}, 0.0f},     // the inner corner itself
       {{3.0f, 0.0f}, 1.0f},
   };
-  for (const Case& c : cases)
-    EXPECT_NEAR(BoardFrame::SignedDistance(poly, c.p), c.d, 1e-5) << c.p.x << "," << c.p.y;
+  for (const Case& c : cases) EXPECT_NEAR(BoardFrame::SignedDistance(poly, c.p), c.d, 1e-5) << c.p.x << "," << c.p.y;
 }
 
 TEST(BoardFrame, BakeCoversTheOutlineWithItsMarginsAndRefusesNothing) {

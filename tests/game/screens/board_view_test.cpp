@@ -164,7 +164,8 @@ TEST(BoardView, ArmedPowerupDarkensTheBoardUnderThePieces) {
   pc.OnButtonPressed(PowerupType::Bomb);  // disarmed: the shade fades away
   f.Frames(30);
   d.Frame(view);
-  for (const auto& r : d.r.LastDraws()) EXPECT_FALSE(r.kind == DrawKind::RoundedRect && r.sortingOrder == BoardOrder::PowerupDim);
+  for (const auto& r : d.r.LastDraws())
+    EXPECT_FALSE(r.kind == DrawKind::RoundedRect && r.sortingOrder == BoardOrder::PowerupDim);
 }
 
 // While a chain is drawn: its length in a badge by the finger, and the
@@ -229,8 +230,8 @@ TEST(BoardView, FruitFallingInAndBurstsAreClippedToTheBoard) {
     ASSERT_GE(d.r.ClipPolygonPixels().size(), 4u) << "the board's outline";
     const float top = f->session->Board()->TilePositions[0].y + f->session->Board()->GetSpriteHeight() * 0.5f;
     for (const auto& rec : d.r.LastDraws()) {
-      const bool fruit = rec.kind == DrawKind::Sprite && (rec.sprite == d.r.FindSprite("fruit_3") ||
-                                                           rec.sprite == d.r.FindSprite("fruit_4"));
+      const bool fruit = rec.kind == DrawKind::Sprite &&
+                         (rec.sprite == d.r.FindSprite("fruit_3") || rec.sprite == d.r.FindSprite("fruit_4"));
       if (fruit) {
         const fw::Vec2 at = d.r.ScreenToWorld(d.r.LastQuads()[rec.firstQuad].center);
         const float above = at.y - (top - 0.5f * f->session->Board()->GetSpriteHeight());

@@ -6,8 +6,8 @@
 #include <sstream>
 
 #include "game/meta/JoinGameHelper.h"
-#include "game/model/PrefKeys.h"
 #include "game/meta/WheelTurn.h"
+#include "game/model/PrefKeys.h"
 #include "game/screens/AlertPopup.h"
 #include "game/screens/AppDriver.h"
 #include "game/screens/BuyCoinsPopup.h"
@@ -175,7 +175,7 @@ TEST_F(EconomyPopups, DailyRewardCycleThroughThePopup) {
   EXPECT_EQ(p->index, 1);
   Do("ad declined");
   Do("tap Claim x2");
-  EXPECT_TRUE(p->isNewDay);  // nothing paid, still offered
+  EXPECT_TRUE(p->isNewDay);                                        // nothing paid, still offered
   EXPECT_EQ(app().Econ().Stock().Count(PowerupType::Crusher), 1);  // the first login's one
   Do("ad earned");
   Do("tap Claim x2");

@@ -54,10 +54,12 @@ TEST(EconomyScripts, ARelaunchKeepsTheCountdownAndASetBackKeepsTheTimeLeft) {
   std::ostringstream out;
   AppDriver driver(AppDriverOptions{}, out);
   std::string error;
-  ASSERT_TRUE(driver.Run("autoplay weak\ntap Give up\n"
-                         "relaunch +600\nclock -3600\nrelaunch +60\nclock +1200\n",
-                         "test", error))
-      << error << "\n" << out.str();
+  ASSERT_TRUE(
+      driver.Run("autoplay weak\ntap Give up\n"
+                 "relaunch +600\nclock -3600\nrelaunch +60\nclock +1200\n",
+                 "test", error))
+      << error << "\n"
+      << out.str();
   JoinGameHelper::ResetForTest();
   const std::string o = out.str();
   size_t at = 0;
@@ -104,7 +106,8 @@ TEST(EconomyScripts, DailyRewardOneStepPerClaimedDay) {
 TEST(EconomyScripts, ClockVerbsRefuseWhatTheyCannotRead) {
   std::ostringstream out;
   AppDriver driver(AppDriverOptions{}, out);
-  for (const char* bad : {"clock", "clock 1800", "clock +x", "clock day+", "clock day*2", "relaunch -5", "relaunch 5"}) {
+  for (const char* bad :
+       {"clock", "clock 1800", "clock +x", "clock day+", "clock day*2", "relaunch -5", "relaunch 5"}) {
     std::string error;
     EXPECT_FALSE(driver.Execute(bad, error)) << bad;
     EXPECT_FALSE(error.empty()) << bad;

@@ -63,9 +63,8 @@ TEST(GameLayout, EveryScreenShowsTheWholeBoardClearOfThePanels) {
   struct Size {
     int w, h;
     bool landscape;
-  } sizes[] = {{540, 960, false}, {1080, 1920, false}, {1080, 2400, false}, {768, 1024, false},
-               {320, 480, false}, {200, 500, false},   {1280, 720, true},   {1920, 1080, true},
-               {2400, 1080, true}};
+  } sizes[] = {{540, 960, false}, {1080, 1920, false}, {1080, 2400, false}, {768, 1024, false}, {320, 480, false},
+               {200, 500, false}, {1280, 720, true},   {1920, 1080, true},  {2400, 1080, true}};
   LaidOutLevel lv(78);  // collectibles: exit arrows under the board
   for (const Size& s : sizes) {
     SCOPED_TRACE(std::to_string(s.w) + "x" + std::to_string(s.h));

@@ -20,7 +20,9 @@ struct HudBoard {
   }
   // A press and release on a widget's centre; returns whether the
   // interface took the press.
-  bool Tap(const fw::ui::Widget& w) { return TapAt({w.CanvasRect().x + w.CanvasRect().w / 2, w.CanvasRect().y + w.CanvasRect().h / 2}); }
+  bool Tap(const fw::ui::Widget& w) {
+    return TapAt({w.CanvasRect().x + w.CanvasRect().w / 2, w.CanvasRect().y + w.CanvasRect().h / 2});
+  }
   bool TapAt(fw::Vec2 canvasPoint) {
     fw::Vec2 p = hud->Canvas().CanvasToScreen(canvasPoint);
     input.Inject(fw::input::PointerEvent::Down, p);

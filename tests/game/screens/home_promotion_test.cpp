@@ -59,8 +59,8 @@ class HomePromotion : public ::testing::Test {
   CrossPromotionPanel* Panel(AppDriver& d) { return Find<CrossPromotionPanel>(d.App().Screen()->UiCanvas().Root()); }
   FanpageButton* Fan(AppDriver& d) { return Find<FanpageButton>(d.App().Screen()->UiCanvas().Root()); }
   static std::string Entry(int id, const std::string& url, const std::string& icon, const std::string& title) {
-    return "{\"id\":" + std::to_string(id) + ",\"url\":\"" + url + "\",\"icon\":\"" + icon + "\",\"title\":\"" +
-           title + "\"}";
+    return "{\"id\":" + std::to_string(id) + ",\"url\":\"" + url + "\",\"icon\":\"" + icon + "\",\"title\":\"" + title +
+           "\"}";
   }
 
   std::ostringstream out;
@@ -102,8 +102,10 @@ TEST_F(HomePromotion, BadDocumentsLeaveThePanelHiddenOrTrimmed) {
     auto d = Launch(path, "");
     RunUntilAnswered(*d);
     EXPECT_TRUE(Panel(*d)->Titles().empty()) << path;
-    if (std::string(path) == "/links") EXPECT_TRUE(Panel(*d)->Showing());  // shown, with nothing in it
-    else EXPECT_FALSE(Panel(*d)->Showing());
+    if (std::string(path) == "/links")
+      EXPECT_TRUE(Panel(*d)->Showing());  // shown, with nothing in it
+    else
+      EXPECT_FALSE(Panel(*d)->Showing());
   }
   // The shipped tuning names no address: neither shows, nothing is requested.
   const int before = server.Requests();

@@ -98,7 +98,7 @@ TEST(LevelMapModel, LocksAndLevelsThatDoNotExist) {
   EXPECT_FALSE(few.Button(12).locked);
   LevelButtonState missing = few.Button(13);
   EXPECT_FALSE(missing.exists);
-  EXPECT_TRUE(missing.locked);  // won in the store, but there is nothing to play
+  EXPECT_TRUE(missing.locked);              // won in the store, but there is nothing to play
   EXPECT_EQ(few.ViewPage(14).size(), 40u);  // the last page is still full of places
 }
 

@@ -57,7 +57,8 @@ struct MapRun {
   void Drag(float dx, int frames) {
     const fw::Vec2 from{380, 500};
     Finger(fw::input::PointerEvent::Down, from);
-    for (int i = 1; i <= frames; ++i) Finger(fw::input::PointerEvent::Move, {from.x + dx * i / frames, from.y + 4.f * i});
+    for (int i = 1; i <= frames; ++i)
+      Finger(fw::input::PointerEvent::Move, {from.x + dx * i / frames, from.y + 4.f * i});
     Finger(fw::input::PointerEvent::Up, {from.x + dx, from.y + 4.f * frames});
     driver.Settle();
   }
@@ -100,7 +101,7 @@ TEST(LevelMap, AStoreOfSixHundredWonLevels) {
 
 TEST(LevelMap, AFreshStoreOpensOnlyLevelOne) {
   MapRun run;
-  run.driver.Settle();  // a newcomer is taken into level 1 ...
+  run.driver.Settle();                              // a newcomer is taken into level 1 ...
   run.driver.App().Manager().OnLoadScene("Level");  // ... and leaves it for the map
   run.driver.Settle();
   LevelNoMapScreen* map = run.Map();

@@ -36,7 +36,8 @@ TEST_F(PointerFeedTest, OneEventPerStepWithWaitingMovesCollapsedToTheNewest) {
   feed.Feed(*f->session, 10);  // the session has not read the first yet
   EXPECT_EQ(feed.Waiting(), 4u);
   f->session->Step();
-  EXPECT_EQ((Seen{f->session->Context().pointer.screenPos, f->session->Context().pointer.down}), (Seen{{100, 100}, true}));
+  EXPECT_EQ((Seen{f->session->Context().pointer.screenPos, f->session->Context().pointer.down}),
+            (Seen{{100, 100}, true}));
   EXPECT_EQ(StepAndRead(), (Seen{{105, 100}, true}));
   EXPECT_EQ(StepAndRead(), (Seen{{105, 100}, false}));
   EXPECT_EQ(feed.Waiting(), 0u);
@@ -48,7 +49,7 @@ TEST_F(PointerFeedTest, AFastDragIsWalkedInSteps) {
   feed.Push(PointerKind::Up, {30, 40});
   std::vector<Seen> seen;
   for (int i = 0; i < 8; ++i) seen.push_back(StepAndRead());
-  const std::vector<Seen> want = {{{0, 0}, true},   {{6, 8}, true},   {{12, 16}, true}, {{18, 24}, true},
+  const std::vector<Seen> want = {{{0, 0}, true},   {{6, 8}, true},   {{12, 16}, true},  {{18, 24}, true},
                                   {{24, 32}, true}, {{30, 40}, true}, {{30, 40}, false}, {{30, 40}, false}};
   ASSERT_EQ(seen.size(), want.size());
   for (size_t i = 0; i < want.size(); ++i) {

@@ -51,7 +51,8 @@ TEST_F(CrossPromotion, UntrustedDocumentsAreCutOrRefused) {
   LoadJsonFromUrl nodatas(client, server.Url("/nodatas"));
   LoadJsonFromUrl unsafe(client, "http://127.0.0.1/list");
   for (auto* l : {&cut, &huge, &links, &icons, &nodatas, &unsafe}) l->Start();
-  PollUntil([&] { return !cut.Pending() && !huge.Pending() && !links.Pending() && !icons.Pending() && !nodatas.Pending(); });
+  PollUntil(
+      [&] { return !cut.Pending() && !huge.Pending() && !links.Pending() && !icons.Pending() && !nodatas.Pending(); });
 
   EXPECT_TRUE(cut.PanelShown());
   EXPECT_EQ(cut.Entries().size(), PromotionDocuments::MaxEntries);
@@ -105,7 +106,10 @@ TEST_F(CrossPromotion, ASilentServerLeavesThePanelHiddenAndTheLoopRunning) {
 }
 
 TEST(PromotionText, TitlesArePlainAndShort) {
-  EXPECT_EQ(PromotionDocuments::CleanText("a\tb\x01" "c", 40), "a bc");
+  EXPECT_EQ(PromotionDocuments::CleanText("a\tb\x01"
+                                          "c",
+                                          40),
+            "a bc");
   EXPECT_EQ(PromotionDocuments::CleanText("\xc3\xa9t\xc3\xa9", 2), "\xc3\xa9t");
   EXPECT_EQ(PromotionDocuments::CleanText("ok\xff\xfe!", 40), "ok!");
   EXPECT_EQ(PromotionDocuments::CleanText("<b>x</b>", 40), "<b>x</b>");  // shown as text, never markup

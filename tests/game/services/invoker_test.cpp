@@ -186,7 +186,8 @@ TEST_F(InvokerTest, RegistrationFromAnotherThreadRunsOnTheUpdatingThread) {
   int runs = 0;
   std::thread::id ranOn;
   std::thread([&] {
-    Invoker::Invoke({owner, "bg", [&] {
+    Invoker::Invoke({owner, "bg",
+                     [&] {
                        ++runs;
                        ranOn = std::this_thread::get_id();
                      }},

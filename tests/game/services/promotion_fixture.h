@@ -27,9 +27,7 @@ inline uint32_t Crc32(const std::string& bytes) {
 
 // A PNG whose header claims w x h pixels (no pixels follow).
 inline std::string PngHeaderOnly(uint32_t w, uint32_t h) {
-  auto be = [](uint32_t v) {
-    return std::string{char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
-  };
+  auto be = [](uint32_t v) { return std::string{char(v >> 24), char(v >> 16), char(v >> 8), char(v)}; };
   std::string ihdr = "IHDR" + be(w) + be(h) + std::string("\x08\x06\x00\x00\x00", 5);
   return std::string("\x89PNG\r\n\x1a\n", 8) + be(13) + ihdr + be(Crc32(ihdr));
 }
@@ -65,8 +63,8 @@ class PromotionFixture : public ::testing::Test {
     return frames;
   }
   static std::string Entry(int id, const std::string& url, const std::string& icon, const std::string& title) {
-    return "{\"id\":" + std::to_string(id) + ",\"url\":\"" + url + "\",\"icon\":\"" + icon + "\",\"title\":\"" +
-           title + "\"}";
+    return "{\"id\":" + std::to_string(id) + ",\"url\":\"" + url + "\",\"icon\":\"" + icon + "\",\"title\":\"" + title +
+           "\"}";
   }
 
   fw::test::TlsTestServer server;

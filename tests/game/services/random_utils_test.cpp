@@ -46,9 +46,9 @@ TEST(GameUtils, BoosterBucketsAtTheirBoundaries) {
     BoosterType type;
   };
   const Case cases[] = {
-      {0.0f, B::Horizontal},      {0.3499f, B::Horizontal},     {0.35f, B::Vertical},
-      {0.6999f, B::Vertical},     {0.7f, B::DiagonalLeft},      {0.8499f, B::DiagonalLeft},
-      {0.85f, B::DiagonalRight},  {0.99999f, B::DiagonalRight}, {1.0f, B::Horizontal},
+      {0.0f, B::Horizontal},     {0.3499f, B::Horizontal},     {0.35f, B::Vertical},
+      {0.6999f, B::Vertical},    {0.7f, B::DiagonalLeft},      {0.8499f, B::DiagonalLeft},
+      {0.85f, B::DiagonalRight}, {0.99999f, B::DiagonalRight}, {1.0f, B::Horizontal},
   };
   for (Case c : cases) EXPECT_EQ(GameUtils::BoosterTypeForValue(c.v), c.type) << c.v;
 }
