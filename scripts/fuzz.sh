@@ -31,6 +31,7 @@ if [ ! -f "$DIR/CMakeCache.txt" ]; then
   cmake -S "$ROOT" -B "$DIR" -DCMAKE_CXX_COMPILER="$CXX_BIN" -DCMAKE_C_COMPILER="$C_BIN" -DFW_FUZZ=ON \
     -DFW_BENCH=OFF -DFW_TOOLS=OFF -DFW_UNITY=ON -DFW_WERROR=OFF -DCMAKE_BUILD_TYPE=None -DCMAKE_CXX_FLAGS=-O1 >/dev/null
 fi
+set --
 for t in $TARGETS; do set -- "$@" "fuzz_$t"; done
 # The short games of the level target read the tuning and sound tables: the
 # normal build's assets when there are some, else this tree's own.
