@@ -1,7 +1,7 @@
 // The in-level interface on a 540 x 960 canvas that grows with the screen:
-// the top panel (level title, moves badge, goals with their pictures and
-// remaining counts or a tick when done, the score bar with its fill and
-// three star markers), the powerup bar at the bottom, the dark overlay that
+// the top panel (level title, moves badge, the goals, the score and its
+// bar, three star markers: GoalsWidget, ScoreWidget, StarWidget), the
+// powerup bar at the bottom, the dark overlay that
 // names the armed powerup's action, a short notice line, and the banner at
 // the end of a level. It reads the session every Update and draws on the
 // renderer's screen layer.
@@ -12,6 +12,7 @@
 //   hud.Update(dt);
 //   hud.Draw(renderer);         // after the board, inside the frame
 #pragma once
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <memory>
@@ -27,8 +28,10 @@
 #include "engine/ui/particle_view.h"
 #include "game/screens/BuyPowerupsWidget.h"
 #include "game/screens/GameLayout.h"
-#include "game/screens/GoalFxLayer.h"
+#include "game/screens/GoalsWidget.h"
 #include "game/screens/HudWidgets.h"
+#include "game/screens/ScoreWidget.h"
+#include "game/screens/StarWidget.h"
 
 namespace game {
 
@@ -64,30 +67,26 @@ class GameplayUI {
   fw::ui::Canvas& Canvas() { return canvas_; }
   BuyPowerupsWidget& Powerups() { return *powerups_; }
 
+  GoalsWidget& GoalsPart() { return *goals_; }
+  ScoreWidget& ScorePart() { return *score_; }
+  StarWidget& Star(int n) { return *stars_[static_cast<size_t>(std::clamp(n, 1, 3) - 1)]; }
+
   // What the widgets show now.
-  struct GoalView {
-    fw::ui::Image* slot = nullptr;
-    fw::ui::Image* picture = nullptr;
-    fw::ui::Image* tick = nullptr;
-    fw::ui::ParticleView* sparkle = nullptr;
-    hud::Label count;
-    int changesSeen = 0;
-    bool tickShown = false;
-  };
-  const std::vector<GoalView>& Goals() const { return goals_; }
+  using GoalView = GoalsWidget::GoalView;
+  const std::vector<GoalView>& Goals() const { return goals_->Goals(); }
   std::string MovesText() const;
-  std::string ScoreText() const;
+  std::string ScoreText() const { return score_->Text(); }
   std::string TitleText() const;
-  float BarFill() const;
+  float BarFill() const { return score_->Fill(); }
   // Canvas rectangle of the bar's track and the centre x of star n (1..3).
-  fw::Rect BarRect() const;
+  fw::Rect BarRect() const { return score_->BarRect(); }
   float StarX(int n) const;
   bool StarLit(int n) const;
   // Goal pictures in flight to the panel, and how many were ever made.
-  int GoalPicturesFlying() const { return goalFx_->Flying(); }
+  int GoalPicturesFlying() const { return goals_->PicturesFlying(); }
   // Pictures fly or the score still counts up.
-  bool Animating() const { return goalFx_->Flying() > 0 || scoreT_ < 1; }
-  size_t GoalPicturesMade() const { return goalFx_->Pooled(); }
+  bool Animating() const { return goals_->PicturesFlying() > 0 || score_->Counting(); }
+  size_t GoalPicturesMade() const { return goals_->PicturesMade(); }
   float OverlayAlpha() const;
   // Canvas rectangles of the notice line and the armed powerup's text.
   fw::Rect NoticeRect() const;
@@ -96,37 +95,27 @@ class GameplayUI {
 
  private:
   void BuildTop(const fw::render::Renderer& r);
-  void BuildGoals(const fw::render::Renderer& r, fw::ui::Widget& top);
-  void BuildScore(const fw::render::Renderer& r, fw::ui::Widget& top);
   void BuildOverlay();
   void BuildOutcome(const fw::render::Renderer& r);
-  void FlyGoalPictures(float dt);
-  void SyncGoals();
-  void SyncScore();
+  void SyncStars();
   void SyncOverlay(float dt);
 
   GameSession& session_;
   fw::render::FontId font_;
   fw::ui::Canvas canvas_;
   fw::render::SpriteId starOn_, starOff_;
+  fw::ui::Widget* flights_ = nullptr;
 
   fw::ui::Widget* top_ = nullptr;
   fw::ui::Widget* bottom_ = nullptr;
   fw::ui::Widget* overlay_ = nullptr;
   fw::ui::Widget* strip_ = nullptr;
   GameLayout layout_;
-  hud::Label title_, moves_, movesCaption_, score_;
-  std::vector<GoalView> goals_;
-  fw::ui::Image* barTrack_ = nullptr;
-  fw::ui::Image* barFill_ = nullptr;
-  std::array<fw::ui::Image*, 3> stars_{};
-  std::array<fw::ui::ParticleView*, 3> starSparkles_{};
-  std::array<bool, 3> starLit_{};
+  hud::Label title_, moves_, movesCaption_;
+  std::unique_ptr<GoalsWidget> goals_;
+  std::unique_ptr<ScoreWidget> score_;
+  std::array<std::unique_ptr<StarWidget>, 3> stars_;
   int shownMoves_ = -1;
-  std::unique_ptr<GoalFxLayer> goalFx_;
-  float dt_ = 0;
-  float scoreShown_ = 0, scoreFrom_ = 0, scoreT_ = 1;
-  int scoreTo_ = 0;
   std::unique_ptr<BuyPowerupsWidget> powerups_;
 
   fw::ui::Image* dim_ = nullptr;

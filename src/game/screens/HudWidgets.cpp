@@ -69,4 +69,25 @@ Label AddLabel(Widget& parent, fw::render::FontId font, const std::string& s, Ve
   return l;
 }
 
+fw::ui::AnimationClip BumpClip() {
+  fw::ui::AnimationClip c;
+  c.name = "Bump";
+  c.scale = {{{0, 1}, {0.09f, 1.22f}, {0.25f, 1}}, true};
+  return c;
+}
+
+void SetupSparkles(fw::ui::ParticleView& v, const fw::render::Renderer& r, Color color) {
+  fw::ui::ParticleSettings& s = v.burst.settings;
+  s.count = 14;
+  s.speedMin = 70;
+  s.speedMax = 190;
+  s.lifetimeMin = 0.35f;
+  s.lifetimeMax = 0.75f;
+  s.gravity = {0, 260};
+  s.startColor = color;
+  s.startSize = 16;
+  s.endSize = 4;
+  s.sprite = r.FindSprite("sparkle");
+}
+
 }  // namespace game::hud

@@ -5,7 +5,9 @@
 #include <string_view>
 
 #include "engine/render/renderer.h"
+#include "engine/ui/animator.h"
 #include "engine/ui/image.h"
+#include "engine/ui/particle_view.h"
 #include "engine/ui/text.h"
 #include "engine/ui/widget.h"
 
@@ -30,5 +32,14 @@ fw::ui::Image* AddPanel(fw::ui::Widget& parent, fw::Vec2 center, fw::Vec2 size, 
 Label AddLabel(fw::ui::Widget& parent, fw::render::FontId font, const std::string& text, fw::Vec2 center, fw::Vec2 size,
                float fontSize, fw::Color color, float shadowOffset = 2,
                fw::render::Align align = fw::render::Align::Center, const std::string& name = "Label");
+
+// The panel's colours.
+inline const fw::Color kWhite{1, 1, 1, 1};
+inline const fw::Color kInk{0.38f, 0.22f, 0.6f, 1};
+inline const fw::Color kGold{1, 0.84f, 0.3f, 1};
+// "Bump": a picture swells for a moment (a count moved).
+fw::ui::AnimationClip BumpClip();
+// A short burst of sparkles of `color` (a star or goal reached).
+void SetupSparkles(fw::ui::ParticleView& v, const fw::render::Renderer& r, fw::Color color);
 
 }  // namespace game::hud
