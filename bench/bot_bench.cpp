@@ -7,40 +7,66 @@
 
 namespace {
 
-// One move from the release to the input open again (the drag itself is
-// stepped outside the timing), on shipped level 12 (9 x 9, blockers and
-// covers), restarted with the next seed whenever a level ends.
-void BM_MoveFastForward_ReleaseToInput(benchmark::State& state) {
-  uint64_t seed = 1;
-  std::unique_ptr<fw::KvStore> prefs = fw::KvStore::OpenInMemory();
-  fw::SetThreadPrefs(prefs.get());
-  game::BotPolicyGreedy greedy;
-  std::unique_ptr<game::HeadlessGame> g;
-  game::GameSession* s = nullptr;
-  int64_t frames = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
+// A shipped level played move by move with the greedy bot, restarted with
+// the next seed whenever it ends; counts the frames the timed part steps.
+struct GreedyMoves {
+  GreedyMoves(int level, bool fastForward, int settleFrames)
+      : level(level), fastForward(fastForward), settleFrames(settleFrames) {
+    fw::SetThreadPrefs(prefs.get());
+  }
+  ~GreedyMoves() {
+    g.reset();
+    fw::SetThreadPrefs(nullptr);
+  }
+  // The session at rest on a running level, its next chain chosen.
+  game::Chain Next() {
     if (!g || g->screen.outcome != game::Outcome::Running) {
       g.reset();
       fw::Clock().Reset();
       fw::Random().Seed(seed++);
-      g = std::make_unique<game::HeadlessGame>();
-      s = &g->session;
-      s->Start(12);
-      game::BotPolicyRunner::StepUntilQuiet(*s, g->screen, 6000);
+      game::HeadlessGameOptions ho;
+      ho.fastForward = fastForward;
+      g = std::make_unique<game::HeadlessGame>(ho);
+      g->session.Start(level);
+      game::BotPolicyRunner::StepUntilQuiet(g->session, g->screen, settleFrames);
     }
-    game::Chain c = greedy.Choose(*s);
-    game::BotPolicyRunner::Draw(*s, c);
-    for (size_t k = 0; k < c.size(); ++k) s->Advance();  // the press and the moves
-    const int64_t f0 = s->FrameCount();
-    state.ResumeTiming();
-    game::BotPolicyRunner::StepUntilQuiet(*s, g->screen, 60 * 120);
-    frames += s->FrameCount() - f0;
+    return greedy.Choose(g->session);
   }
-  g.reset();
-  fw::SetThreadPrefs(nullptr);
-  state.SetItemsProcessed(state.iterations());
-  state.counters["frames_per_move"] = static_cast<double>(frames) / static_cast<double>(state.iterations());
+  // Steps until the move has ended, counting its frames from `f0`.
+  void Settle(int64_t f0) {
+    game::BotPolicyRunner::StepUntilQuiet(g->session, g->screen, 60 * 120);
+    frames += g->session.FrameCount() - f0;
+  }
+  void Report(benchmark::State& state) const {
+    state.SetItemsProcessed(state.iterations());
+    state.counters["frames_per_move"] = static_cast<double>(frames) / static_cast<double>(state.iterations());
+  }
+  const int level;
+  const bool fastForward;
+  const int settleFrames;
+  std::unique_ptr<fw::KvStore> prefs = fw::KvStore::OpenInMemory();
+  game::BotPolicyGreedy greedy;
+  std::unique_ptr<game::HeadlessGame> g;
+  uint64_t seed = 1;
+  int64_t frames = 0;
+};
+
+// One move from the release to the input open again (the drag itself is
+// stepped outside the timing), on shipped level 12 (9 x 9, blockers and
+// covers).
+void BM_MoveFastForward_ReleaseToInput(benchmark::State& state) {
+  GreedyMoves m(12, true, 6000);
+  for (auto _ : state) {
+    state.PauseTiming();
+    const game::Chain c = m.Next();
+    game::GameSession& s = m.g->session;
+    game::BotPolicyRunner::Draw(s, c);
+    for (size_t k = 0; k < c.size(); ++k) s.Advance();  // the press and the moves
+    const int64_t f0 = s.FrameCount();
+    state.ResumeTiming();
+    m.Settle(f0);
+  }
+  m.Report(state);
 }
 BENCHMARK(BM_MoveFastForward_ReleaseToInput)->Unit(benchmark::kMicrosecond);
 
@@ -62,46 +88,21 @@ void BM_GreedyLevel(benchmark::State& state) {
 }
 BENCHMARK(BM_GreedyLevel)->Arg(1)->Arg(7)->Arg(12)->Unit(benchmark::kMillisecond);
 
-}  // namespace
-
-namespace {
-
 // Frames of one move in real time (fixed 1/60 s frames), from the press of
-// the drag to the board at rest again, with the greedy bot's chain, on a
-// shipped level restarted with the next seed whenever it ends. The frame
-// path a player sees: press, drag, release, falls, refills, end of move.
+// the drag to the board at rest again, with the greedy bot's chain. The
+// frame path a player sees: press, drag, release, falls, refills, end of
+// move.
 void BM_MoveRealTime_DragToSettled(benchmark::State& state) {
-  uint64_t seed = 1;
-  std::unique_ptr<fw::KvStore> prefs = fw::KvStore::OpenInMemory();
-  fw::SetThreadPrefs(prefs.get());
-  game::BotPolicyGreedy greedy;
-  std::unique_ptr<game::HeadlessGame> g;
-  game::GameSession* s = nullptr;
-  int64_t frames = 0;
+  GreedyMoves m(static_cast<int>(state.range(0)), false, 60 * 60);
   for (auto _ : state) {
     state.PauseTiming();
-    if (!g || g->screen.outcome != game::Outcome::Running) {
-      g.reset();
-      fw::Clock().Reset();
-      fw::Random().Seed(seed++);
-      game::HeadlessGameOptions ho;
-      ho.fastForward = false;
-      g = std::make_unique<game::HeadlessGame>(ho);
-      s = &g->session;
-      s->Start(static_cast<int>(state.range(0)));
-      game::BotPolicyRunner::StepUntilQuiet(*s, g->screen, 60 * 60);
-    }
-    game::Chain c = greedy.Choose(*s);
-    const int64_t f0 = s->FrameCount();
+    const game::Chain c = m.Next();
+    const int64_t f0 = m.g->session.FrameCount();
     state.ResumeTiming();
-    game::BotPolicyRunner::Draw(*s, c);
-    game::BotPolicyRunner::StepUntilQuiet(*s, g->screen, 60 * 120);
-    frames += s->FrameCount() - f0;
+    game::BotPolicyRunner::Draw(m.g->session, c);
+    m.Settle(f0);
   }
-  g.reset();
-  fw::SetThreadPrefs(nullptr);
-  state.SetItemsProcessed(state.iterations());
-  state.counters["frames_per_move"] = static_cast<double>(frames) / static_cast<double>(state.iterations());
+  m.Report(state);
 }
 BENCHMARK(BM_MoveRealTime_DragToSettled)
     ->Arg(1)

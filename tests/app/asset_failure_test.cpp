@@ -12,25 +12,16 @@
 #include <functional>
 #include <string>
 
+#include "app/game_run.h"
+
 namespace asset_failure {
 namespace fs = std::filesystem;
 
-struct GameRun {
-  int code = -1;
-  std::string out;
-};
+using app_test::GameRun;
 
+// Every run is stopped after two minutes: a hang fails, it does not stall.
 GameRun RunGame(const std::string& env, const std::string& args) {
-  std::string cmd = "env " + env + " timeout 120 " + std::string(FW_GAME_BINARY) + " " + args + " 2>&1";
-  GameRun r;
-  FILE* p = popen(cmd.c_str(), "r");
-  if (!p) return r;
-  std::array<char, 4096> buf;
-  size_t n;
-  while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) r.out.append(buf.data(), n);
-  int status = pclose(p);
-  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return r;
+  return app_test::RunGame("env " + env + " timeout 120", args);
 }
 
 // A copy of the built assets with `damage` done to it.

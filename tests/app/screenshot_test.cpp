@@ -15,6 +15,7 @@
 
 #include <unistd.h>
 
+#include "app/game_run.h"
 #include "engine/base/random.h"
 #include "engine/render/image.h"
 #include "engine/store/kv_store.h"
@@ -33,26 +34,9 @@ constexpr int kLevel = 2;
 constexpr int kSeed = 2;
 constexpr int kW = 540, kH = 960;
 
-struct RunResult {
-  int code = -1;
-  std::string out;
-};
-
-RunResult Shell(const std::string& cmd) {
-  RunResult r;
-  FILE* p = popen(cmd.c_str(), "r");
-  if (!p) return r;
-  std::array<char, 4096> buf;
-  size_t n;
-  while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) r.out.append(buf.data(), n);
-  int status = pclose(p);
-  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return r;
-}
-
-RunResult Exec(const std::string& env, const std::string& args) {
-  return Shell(env + " " + std::string(FW_GAME_BINARY) + " " + args + " 2>&1");
-}
+using app_test::GameRun;
+using app_test::RunCommand;
+using app_test::RunGame;
 
 using Rgb = std::array<double, 3>;
 
@@ -126,8 +110,8 @@ class Screenshot : public ::testing::Test {
   fw::render::Image Shoot(const std::string& env, const std::string& name, const std::string& extra = "") {
     const std::string file = Scratch(name + ".png");
     std::remove(file.c_str());
-    RunResult r = Exec(env, "--level " + std::to_string(kLevel) + " --seed " + std::to_string(kSeed) +
-                                " --screenshot " + file + " --frames 2 " + extra);
+    GameRun r = RunGame(env, "--level " + std::to_string(kLevel) + " --seed " + std::to_string(kSeed) +
+                                 " --screenshot " + file + " --frames 2 " + extra);
     fw::render::Image img;
     if (r.out.find("no window could be opened") != std::string::npos) {
       skip = "no GL window on this machine: " + r.out;
@@ -271,9 +255,9 @@ TEST_F(WindowPlay, AMouseDragUnderAVirtualXServerPlaysAMove) {
                         << " --seed " << kSeed << " > " << out << " 2>&1 &\n"
                         << "P=$!\nW=$(xdotool search --sync --name 'Fruit Weave' | head -1)\nsleep 3.5\n"
                         << drag.str() << "xdotool mouseup 1\nsleep 2.5\nkill -TERM $P\nwait $P\n";
-  RunResult r =
-      Shell("env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy timeout 60 xvfb-run -a -s '-screen 0 1024x1024x24' sh " +
-            script + " 2>&1");
+  GameRun r =
+      RunCommand("env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy timeout 60 xvfb-run -a -s '-screen 0 1024x1024x24' sh " +
+                 script + " 2>&1");
   std::ifstream in(out);
   std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   if (text.find("no window could be opened") != std::string::npos) GTEST_SKIP() << "no GL window: " << text;

@@ -10,18 +10,11 @@
 
 #include <unistd.h>
 
+#include "app/game_run.h"
+
 namespace {
 
-std::string RunGame(const std::string& cmd) {
-  std::string out;
-  FILE* p = popen((cmd + " 2>&1").c_str(), "r");
-  if (!p) return out;
-  std::array<char, 4096> buf;
-  size_t n;
-  while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) out.append(buf.data(), n);
-  pclose(p);
-  return out;
-}
+std::string RunGame(const std::string& cmd) { return app_test::RunCommand(cmd).out; }
 
 // The board rows printed after `marker`'s line: the lines starting with two spaces.
 std::string ReplayBoardAfter(const std::string& out, const std::string& marker) {

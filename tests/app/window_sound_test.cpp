@@ -12,6 +12,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "app/game_run.h"
+
 namespace {
 
 constexpr int kSeconds = 15;
@@ -20,16 +22,10 @@ TEST(WindowSound, AutoplayedLevelsMixWithoutAClippedSample) {
   const std::string dir = testing::TempDir() + "/fw_sound_" + std::to_string(getpid());
   std::system(("rm -rf " + dir + " && mkdir -p " + dir).c_str());
   const std::string raw = dir + "/mix.raw";
-  const std::string cmd =
-      "FRUITWEAVE_DATA_DIR=" + dir + " SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=" + raw + " " +
-      FW_GAME_BINARY + " --level 1 --seed 5 --autoplay --quit-after " + std::to_string(kSeconds) + " 2>&1";
-  std::string out;
-  FILE* p = popen(cmd.c_str(), "r");
-  ASSERT_NE(p, nullptr);
-  std::array<char, 4096> buf;
-  size_t n;
-  while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) out.append(buf.data(), n);
-  pclose(p);
+  const std::string cmd = "FRUITWEAVE_DATA_DIR=" + dir +
+                          " SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=" + raw + " " +
+                          FW_GAME_BINARY + " --level 1 --seed 5 --autoplay --quit-after " + std::to_string(kSeconds);
+  const std::string out = app_test::RunCommand(cmd).out;
   if (out.find("no window could be opened") != std::string::npos) GTEST_SKIP() << "no GL window: " << out;
   if (out.find("No audio") != std::string::npos) GTEST_SKIP() << "no disk audio driver: " << out;
 

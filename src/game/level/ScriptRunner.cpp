@@ -16,6 +16,15 @@
 namespace game {
 
 namespace {
+std::string Describe(const ScriptCommand& c) {
+  std::ostringstream s;
+  if (c.kind == ScriptCommand::Kind::Drag) s << "drag";
+  if (c.kind == ScriptCommand::Kind::Powerup) s << "powerup " << c.powerup;
+  for (auto [x, y] : c.cells) s << " " << x << "," << y;
+  return s.str();
+}
+}  // namespace
+
 bool ParseCell(const std::string& word, std::pair<int, int>& cell) {
   size_t comma = word.find(',');
   if (comma == std::string::npos) return false;
@@ -30,15 +39,6 @@ bool ParseCell(const std::string& word, std::pair<int, int>& cell) {
     return false;
   }
 }
-
-std::string Describe(const ScriptCommand& c) {
-  std::ostringstream s;
-  if (c.kind == ScriptCommand::Kind::Drag) s << "drag";
-  if (c.kind == ScriptCommand::Kind::Powerup) s << "powerup " << c.powerup;
-  for (auto [x, y] : c.cells) s << " " << x << "," << y;
-  return s.str();
-}
-}  // namespace
 
 bool ParseScript(const std::string& text, const std::string& name, std::vector<ScriptCommand>& out,
                  std::string& error) {

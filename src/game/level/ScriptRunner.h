@@ -28,6 +28,8 @@ struct ScriptCommand {
   std::string text;
 };
 
+// A cell word "X,Y": whole numbers from 0, nothing around them.
+bool ParseCell(const std::string& word, std::pair<int, int>& cell);
 // Parses a whole script; on the first bad line returns false with an error
 // naming the script and the line.
 bool ParseScript(const std::string& text, const std::string& name, std::vector<ScriptCommand>& out, std::string& error);

@@ -19,6 +19,7 @@
 #include "game/board/LevelCreationSystem.h"
 #include "game/goals/GoalsModel.h"
 #include "game/level/GameScreen.h"
+#include "game/level/ScriptRunner.h"
 #include "game/level/TutorialSystem.h"
 #include "game/meta/JoinGameHelper.h"
 #include "game/model/Components.h"
@@ -34,21 +35,6 @@ namespace game {
 
 namespace {
 constexpr float kStep = 1.0f / 60.0f;
-
-bool ParseCell(const std::string& word, std::pair<int, int>& cell) {
-  size_t comma = word.find(',');
-  if (comma == std::string::npos) return false;
-  try {
-    size_t a = 0, b = 0;
-    int x = std::stoi(word.substr(0, comma), &a);
-    int y = std::stoi(word.substr(comma + 1), &b);
-    if (a != comma || b != word.size() - comma - 1 || x < 0 || y < 0) return false;
-    cell = {x, y};
-    return true;
-  } catch (const std::exception&) {
-    return false;
-  }
-}
 
 // Visible to a player: active all the way up and not faded out.
 bool Visible(const fw::ui::Widget* w) {
