@@ -30,60 +30,43 @@ int& NextId() {
   return id;
 }
 
+// clang-format off
 EM_JS(void, PageFetch, (int id, const char* url, int maxBytes, int timeoutMs), {
   var done = function(status, body, error) {
     var len = lengthBytesUTF8(body) + 1;
-    var b = _malloc(len);
-    stringToUTF8(body, b, len);
+    var b = _malloc(len); stringToUTF8(body, b, len);
     var elen = lengthBytesUTF8(error) + 1;
-    var e = _malloc(elen);
-    stringToUTF8(error, e, elen);
+    var e = _malloc(elen); stringToUTF8(error, e, elen);
     _fw_http_fetched(id, status, b, e);
-    _free(b);
-    _free(e);
+    _free(b); _free(e);
   };
   var ctl = new AbortController();
-  var timer = setTimeout(
-      function() { ctl.abort(); }, timeoutMs);
-  fetch(UTF8ToString(url), {signal : ctl.signal, credentials : 'omit', redirect : 'follow', cache : 'no-store'})
-      .then(function(r) {
-        if (!r.url.startsWith('https://')) throw new Error('redirected away from https');
-        if (r.status < 200 || r.status > 299) {
-          clearTimeout(timer);
-          done(r.status, '', 'status ' + r.status);
-          return;
-        }
-        var reader = r.body.getReader(), parts = [], size = 0;
-        var pump = function() {
-          return reader.read().then(function(c) {
-            if (c.done) {
-              clearTimeout(timer);
-              var all = new Uint8Array(size), at = 0;
-              parts.forEach(function(p) {
-                all.set(p, at);
-                at += p.length;
-              });
-              done(r.status, new TextDecoder('utf-8').decode(all), '');
-              return;
-            }
-            size += c.value.length;
-            if (size > maxBytes) {
-              ctl.abort();
-              clearTimeout(timer);
-              done(r.status, '', 'over ' + maxBytes + ' bytes');
-              return;
-            }
-            parts.push(c.value);
-            return pump();
-          });
-        };
-        return pump();
-      })
-      .catch(function(err) {
-        clearTimeout(timer);
-        done(0, '', String(err && err.message || err));
-      });
+  var timer = setTimeout(function() { ctl.abort(); }, timeoutMs);
+  fetch(UTF8ToString(url), { signal: ctl.signal, credentials: 'omit', redirect: 'follow', cache: 'no-store' })
+    .then(function(r) {
+      if (!r.url.startsWith('https://')) throw new Error('redirected away from https');
+      if (r.status < 200 || r.status > 299) { clearTimeout(timer); done(r.status, '', 'status ' + r.status); return; }
+      var reader = r.body.getReader(), parts = [], size = 0;
+      var pump = function() {
+        return reader.read().then(function(c) {
+          if (c.done) {
+            clearTimeout(timer);
+            var all = new Uint8Array(size), at = 0;
+            parts.forEach(function(p) { all.set(p, at); at += p.length; });
+            done(r.status, new TextDecoder('utf-8').decode(all), '');
+            return;
+          }
+          size += c.value.length;
+          if (size > maxBytes) { ctl.abort(); clearTimeout(timer); done(r.status, '', 'over ' + maxBytes + ' bytes'); return; }
+          parts.push(c.value);
+          return pump();
+        });
+      };
+      return pump();
+    })
+    .catch(function(err) { clearTimeout(timer); done(0, '', String(err && err.message || err)); });
 });
+// clang-format on
 
 }  // namespace
 

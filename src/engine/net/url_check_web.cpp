@@ -6,14 +6,16 @@ namespace fw::net {
 
 namespace {
 // The page's own URL parser judges what the text checks let through.
+// clang-format off
 EM_JS(int, PageParsesHttps, (const char* text), {
   try {
     var u = new URL(UTF8ToString(text));
-    return u.protocol == = 'https:' && u.hostname.length > 0 ? 1 : 0;
+    return u.protocol === 'https:' && u.hostname.length > 0 ? 1 : 0;
   } catch (e) {
     return 0;
   }
 });
+// clang-format on
 }  // namespace
 
 bool IsHttpsUrl(const std::string& url) {
