@@ -5,7 +5,7 @@ set -e
 PKGS="build-essential cmake pkg-config
 libsdl2-dev libsdl2-mixer-dev libgles-dev libegl-dev
 libstb-dev libtweeny-dev nlohmann-json3-dev libsqlite3-dev libcurl4-openssl-dev libssl-dev
-libgtest-dev libgmock-dev libbenchmark-dev libvorbis-dev
+libgtest-dev libgmock-dev libbenchmark-dev libvorbis-dev zlib1g-dev
 xvfb xauth xdotool fonts-comfortaa"
 missing=""
 for p in $PKGS; do

@@ -4,7 +4,35 @@
 #include <map>
 
 #define STB_RECT_PACK_IMPLEMENTATION
+#include <zlib.h>
 #include "stb_rect_pack.h"
+
+#include <cstdlib>
+
+namespace {
+// zlib's deflate at its best packs the pages a fifth smaller than the PNG
+// writer's own: the art is most of the install.
+unsigned char* ZlibCompress(unsigned char* data, int length, int* outLength, int) {
+  z_stream z{};
+  if (deflateInit2(&z, Z_BEST_COMPRESSION, Z_DEFLATED, 15, 9, Z_DEFAULT_STRATEGY) != Z_OK) return nullptr;
+  const uLong bound = deflateBound(&z, static_cast<uLong>(length));
+  auto* out = static_cast<unsigned char*>(std::malloc(bound));
+  z.next_in = data;
+  z.avail_in = static_cast<uInt>(length);
+  z.next_out = out;
+  z.avail_out = static_cast<uInt>(bound);
+  const int rc = deflate(&z, Z_FINISH);
+  *outLength = static_cast<int>(z.total_out);
+  deflateEnd(&z);
+  if (rc != Z_STREAM_END) {
+    std::free(out);
+    return nullptr;
+  }
+  return out;
+}
+}  // namespace
+
+#define STBIW_ZLIB_COMPRESS ZlibCompress
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include "stb_image_write.h"
 
@@ -127,8 +155,16 @@ std::string AtlasJson(const PackedLayout& layout, int scale) {
 }
 
 bool WritePng(const std::string& path, const Image& img) {
-  stbi_write_png_compression_level = 9;
   return stbi_write_png(path.c_str(), img.w, img.h, 4, img.rgba.data(), img.w * 4) != 0;
+}
+
+bool WriteGamePng(const std::string& path, const Image& img) {
+  // The game premultiplies, so a texel with no alpha is black whatever its
+  // colour: written as such it packs better and looks the same.
+  Image out = img;
+  for (size_t i = 0; i + 3 < out.rgba.size(); i += 4)
+    if (out.rgba[i + 3] == 0) out.rgba[i] = out.rgba[i + 1] = out.rgba[i + 2] = 0;
+  return WritePng(path, out);
 }
 
 }  // namespace art

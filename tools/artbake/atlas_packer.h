@@ -43,5 +43,7 @@ Image Render(const SpriteDef& sprite, int scale);
 
 std::string AtlasJson(const PackedLayout& layout, int scale);
 bool WritePng(const std::string& path, const Image& img);
+// A page the game loads (it premultiplies): fully transparent texels black.
+bool WriteGamePng(const std::string& path, const Image& img);
 
 }  // namespace art

@@ -112,7 +112,7 @@ int Bake(const std::string& dir, const std::string& docsRoot) {
   for (int scale : {1, 2}) {
     Image page = BuildPage(sprites, layout, scale, kPadding);
     std::string base = dir + "/atlas@" + std::to_string(scale) + "x";
-    if (!WritePng(base + ".png", page) || !WriteText(base + ".json", AtlasJson(layout, scale))) {
+    if (!WriteGamePng(base + ".png", page) || !WriteText(base + ".json", AtlasJson(layout, scale))) {
       std::fprintf(stderr, "fw_artbake: cannot write %s.png/.json\n", base.c_str());
       return 1;
     }
@@ -124,7 +124,7 @@ int Bake(const std::string& dir, const std::string& docsRoot) {
   for (const auto& bg : backgrounds)
     for (int scale : {1, 2}) {
       std::string path = dir + "/" + bg.name + "@" + std::to_string(scale) + "x.png";
-      if (!WritePng(path, Render(bg, scale))) {
+      if (!WriteGamePng(path, Render(bg, scale))) {
         std::fprintf(stderr, "fw_artbake: cannot write %s\n", path.c_str());
         return 1;
       }
