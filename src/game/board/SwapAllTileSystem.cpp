@@ -76,9 +76,24 @@ void SwapAllTileSystem::Swap() {
     auto& tiles = level->TileEntities;
     const int cells = std::min(tiles.Length(), level->Width * level->Height);
 
-    std::vector<int> ordered;
+    // Held fruit (caged, jelly-covered, pinned by a blocking slot) trade
+    // cells only among themselves and free fruit among themselves: gravity
+    // treats a held fruit as fixed, so a reshuffle that moved the holds
+    // could uncap an empty cell below, and nothing settles the board after
+    // a reshuffle.
+    std::vector<int> held, free;
     for (int i = 0; i < cells; ++i)
-      if (world.Has<TileData>(tiles[i])) ordered.push_back(i);
+      if (world.Has<TileData>(tiles[i])) (world.Has<BlockerData>(tiles[i]) ? held : free).push_back(i);
+    for (const std::vector<int>* ordered : {&free, &held}) ShuffleAmong(*ordered);
+  } catch (const std::exception& ex) {
+    fw::log::Error("SwapAllTileSystem.Swap: " + std::string(ex.what()));
+  }
+}
+
+void SwapAllTileSystem::ShuffleAmong(const std::vector<int>& ordered) {
+  LevelCreationSystem* level = ctx->System<LevelCreationSystem>();
+  auto& tiles = level->TileEntities;
+  {
     std::vector<int> pool = ordered;
     std::set<int> moved;
     for (int f : ordered) {
@@ -100,8 +115,6 @@ void SwapAllTileSystem::Swap() {
       MoveAnimation(viewAt(t), cellPos(f));
       SwapViews(level->TileGos, f, t);
     }
-  } catch (const std::exception& ex) {
-    fw::log::Error("SwapAllTileSystem.Swap: " + std::string(ex.what()));
   }
 }
 

@@ -21,12 +21,14 @@ class SwapAllTileSystem : public BoardSystem {
   std::vector<std::string> UpdateAfter() const override { return {"PossibleMoveSystem"}; }
   std::vector<std::string> UpdateBefore() const override { return {"MatchEndSystem"}; }
 
-  // Exchanges the cells of every fruit at random (boosters and covered
-  // fruit included; holes and blockers stay).
+  // Exchanges the cells of every fruit at random, free fruit among free and
+  // held (caged, jelly-covered) among held; holes and blockers stay.
   void Swap();
   void SwapEntity(fw::ecs::EntityArray& tileEntities, int fromIdx, int toIdx);
   void MoveAnimation(fw::scene::GameObject* tileGo, fw::Vec3 endPos);
   void SwapViews(std::vector<fw::scene::GameObject*>& views, int fromIdx, int toIdx);
+  // Exchanges the fruit of these cells at random (the cells in board order).
+  void ShuffleAmong(const std::vector<int>& ordered);
 
  protected:
   void OnUpdate() override;

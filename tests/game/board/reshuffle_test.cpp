@@ -6,6 +6,8 @@
 #include <map>
 
 #include "engine/base/log.h"
+#include "game/board/BoardFixture.h"
+#include "game/level/BoardInvariants.h"
 #include "game/model/GameState.h"
 #include "game/model/GameplayConstants.h"
 #include "settle_fixture.h"
@@ -137,6 +139,26 @@ TEST(Reshuffle, FiveFailedReshufflesLeadToTheRestartQuestion) {
   f.animate->OnGravityCompleted();
   EXPECT_EQ(f.screen.cantFind, 2);
   EXPECT_EQ(f.screen.lost, 0);
+}
+
+TEST(Reshuffle, HeldFruitStayOverTheCellsTheyCapSoTheBoardStaysSettled) {
+  // A row of caged fruit caps the empty bottom row, which nothing may fill;
+  // no two fruit of a colour touch, so the board is reshuffled, five times.
+  // Moving a cage up let a free fruit stand over an empty cell with nothing
+  // to make it fall.
+  for (uint64_t seed : {1u, 2u, 3u, 4u, 5u, 6u}) {
+    SCOPED_TRACE(seed);
+    FixtureOptions opt = Unwinnable();
+    opt.seed = seed;
+    auto f = BoardFixture::FromRows({"R G B", "Y P O", "cR cG cB", ".  .  ."}, opt);
+    f->Seconds(14);
+    ASSERT_EQ(f->session->State().SwapCount, 6) << "the five reshuffles have not run";
+    for (int y = 0; y < 3; ++y)
+      for (int x = 0; x < 3; ++x) EXPECT_EQ(f->Token(x, y)[0] == 'c', y == 2) << x << "," << y << " " << f->Token(x, y);
+    std::vector<std::string> holes;
+    BoardInvariants::CheckFilled(*f->session, holes);
+    EXPECT_TRUE(holes.empty()) << holes.front();
+  }
 }
 
 }  // namespace
