@@ -133,9 +133,9 @@ double HomeScreen::NextChangeIn() {
   if (!menu_->active) return 1e300;
   double next = std::min({static_cast<double>(mascot_->NextChangeIn()), static_cast<double>(wink_->WaitLeft()),
                           static_cast<double>(flash_->WaitLeft())});
-  // The play button's flash, while it runs.
+  // The play button's flash, while it runs: two soft pulses need few frames.
   if (const fw::ui::Animator* a = flash_->_target->GetAnimator(); a && a->State() == "Flash" && a->StateTime() < 0.5f)
-    next = std::min(next, 1.0 / 30);
+    next = std::min(next, 1.0 / 12);
   return next;
 }
 

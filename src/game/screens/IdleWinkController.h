@@ -1,6 +1,8 @@
-// Makes the mascot wink now and then: waits a random 2.5 to 5 s, then plays
-// the face track's "wink" once. The waits come from a generator of its own,
-// so the home screen never changes a level's random sequence.
+// Keeps the mascot alive at little cost: waits a random 2.5 to 5 s, then
+// plays the face track's "blink" (two times in three) or "wink" once; the
+// mascot holds still between, so a window at rest sleeps until the next.
+// The waits come from a generator of its own, so the home screen never
+// changes a level's random sequence.
 #pragma once
 #include <string>
 
@@ -18,7 +20,7 @@ class IdleWinkController {
     if (!_skeleton || !_skeleton->ActiveInHierarchy()) return;
     wait_ -= dt;
     if (wait_ > 0) return;
-    _skeleton->Play(_winkAnimName, 2);
+    _skeleton->Play(rng_.Range(0, 3) == 0 ? _winkAnimName : _blinkAnimName, 2);
     ++winks_;
     Next();
   }
@@ -27,6 +29,7 @@ class IdleWinkController {
 
   Mascot* _skeleton;
   std::string _winkAnimName = "wink";
+  std::string _blinkAnimName = "blink";
   float _min = 2.5f, _max = 5.f;
 
  private:

@@ -2,15 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/base/log.h"
 
 namespace game {
 namespace {
 constexpr float kPi = 3.14159265f;
-// Idle: one breath, then a still pause (a window at rest sleeps through it).
+// Idle: one breath as it starts, then the mascot holds still (a window at
+// rest sleeps) until a blink or a wink.
 constexpr float kBreathTime = 1.2f;
-constexpr float kIdlePeriod = 8.0f;
 constexpr float kBreathFrame = 1.f / 12;  // a slow breath needs no more frames than this
 constexpr float kHappyTime = 0.9f;
 constexpr float kWinkTime = 0.35f;
@@ -63,7 +64,7 @@ bool Mascot::Play(std::string_view animation, int track) {
 
 float Mascot::NextChangeIn() const {
   if (body_ != "idle") return 0;
-  float next = bodyTime_ < kBreathTime ? kBreathFrame : kIdlePeriod - bodyTime_;
+  float next = bodyTime_ < kBreathTime ? kBreathFrame : std::numeric_limits<float>::infinity();
   // A wink is one picture: only its end needs a frame.
   if (!face_.empty()) next = std::min(next, (face_ == "wink" ? kWinkTime : kBlinkTime) - faceTime_);
   return std::max(next, 0.f);
@@ -76,7 +77,7 @@ void Mascot::Update(float dt) {
     body_ = "idle";
     bodyTime_ = 0;
   }
-  if (body_ == "idle") bodyTime_ = std::fmod(bodyTime_, kIdlePeriod);
+  if (body_ == "idle") bodyTime_ = std::min(bodyTime_, kBreathTime);
   if (!face_.empty()) {
     faceTime_ += dt;
     if (faceTime_ >= (face_ == "wink" ? kWinkTime : kBlinkTime)) face_.clear();

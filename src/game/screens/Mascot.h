@@ -1,7 +1,8 @@
 // The home screen's mascot: a round apple with a face, made of separate
 // pictures (body, leaf, eyes, mouth, hands, shadow) that named animations
-// move. Two tracks play at once: track 1 the body ("idle" loops, "happy"
-// jumps once and returns to "idle"), track 2 the face ("wink", "blink").
+// move. Two tracks play at once: track 1 the body ("idle" breathes once and
+// holds still, "happy" jumps once and returns to "idle"), track 2 the face
+// ("wink", "blink").
 //
 //   auto* m = parent.AddChild<Mascot>(renderer);
 //   m->Play("happy");          // track 1
@@ -28,8 +29,8 @@ class Mascot : public fw::ui::Widget {
   static bool HasAnimation(std::string_view animation);
   const std::string& Playing(int track) const { return track == 2 ? face_ : body_; }
   // Seconds until the picture changes next: 0 during a hop, a slow frame
-  // rate during an idle breath, the end of a wink, else the rest of the
-  // still pause between two breaths.
+  // rate during the breath, the end of a wink or blink, else never (it
+  // holds still until told to play).
   float NextChangeIn() const;
 
   void Update(float dt) override;

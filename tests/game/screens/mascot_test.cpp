@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/render/null_renderer.h"
 #include "game/screens/IdleAnimatorController.h"
 #include "game/screens/IdleWinkController.h"
@@ -84,4 +86,26 @@ TEST(SetFps, TheSettingCapsThePassRateUnderTheDisplays) {
   EXPECT_DOUBLE_EQ(fps.RateFor(60), 60);
   fps.Fps = 1000;
   EXPECT_DOUBLE_EQ(fps.RateFor(0), 240);
+}
+
+// At rest the mascot asks for no frame at all between two face gestures,
+// so Home's window sleeps until the next blink or wink is due.
+TEST(Mascot, HoldsStillBetweenBlinksAndWinks) {
+  fw::render::NullRenderer r;
+  game::Mascot m(r);
+  game::IdleWinkController gestures(&m, 9);
+  int blinks = 0, winks = 0, framesWanted = 0;
+  for (int i = 0; i < 60 * 60; ++i) {
+    const int before = gestures.Winks();
+    gestures.Update(1 / 60.f);
+    if (gestures.Winks() != before) (m.Playing(2) == "blink" ? blinks : winks)++;
+    m.Update(1 / 60.f);
+    framesWanted += m.NextChangeIn() < 1.f;
+  }
+  EXPECT_GT(blinks, winks) << "mostly blinks";
+  EXPECT_GT(winks, 0);
+  // One breath as it starts (1.2 s) and the short gestures: a few seconds of
+  // the minute, not the whole of it.
+  EXPECT_LT(framesWanted, 60 * 6);
+  EXPECT_TRUE(std::isinf(m.NextChangeIn()) || m.NextChangeIn() < 0.4f);
 }
