@@ -4,7 +4,6 @@
 #include "engine/scene/animator.h"
 #include "engine/tween/tween.h"
 #include "game/board/LevelCreationSystem.h"
-#include "game/board/PlayerInputSystem.h"
 #include "game/board/TileUtils.h"
 #include "game/board/UpdateRemainingMovesUiSystem.h"
 #include "game/model/Components.h"
@@ -43,11 +42,6 @@ AnimateGravitySystem::AnimateGravitySystem(GameContext* ctx) : BoardSystem(ctx) 
 LevelCreationSystem* AnimateGravitySystem::LevelCreation() {
   if (!_levelCreationSystem) _levelCreationSystem = ctx->System<LevelCreationSystem>();
   return _levelCreationSystem;
-}
-
-PlayerInputSystem* AnimateGravitySystem::InputSystem() {
-  if (!_inputSystem) _inputSystem = ctx->System<PlayerInputSystem>();
-  return _inputSystem;
 }
 
 UpdateRemainingMovesUiSystem* AnimateGravitySystem::UpdateMovesSystem() {

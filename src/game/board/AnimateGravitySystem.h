@@ -10,7 +10,7 @@
 namespace game {
 
 class LevelCreationSystem;
-class PlayerInputSystem;
+struct BoosterWave;
 class UpdateRemainingMovesUiSystem;
 class IGameScreen;
 
@@ -36,9 +36,8 @@ class AnimateGravitySystem : public BoardSystem {
  private:
   // Fires the next booster of the move when one is left; true when none is
   // and nothing is on its way (the move is over).
-  bool NextBoosterOrSettled(fw::ecs::World& world, PlayerInputSystem* input, bool& fired);
+  bool NextBoosterOrSettled(fw::ecs::World& world, BoosterWave& wave, bool& fired);
   LevelCreationSystem* LevelCreation();
-  PlayerInputSystem* InputSystem();
   UpdateRemainingMovesUiSystem* UpdateMovesSystem();
   IGameScreen* gameScreen() const { return ctx ? ctx->screen : nullptr; }
 
@@ -47,7 +46,6 @@ class AnimateGravitySystem : public BoardSystem {
   fw::ecs::QueryDesc fallenQuery;
   fw::ecs::QueryDesc checkGravityQuery;
   LevelCreationSystem* _levelCreationSystem = nullptr;
-  PlayerInputSystem* _inputSystem = nullptr;
   UpdateRemainingMovesUiSystem* _updateMovesSystem = nullptr;
   int pendingCompletions = 0;
 };

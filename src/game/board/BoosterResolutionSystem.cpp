@@ -11,7 +11,6 @@
 #include "game/board/BoosterLines.h"
 #include "game/board/LevelCreationSystem.h"
 #include "game/board/ObjectPool.h"
-#include "game/board/PlayerInputSystem.h"
 #include "game/board/TilePools.h"
 #include "game/board/TileUtils.h"
 #include "game/model/GameState.h"
@@ -51,8 +50,6 @@ void BoosterResolutionSystem::Initialize() {
   firedBoosters.clear();
 }
 
-PlayerInputSystem* BoosterResolutionSystem::Input() const { return ctx ? ctx->System<PlayerInputSystem>() : nullptr; }
-
 bool BoosterResolutionSystem::HasFired(Entity e) const {
   return std::find(firedBoosters.begin(), firedBoosters.end(), e) != firedBoosters.end();
 }
@@ -60,11 +57,11 @@ bool BoosterResolutionSystem::HasFired(Entity e) const {
 void BoosterResolutionSystem::OnUpdate() {
   fw::ecs::World& world = GetWorld();
   if (world.Any(gravityQuery) || world.Any(fillQuery)) return;  // still settling
-  PlayerInputSystem* input = Input();
+  BoosterWave& wave = ctx->boosterWave;
 
   if (chainingBoosters) {
     chainingBoosters = false;
-    if (input) input->SetBoosterChainResolving(false);
+    wave.chainResolving = false;
     if (world.Exists(selectedBooster) && !world.Has<PendingBoosterData>(selectedBooster) && !HasFired(selectedBooster))
       world.Add(selectedBooster, PendingBoosterData{});
     selectedBooster = Entity::Null();
@@ -87,8 +84,7 @@ void BoosterResolutionSystem::OnUpdate() {
       Entity due = world.Entities(pendingBoosterQuery).front();
       ResolveBooster(due, world.Get<BoosterData>(due));
     }
-  } else if (!world.Any(pendingBoosterQuery) && selectedBooster.IsNull() &&
-             (!input || (input->PendingBoosterTiles.empty() && !input->IsBoosterExploding()))) {
+  } else if (!world.Any(pendingBoosterQuery) && selectedBooster.IsNull() && wave.pending.empty() && !wave.exploding) {
     firedBoosters.clear();  // nothing of a chain reaction is left in flight
   }
 }
@@ -195,10 +191,10 @@ void BoosterResolutionSystem::ResolveStarBooster(Entity entity) {
 void BoosterResolutionSystem::Hit(Entity fired, std::vector<int> cells) {
   try {
     auto* level = ctx->System<LevelCreationSystem>();
-    PlayerInputSystem* input = Input();
-    if (!level || !input) throw std::runtime_error("board systems missing");
+    if (!level) throw std::runtime_error("board systems missing");
     fw::ecs::World& world = GetWorld();
-    std::vector<Entity>& queue = input->PendingBoosterTiles;
+    BoosterWave& wave = ctx->boosterWave;
+    std::vector<Entity>& queue = wave.pending;
     std::vector<int> toDestroy;
     toDestroy.reserve(cells.size());
     auto makeNextLink = [&](Entity e) {
@@ -232,8 +228,8 @@ void BoosterResolutionSystem::Hit(Entity fired, std::vector<int> cells) {
     // A covered booster loses its cover and stays; it has gone off, so it is
     // no longer due (left due, it would wait for a request that never comes).
     if (world.Exists(fired) && world.Has<PendingBoosterData>(fired)) world.Remove<PendingBoosterData>(fired);
-    if (selectedBooster.IsNull()) input->SetBoosterExploding(false);
-    input->SetBoosterChainResolving(chainingBoosters);
+    if (selectedBooster.IsNull()) wave.exploding = false;
+    wave.chainResolving = chainingBoosters;
     if (boosterPool) boosterPool->Reset();
   } catch (const std::exception& ex) {
     fw::log::Error("BoosterResolutionSystem.Hit: " + std::string(ex.what()));

@@ -13,7 +13,6 @@ namespace game {
 
 class ObjectPool;
 class ParticlePools;
-class PlayerInputSystem;
 
 class BoosterResolutionSystem : public BoardSystem {
  public:
@@ -53,7 +52,6 @@ class BoosterResolutionSystem : public BoardSystem {
   void Hit(fw::ecs::Entity fired, std::vector<int> cells);
   // Nothing settles, falls or waits for its end of move: a booster may go off.
   bool BoardAtRest(fw::ecs::World& world);
-  PlayerInputSystem* Input() const;
 
   fw::ecs::QueryDesc resolveBoostersQuery;
   fw::ecs::QueryDesc pendingBoosterQuery;

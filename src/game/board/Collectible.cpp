@@ -3,7 +3,6 @@
 #include "engine/base/log.h"
 #include "game/board/GameContext.h"
 #include "game/board/LevelCreationSystem.h"
-#include "game/board/PlayerInputSystem.h"
 #include "game/board/TileUtils.h"
 #include "game/board/Views.h"
 #include "game/model/Components.h"
@@ -32,11 +31,10 @@ void Collectible::OnTileFell() {
     for (int y = pos.Y + 1; y < height; ++y)
       if (!world.Has<HoleSlotData>(level->TileEntities[FlatIndex(pos.X, y, width)])) return;
 
-    PlayerInputSystem* input = ctx->System<PlayerInputSystem>();
     ctx->inputLock.Lock(InputLockReason::ChainReleased);  // the landing settles like a move
     TileUtils::DestroyTile(FlatIndex(pos, width), level->TileEntities, level->TileGos, level->Slots, ctx->particlePools,
                            true);
-    if (!input || !input->isBoosterExploding) {
+    if (!ctx->boosterWave.exploding) {
       world.CreateFrom(ApplyGravityData{0, 0, MoveDirection::Vertical});
       // The input locked above opens at the end of move this settle calls,
       // also when nothing comes down into the cell.

@@ -8,6 +8,7 @@
 #include "engine/ecs/world.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/scene.h"
+#include "game/board/BoosterWave.h"
 #include "game/board/PointerState.h"
 #include "game/model/InputLock.h"
 
@@ -47,6 +48,8 @@ struct GameContext {
   std::shared_ptr<LevelData> level;
   // Whether the board takes touches; every holder names its reason.
   InputLock inputLock;
+  // The boosters this move has yet to fire.
+  BoosterWave boosterWave;
   // This frame's pointer, as the session's queue delivered it.
   PointerState pointer;
 

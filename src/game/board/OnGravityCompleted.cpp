@@ -8,7 +8,6 @@
 #include "game/board/BoosterResolutionSystem.h"
 #include "game/board/IGameScreen.h"
 #include "game/board/LevelCreationSystem.h"
-#include "game/board/PlayerInputSystem.h"
 #include "game/board/UpdateRemainingMovesUiSystem.h"
 #include "game/model/Components.h"
 #include "game/model/Events.h"
@@ -20,7 +19,7 @@ namespace game {
 
 using fw::ecs::Entity;
 
-bool AnimateGravitySystem::NextBoosterOrSettled(fw::ecs::World& world, PlayerInputSystem* input, bool& fired) {
+bool AnimateGravitySystem::NextBoosterOrSettled(fw::ecs::World& world, BoosterWave& wave, bool& fired) {
   // A mark on something that is no booster (any more) can never go off.
   for (Entity e : world.Entities(fw::ecs::MakeQuery(fw::ecs::With<PendingBoosterData>{})))
     if (!world.Has<BoosterData>(e)) world.Remove<PendingBoosterData>(e);
@@ -29,18 +28,18 @@ bool AnimateGravitySystem::NextBoosterOrSettled(fw::ecs::World& world, PlayerInp
   auto* boosters = ctx->System<BoosterResolutionSystem>();
   const bool waveUnderWay = state.IsBoosting || state.IsKnifeCutting || (boosters && boosters->WaveUnderWay());
   bool queued = false;
-  if (input) {
-    auto& queue = input->PendingBoosterTiles;
+  {
+    auto& queue = wave.pending;
     queue.erase(std::remove_if(queue.begin(), queue.end(),
                                [&](Entity e) { return !world.Exists(e) || !world.Has<BoosterData>(e); }),
                 queue.end());
     queued = !queue.empty();
     // Nothing due, queued or on its way: whatever set the flag (a knife strike
     // that met no booster) has nothing left to fire.
-    if (input->isBoosterExploding && !due && !queued && !waveUnderWay) input->SetBoosterExploding(false);
+    if (wave.exploding && !due && !queued && !waveUnderWay) wave.exploding = false;
   }
-  const bool exploding = input && input->isBoosterExploding;
-  const bool chainResolving = input && input->isBoosterChainResolving;
+  const bool exploding = wave.exploding;
+  const bool chainResolving = wave.chainResolving;
   bool settled = false;
   fired = due > 0;
   if (!exploding && due == 0 && !chainResolving) {
@@ -50,8 +49,8 @@ bool AnimateGravitySystem::NextBoosterOrSettled(fw::ecs::World& world, PlayerInp
         settled = true;
       }
     } else {
-      Entity next = input->PendingBoosterTiles.front();
-      input->PendingBoosterTiles.erase(input->PendingBoosterTiles.begin());
+      Entity next = wave.pending.front();
+      wave.pending.erase(wave.pending.begin());
       if (!world.Has<PendingBoosterData>(next)) world.Add(next, PendingBoosterData{});
       world.CreateFrom(ResolveBoostersData{});
       fired = true;
@@ -64,14 +63,13 @@ bool AnimateGravitySystem::NextBoosterOrSettled(fw::ecs::World& world, PlayerInp
 void AnimateGravitySystem::OnGravityCompleted() {
   try {
     fw::ecs::World& world = GetWorld();
-    PlayerInputSystem* input = InputSystem();
     UpdateRemainingMovesUiSystem* movesSystem = UpdateMovesSystem();
     std::optional<int> remainingMoves;
     if (movesSystem) remainingMoves = movesSystem->numRemainingMoves;
 
     // The next booster, or the news that the board is settled.
     bool firedBooster = false;
-    const bool settled = NextBoosterOrSettled(world, input, firedBooster);
+    const bool settled = NextBoosterOrSettled(world, ctx->boosterWave, firedBooster);
 
     // Jelly spreads at most once per move.
     if (!ctx->gameState->IsPlayerWon && !ctx->gameState->IsPlayingEndGameSequence) {

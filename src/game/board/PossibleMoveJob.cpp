@@ -6,7 +6,7 @@
 #include "engine/base/log.h"
 #include "engine/tween/tween.h"
 #include "game/board/GameContext.h"
-#include "game/board/PlayerInputSystem.h"
+#include "game/board/MoveHintSystem.h"
 #include "game/board/TileUtils.h"
 #include "game/model/Components.h"
 #include "game/model/Events.h"
@@ -27,10 +27,10 @@ fw::tween::Handle StartSuggestTimer() {
       .AppendCallback([owner] {
         GameContext* c = Ctx();
         if (!c || c != owner) return;
-        PlayerInputSystem* input = c->System<PlayerInputSystem>();
-        if (!input) return;
+        MoveHintSystem* hint = c->System<MoveHintSystem>();
+        if (!hint) return;
         c->inputLock.UnlockMove();
-        input->DisplaySuggetion(c->gameState->SuggestIndexes);
+        hint->DisplaySuggetion(c->gameState->SuggestIndexes);
       })
       .GetHandle();
 }

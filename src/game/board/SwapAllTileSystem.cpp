@@ -10,7 +10,6 @@
 #include "engine/tween/tween.h"
 #include "game/board/IGameScreen.h"
 #include "game/board/LevelCreationSystem.h"
-#include "game/board/PlayerInputSystem.h"
 #include "game/model/Components.h"
 #include "game/model/Events.h"
 #include "game/model/GameState.h"
@@ -30,11 +29,6 @@ constexpr float kSwapMoveTime = 0.3f;
 
 SwapAllTileSystem::SwapAllTileSystem(GameContext* ctx) : BoardSystem(ctx) {
   query = DeclareQuery(fw::ecs::MakeQuery(With<SwapTileEvent>{}));
-}
-
-PlayerInputSystem* SwapAllTileSystem::InputSystem() {
-  if (!_inputSystem) _inputSystem = ctx->System<PlayerInputSystem>();
-  return _inputSystem;
 }
 
 void SwapAllTileSystem::OnUpdate() {

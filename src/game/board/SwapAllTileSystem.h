@@ -11,7 +11,6 @@
 
 namespace game {
 
-class PlayerInputSystem;
 class IGameScreen;
 
 class SwapAllTileSystem : public BoardSystem {
@@ -34,11 +33,9 @@ class SwapAllTileSystem : public BoardSystem {
   void OnUpdate() override;
 
  private:
-  PlayerInputSystem* InputSystem();
   IGameScreen* GameScreen() const { return ctx ? ctx->screen : nullptr; }
 
   fw::ecs::QueryDesc query;
-  PlayerInputSystem* _inputSystem = nullptr;
 };
 
 }  // namespace game

@@ -6,7 +6,6 @@
 #include "engine/scene/entity_bridge.h"
 #include "engine/store/prefs.h"
 #include "game/board/LevelCreationSystem.h"
-#include "game/board/PlayerInputSystem.h"
 #include "game/board/TilePools.h"
 #include "game/board/TileUtils.h"
 #include "game/board/UpdateRemainingMovesUiSystem.h"
@@ -124,7 +123,7 @@ BoardSnapshot BoardSnapshot::Take(GameSession& session) {
   b.jellyDestroyed = session.State().IsJellyDestroy;
   b.numMoveSpawnJelly = session.State().NumMoveSpawnJelly;
   b.showBuyJelly = JoinGameHelper::showBuyJelly;
-  if (PlayerInputSystem* input = session.Input()) b.boosterExploding = input->isBoosterExploding;
+  b.boosterExploding = session.Context().boosterWave.exploding;
   b.waitingBoosterRequests = static_cast<int>(w.CountWith<ResolveBoostersData>());
   return b;
 }
@@ -240,7 +239,7 @@ void BoardSnapshot::ApplyExtras(GameSession& s) const {
   s.State().IsJellyDestroy = jellyDestroyed;
   s.State().NumMoveSpawnJelly = numMoveSpawnJelly;
   JoinGameHelper::showBuyJelly = showBuyJelly;
-  if (PlayerInputSystem* input = s.Input()) input->isBoosterExploding = boosterExploding;
+  s.Context().boosterWave.exploding = boosterExploding;
   for (int k = 0; k < waitingBoosterRequests; ++k) w.CreateFrom(ResolveBoostersData{});
 }
 

@@ -13,7 +13,6 @@
 #include "engine/store/prefs.h"
 #include "engine/tween/tween.h"
 #include "game/board/LevelCreationSystem.h"
-#include "game/board/PlayerInputSystem.h"
 #include "game/level/BoardInvariants.h"
 #include "game/level/FastForward.h"
 #include "game/level/GameSession.h"
@@ -39,10 +38,9 @@ void Report(BotGameResult& r, const std::string& when, const std::vector<std::st
 // input stays locked then.
 bool Done(GameSession& s) {
   fw::ecs::World& w = s.World();
-  PlayerInputSystem* input = s.Input();
   return !FastForward::WorkPending(s) && !w.CountWith<PendingBoosterData>() && !s.State().IsBoosting &&
          !s.State().IsKnifeCutting && !s.State().IsSwapping && !fw::tween::Tweens().AnyAnimating() &&
-         (!input || input->PendingBoosterTiles.empty());
+         s.Context().boosterWave.pending.empty();
 }
 }  // namespace
 

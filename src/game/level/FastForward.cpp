@@ -6,7 +6,7 @@
 
 #include "engine/tween/tween.h"
 #include "game/board/BoosterResolutionSystem.h"
-#include "game/board/PlayerInputSystem.h"
+#include "game/board/ChainInputSystem.h"
 #include "game/level/GameSession.h"
 #include "game/model/Components.h"
 #include "game/model/Events.h"
@@ -37,7 +37,7 @@ bool FastForward::WorkPending(GameSession& s) {
   // waits on a timer, not on a frame.
   if (w.CountWith<ResolveBoostersData>() && w.CountWith<PendingBoosterData>()) return true;
   if (w.CountWith<CheckPossibleMoveTag>() && !s.State().IsSwapping) return true;
-  if (PlayerInputSystem* input = s.Input(); input && input->isDraggingInput) return true;
+  if (ChainInputSystem* input = s.Input(); input && input->isDraggingInput) return true;
   if (auto* res = s.Systems().Get<BoosterResolutionSystem>(); res && res->Enabled && res->chainingBoosters) return true;
   return false;
 }
@@ -67,7 +67,7 @@ bool FastForward::Still(GameSession& s) {
   // (A booster request with nothing due is dropped by the booster system.)
   if (w.CountWith<PendingBoosterData>() || w.CountWith<CheckPossibleMoveTag>()) return false;
   if (s.State().IsBoosting || s.State().IsKnifeCutting || s.State().IsSwapping) return false;
-  if (PlayerInputSystem* input = s.Input(); input && !input->PendingBoosterTiles.empty()) return false;
+  if (s.Input() && !s.Context().boosterWave.pending.empty()) return false;
   fw::tween::TweenManager& tweens = fw::tween::Tweens();
   const size_t idleTimers =
       (tweens.IsActive(s.State().SuggestSequence) ? 1 : 0) + (tweens.IsActive(s.State().TutorialSequence) ? 1 : 0);
@@ -86,8 +86,8 @@ bool FastForward::Quiet(GameSession& s) {
   const size_t idleTimers =
       (tweens.IsActive(s.State().SuggestSequence) ? 1 : 0) + (tweens.IsActive(s.State().TutorialSequence) ? 1 : 0);
   if (tweens.ActiveCount() > idleTimers) return false;
-  PlayerInputSystem* input = s.Input();
-  return input && !input->IsInputLocked() && input->PendingBoosterTiles.empty();
+  ChainInputSystem* input = s.Input();
+  return input && !input->IsInputLocked() && s.Context().boosterWave.pending.empty();
 }
 
 }  // namespace game

@@ -5,8 +5,9 @@
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/tween/tween.h"
+#include "game/board/ChainInputSystem.h"
 #include "game/board/LevelCreationSystem.h"
-#include "game/board/PlayerInputSystem.h"
+#include "game/board/MoveHintSystem.h"
 #include "game/board/TileUtils.h"
 #include "game/board/UpdateRemainingMovesUiSystem.h"
 #include "game/level/BuyJellyPopup.h"
@@ -301,7 +302,7 @@ void GameScreen::OnPlayerWon() {
   fw::tween::Tweens().Kill(GS().SuggestSequence);
   session_->Context().inputLock.Lock(InputLockReason::LevelOver);
   OpenPopupAndLockInput();
-  if (auto* input = session_->Input()) input->DestroySuggetion();
+  if (auto* hint = session_->System<MoveHintSystem>()) hint->DestroySuggetion();
 
   // Progress first: a process killed now still has the level unlocked.
   fw::KvStore& store = App().Store();
@@ -487,7 +488,7 @@ void GameScreen::OnPlayerLost() {
   if (playerLost) return;
   playerLost = true;
   session_->Context().inputLock.Lock(InputLockReason::LevelOver);
-  if (auto* input = session_->Input()) input->DestroySuggetion();
+  if (auto* hint = session_->System<MoveHintSystem>()) hint->DestroySuggetion();
   if (JoinGameHelper::onContinue) {
     OpenLosePopup();
     return;

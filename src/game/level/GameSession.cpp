@@ -10,12 +10,17 @@
 #include "game/board/AnimateGravitySystem.h"
 #include "game/board/BlockConvertSystem.h"
 #include "game/board/BoosterCreationSystem.h"
+#include "game/board/BoosterPreviewSystem.h"
 #include "game/board/BoosterResolutionSystem.h"
+#include "game/board/ChainHighlightSystem.h"
+#include "game/board/ChainInputSystem.h"
+#include "game/board/ChainReleaseSystem.h"
 #include "game/board/FillEmptySlotsSystem.h"
 #include "game/board/GravitySystem.h"
+#include "game/board/KnifeStrikeSystem.h"
 #include "game/board/LevelCreationSystem.h"
 #include "game/board/MatchEndSystem.h"
-#include "game/board/PlayerInputSystem.h"
+#include "game/board/MoveHintSystem.h"
 #include "game/board/PossibleMoveSystem.h"
 #include "game/board/SwapAllTileSystem.h"
 #include "game/board/UpdateRemainingMovesUiSystem.h"
@@ -116,7 +121,12 @@ void GameSession::AddSystems() {
   systems_.Add<CollectCollectiblesGoalTrackingSystem>(&ctx_);
   systems_.Add<FillEmptySlotsSystem>(&ctx_);
   systems_.Add<GravitySystem>(&ctx_);
-  systems_.Add<PlayerInputSystem>(&ctx_);
+  systems_.Add<ChainInputSystem>(&ctx_);
+  systems_.Add<ChainHighlightSystem>(&ctx_);
+  systems_.Add<BoosterPreviewSystem>(&ctx_);
+  systems_.Add<ChainReleaseSystem>(&ctx_);
+  systems_.Add<KnifeStrikeSystem>(&ctx_);
+  systems_.Add<MoveHintSystem>(&ctx_);
   systems_.Add<UpdateScoreSystem>(&ctx_);
   systems_.Add<CheckWinConditionSystem>(&ctx_);
   systems_.Add<UpdateRemainingMovesUiSystem>(&ctx_);
@@ -132,7 +142,7 @@ void GameSession::AddSystems() {
   systems_.Resolve();  // an order cycle is a start-up error
   auto* tutorial = systems_.Get<TutorialSystem>();
   tutorial->Armed = options_.tutorials;
-  auto* input = systems_.Get<PlayerInputSystem>();
+  auto* input = systems_.Get<ChainInputSystem>();
   input->destroyTutorial = [tutorial] { tutorial->Destroy(); };
   input->tutorialShowing = [tutorial] { return tutorial->Showing(); };
   input->tutorialAccepts = [tutorial](const std::vector<int>& cells) { return tutorial->Accepts(cells); };
@@ -165,7 +175,8 @@ void GameSession::InitializeSystems() {
   systems_.Get<CollectBlockersGoalTrackingSystem>()->Initialize();
   systems_.Get<CollectCollectiblesGoalTrackingSystem>()->Initialize();
   systems_.Get<FillEmptySlotsSystem>()->Initialize();
-  systems_.Get<PlayerInputSystem>()->Initialize();
+  systems_.Get<ChainInputSystem>()->Initialize();
+  systems_.Get<ChainHighlightSystem>()->Initialize();
   systems_.Get<UpdateScoreSystem>()->Initialize();
   systems_.Get<CheckWinConditionSystem>()->Initialize();
   systems_.Get<CrusherPowerupResolutionSystem>()->Initialize();
@@ -303,7 +314,7 @@ fw::Vec2 GameSession::CellCenterScreen(int x, int y) const {
 bool GameSession::Settled() const { return FastForward::Quiet(const_cast<GameSession&>(*this)); }
 
 LevelCreationSystem* GameSession::Board() const { return systems_.Get<LevelCreationSystem>(); }
-PlayerInputSystem* GameSession::Input() const { return systems_.Get<PlayerInputSystem>(); }
+ChainInputSystem* GameSession::Input() const { return systems_.Get<ChainInputSystem>(); }
 int GameSession::MovesLeft() const {
   auto* m = systems_.Get<UpdateRemainingMovesUiSystem>();
   return m ? m->NumRemainingMoves() : 0;

@@ -28,7 +28,7 @@
 namespace game {
 
 class LevelCreationSystem;
-class PlayerInputSystem;
+class ChainInputSystem;
 class UpdateRemainingMovesUiSystem;
 class PowerupController;
 
@@ -110,6 +110,7 @@ class GameSession {
   fw::scene::Scene& Scene() { return scene_; }
   fw::scene::Camera& Camera() { return *camera_; }
   GameContext& Context() { return ctx_; }
+  const GameContext& Context() const { return ctx_; }
   GoalsModel& Goals() { return goals_; }
   ScoreModel& ScoreBar() { return score_; }
   PowerupController& Powerups() { return *powerups_; }
@@ -119,7 +120,12 @@ class GameSession {
   TilePools& Pools() { return *tilePools_; }
   ParticlePools& Effects() { return *particlePools_; }
   LevelCreationSystem* Board() const;
-  PlayerInputSystem* Input() const;
+  ChainInputSystem* Input() const;
+  // Any of the board's systems, or null when this session has none.
+  template <class T>
+  T* System() const {
+    return systems_.Get<T>();
+  }
   int MovesLeft() const;
   // What the moves counter shows: a released move counts at once, also
   // while its knife strike (which counts it) is still on the way.

@@ -1,7 +1,7 @@
 #include "game/level/HeadlessGameScreen.h"
 
 #include "engine/tween/tween.h"
-#include "game/board/PlayerInputSystem.h"
+#include "game/board/MoveHintSystem.h"
 #include "game/level/GameSession.h"
 #include "game/model/GameState.h"
 
@@ -30,8 +30,8 @@ void HeadlessGameScreen::OnPlayerWon() {
   session_->State().IsPlayerWon = true;
   fw::tween::Tweens().Kill(session_->State().SuggestSequence);
   if (session_)
-    if (PlayerInputSystem* input = session_->Input()) {
-      input->DestroySuggetion();
+    if (auto* hint = session_->System<MoveHintSystem>()) {
+      hint->DestroySuggetion();
       session_->Context().inputLock.Lock(InputLockReason::LevelOver);
     }
   outcome = Outcome::Won;
@@ -44,8 +44,8 @@ void HeadlessGameScreen::OnPlayerLost() {
   events.push_back("lost");
   if (outcome == Outcome::Running) outcome = Outcome::Lost;
   if (session_)
-    if (PlayerInputSystem* input = session_->Input()) {
-      input->DestroySuggetion();
+    if (auto* hint = session_->System<MoveHintSystem>()) {
+      hint->DestroySuggetion();
       session_->Context().inputLock.Lock(InputLockReason::LevelOver);
     }
 }

@@ -1,6 +1,5 @@
 #include "game/level/PausePopup.h"
 
-#include "game/board/PlayerInputSystem.h"
 #include "game/level/GameScreen.h"
 #include "game/screens/ConfirmationPopup.h"
 #include "game/screens/GameApp.h"

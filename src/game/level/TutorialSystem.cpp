@@ -8,8 +8,9 @@
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "engine/tween/tween.h"
+#include "game/board/ChainHighlightSystem.h"
 #include "game/board/LevelCreationSystem.h"
-#include "game/board/PlayerInputSystem.h"
+#include "game/board/MoveHintSystem.h"
 #include "game/model/Components.h"
 #include "game/model/Events.h"
 #include "game/model/FileUtils.h"
@@ -118,8 +119,7 @@ void TutorialSystem::Show(int level) {
   TutorialData data;
   std::string error;
   auto* board = ctx->System<LevelCreationSystem>();
-  auto* input = ctx->System<PlayerInputSystem>();
-  if (!board || !input || !Load(level, data, error)) return;
+  if (!board || !ctx->System<MoveHintSystem>() || !Load(level, data, error)) return;
   if (ctx->inputLock.Locked()) {
     // A popup (the goals) or a settling board still holds the input: a
     // moment later.
@@ -161,11 +161,12 @@ void TutorialSystem::Show(int level) {
 void TutorialSystem::Relight() {
   if (!showing_) return;
   auto* board = ctx->System<LevelCreationSystem>();
-  auto* input = ctx->System<PlayerInputSystem>();
-  if (!board || !input) return;
+  auto* highlight = ctx->System<ChainHighlightSystem>();
+  auto* hint = ctx->System<MoveHintSystem>();
+  if (!board || !highlight || !hint) return;
   const fw::ecs::Entity e = board->TileEntities[cells_.front()];
-  if (const TileData* t = GetWorld().TryGet<TileData>(e)) input->CreatePathHighlight(e, t->Type);
-  input->DisplaySuggetion(cells_);
+  if (const TileData* t = GetWorld().TryGet<TileData>(e)) highlight->CreatePathHighlight(e, t->Type);
+  hint->DisplaySuggetion(cells_);
 }
 
 fw::Vec3 TutorialSystem::HandPosition() const {

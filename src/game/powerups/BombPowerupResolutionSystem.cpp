@@ -6,7 +6,6 @@
 #include "engine/tween/tween.h"
 #include "game/board/BoardHitTest.h"
 #include "game/board/LevelCreationSystem.h"
-#include "game/board/PlayerInputSystem.h"
 #include "game/board/TilePools.h"
 #include "game/board/TileUtils.h"
 #include "game/board/Views.h"
@@ -89,8 +88,8 @@ void BombPowerupResolutionSystem::Explode(std::vector<int> area) {
     if (!boosterMet) {
       boosterMet = true;
       if (!w.Has<PendingBoosterData>(e)) w.Add(e, PendingBoosterData{});
-    } else if (inputSystem) {
-      inputSystem->PendingBoosterTiles.push_back(e);
+    } else {
+      ctx->boosterWave.pending.push_back(e);
     }
   }
   isResolving = false;

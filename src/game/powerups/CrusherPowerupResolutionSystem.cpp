@@ -6,7 +6,6 @@
 #include "engine/base/log.h"
 #include "engine/tween/tween.h"
 #include "game/board/LevelCreationSystem.h"
-#include "game/board/PlayerInputSystem.h"
 #include "game/board/TilePools.h"
 #include "game/board/TileUtils.h"
 #include "game/board/Views.h"

@@ -5,9 +5,10 @@
 #include "engine/base/log.h"
 #include "engine/store/prefs.h"
 #include "engine/tween/tween.h"
+#include "game/board/ChainInputSystem.h"
 #include "game/board/GameContext.h"
 #include "game/board/IGameScreen.h"
-#include "game/board/PlayerInputSystem.h"
+#include "game/board/MoveHintSystem.h"
 #include "game/meta/Ledger.h"
 #include "game/model/Events.h"
 #include "game/model/PrefKeys.h"
@@ -76,7 +77,7 @@ void PowerupController::OnButtonPressed(PowerupType type) {
     // Only from a quiet board: a chain still settling holds the input lock,
     // which disarming would open early.
     if (armed == PowerupType::NONE) {
-      auto* input = ctx ? ctx->System<PlayerInputSystem>() : nullptr;
+      auto* input = ctx ? ctx->System<ChainInputSystem>() : nullptr;
       if (input && input->IsInputLocked()) return;
     }
     int n = Stock(type);
@@ -129,7 +130,7 @@ void PowerupController::RemovePowerUpSelected() {
 
 void PowerupController::ResolvePowerup(PowerupType type) {
   if (!ctx || !ctx->world) return;
-  if (auto* input = ctx->System<PlayerInputSystem>()) input->DestroySuggetion();
+  if (auto* hint = ctx->System<MoveHintSystem>()) hint->DestroySuggetion();
   fw::ecs::World& w = *ctx->world;
   switch (type) {
     case PowerupType::Crusher:

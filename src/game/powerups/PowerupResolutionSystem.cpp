@@ -5,7 +5,7 @@
 #include "engine/base/log.h"
 #include "engine/scene/collider.h"
 #include "game/board/LevelCreationSystem.h"
-#include "game/board/PlayerInputSystem.h"
+#include "game/board/MoveHintSystem.h"
 #include "game/model/Requests.h"
 #include "game/powerups/PowerupController.h"
 
@@ -19,7 +19,7 @@ PowerupResolutionSystem::PowerupResolutionSystem(GameContext* ctx, fw::ecs::Quer
 void PowerupResolutionSystem::Initialize() {
   Enabled = true;
   levelCreationSystem = ctx->System<LevelCreationSystem>();
-  inputSystem = ctx->System<PlayerInputSystem>();
+  moveHint = ctx->System<MoveHintSystem>();
   gameScreen = ctx->powerups;
   mainCamera = ctx->camera;
   // One effect object per powerup, made once and shown for each use, so
@@ -35,7 +35,7 @@ void PowerupResolutionSystem::OnUpdate() {
   // Whatever Initialize could not find yet (the screen may attach its bar
   // after the systems start).
   if (!levelCreationSystem) levelCreationSystem = ctx->System<LevelCreationSystem>();
-  if (!inputSystem) inputSystem = ctx->System<PlayerInputSystem>();
+  if (!moveHint) moveHint = ctx->System<MoveHintSystem>();
   if (!gameScreen) gameScreen = ctx->powerups;
   if (!mainCamera) mainCamera = ctx->camera;
   for (fw::ecs::Entity e : GetWorld().Entities(query)) {
@@ -61,7 +61,7 @@ void PowerupResolutionSystem::OnResolvedPowerup() {
     ctx->world->CreateFrom(ApplyGravityData{0, 0, MoveDirection::Vertical});
     isResolvingPowerup = false;
     ctx->inputLock.Unlock(InputLockReason::Powerup);
-    if (inputSystem) inputSystem->DestroySuggetion();
+    if (moveHint) moveHint->DestroySuggetion();
     if (gameScreen) gameScreen->DisablePowerupOverlay();
   } catch (const std::exception& ex) {
     fw::log::Error(Name() + ".OnResolvedPowerup: " + ex.what());

@@ -15,7 +15,7 @@
 namespace game {
 
 class LevelCreationSystem;
-class PlayerInputSystem;
+class MoveHintSystem;
 class PowerupController;
 
 class PowerupResolutionSystem : public BoardSystem {
@@ -58,7 +58,7 @@ class PowerupResolutionSystem : public BoardSystem {
 
   fw::ecs::QueryDesc query;
   LevelCreationSystem* levelCreationSystem = nullptr;
-  PlayerInputSystem* inputSystem = nullptr;
+  MoveHintSystem* moveHint = nullptr;
   PowerupController* gameScreen = nullptr;
   fw::scene::Camera* mainCamera = nullptr;
   fw::scene::GameObject* effect = nullptr;

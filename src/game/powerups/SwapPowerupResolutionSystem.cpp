@@ -8,7 +8,6 @@
 #include "engine/tween/tween.h"
 #include "game/board/BoardHitTest.h"
 #include "game/board/LevelCreationSystem.h"
-#include "game/board/PlayerInputSystem.h"
 #include "game/board/TileUtils.h"
 #include "game/board/Views.h"
 #include "game/model/Components.h"

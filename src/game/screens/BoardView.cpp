@@ -8,9 +8,11 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/sprite_renderer.h"
 #include "game/board/BoardTemplates.h"
+#include "game/board/BoosterPreviewSystem.h"
 #include "game/board/BorderTerrain.h"
+#include "game/board/ChainInputSystem.h"
 #include "game/board/LevelCreationSystem.h"
-#include "game/board/PlayerInputSystem.h"
+#include "game/board/MoveHintSystem.h"
 #include "game/board/TilePools.h"
 #include "game/board/Views.h"
 #include "game/level/GameSession.h"
@@ -110,8 +112,8 @@ void BoardView::Draw(Renderer& r) {
     }
 
     // The scene's sprites, with the particle effects noticed on the way.
-    PlayerInputSystem* input = session_.Input();
-    const bool hint = input && input->isSuggestShowing;
+    const auto* moveHint = session_.System<MoveHintSystem>();
+    const bool hint = moveHint && moveHint->isSuggestShowing;
     if (hint && !hintShowing_) hintSince_ = time_;
     hintShowing_ = hint;
     Walk root;
@@ -216,8 +218,10 @@ void BoardView::DrawObject(Renderer& r, const GameObject& go, const Walk& parent
   w.scale = {parent.scale.x * t.scale.x, parent.scale.y * t.scale.y, parent.scale.z * t.scale.z};
   w.preview = parent.preview;
   w.clip = parent.clip || AboveColumnTop({w.pos.x, w.pos.y}) > 0.02f * pitch_;
-  if (const PlayerInputSystem* input = session_.Input(); input && input->lastBooster && input->isDraggingInput)
-    w.preview = w.preview || input->lastBooster->gameObject == &go;
+  const ChainInputSystem* input = session_.Input();
+  if (const auto* preview = session_.System<BoosterPreviewSystem>();
+      preview && input && preview->lastBooster && input->isDraggingInput)
+    w.preview = w.preview || preview->lastBooster->gameObject == &go;
 
   for (const auto& c : go.Components()) {
     if (auto* fx = dynamic_cast<const ParticleEffect*>(c.get())) NoticeParticles(*fx, {w.pos.x, w.pos.y}, r);

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <string>
 
+#include "game/board/ChainInputSystem.h"
 #include "game/board/LevelCreationSystem.h"
-#include "game/board/PlayerInputSystem.h"
 #include "game/level/GameSession.h"
 #include "game/model/GameConfiguration.h"
 
@@ -15,7 +15,7 @@ void ChainFeedback::Update(GameSession& session, float dt) {
   for (Float& f : floats_) f.age += dt;
   std::erase_if(floats_, [](const Float& f) { return f.age >= FloatSeconds; });
 
-  PlayerInputSystem* input = session.Input();
+  ChainInputSystem* input = session.Input();
   LevelCreationSystem* board = session.Board();
   badge_ = 0;
   if (input && board && input->isDraggingInput && !input->selectedTiles.empty()) {

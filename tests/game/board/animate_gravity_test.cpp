@@ -165,28 +165,28 @@ TEST(EndOfMove, AQueuedBoosterFiresBeforeTheBoardCountsAsSettled) {
   f.world.Destroy(gone);
   f.world.Add(booster, BoosterData{BoosterType::Horizontal});
   f.world.Add(f.At(1, 0), BoosterData{BoosterType::Vertical});
-  f.input->PendingBoosterTiles = {booster, f.At(1, 0)};
+  f.ctx.boosterWave.pending = {booster, f.At(1, 0)};
 
   f.animate->OnGravityCompleted();
   EXPECT_TRUE(f.world.Has<PendingBoosterData>(booster));
   EXPECT_EQ(f.Count<ResolveBoostersData>(), 1);
   EXPECT_EQ(f.Count<GravityFinishedEvent>(), 0);
-  EXPECT_EQ(f.input->PendingBoosterTiles.size(), 1u);
+  EXPECT_EQ(f.ctx.boosterWave.pending.size(), 1u);
 
   // While a booster waits to fire, its wave is resolved first.
   f.animate->OnGravityCompleted();
   EXPECT_EQ(f.Count<ResolveBoostersData>(), 2);
-  EXPECT_EQ(f.input->PendingBoosterTiles.size(), 1u);
+  EXPECT_EQ(f.ctx.boosterWave.pending.size(), 1u);
 
   // A queued tile that has gone meanwhile, or is no booster any more, is
   // dropped without firing, and the move ends in the same call: no further
   // end of move would come to end it.
   f.world.Remove<PendingBoosterData>(booster);
   f.world.Remove<BoosterData>(f.At(1, 0));
-  f.input->PendingBoosterTiles = {gone, f.At(1, 0)};
+  f.ctx.boosterWave.pending = {gone, f.At(1, 0)};
   f.animate->OnGravityCompleted();
   EXPECT_EQ(f.Count<ResolveBoostersData>(), 2);
-  EXPECT_TRUE(f.input->PendingBoosterTiles.empty());
+  EXPECT_TRUE(f.ctx.boosterWave.pending.empty());
   EXPECT_EQ(f.Count<GravityFinishedEvent>(), 1);
 }
 
@@ -194,13 +194,13 @@ TEST(EndOfMove, AnExplodingBoosterHoldsBackBothTheNextBoosterAndTheSettle) {
   SettleFixture f;
   f.Build(Grid({"C0 C1"}));
   f.world.Add(f.At(0, 0), BoosterData{BoosterType::Horizontal});
-  f.input->PendingBoosterTiles = {f.At(0, 0)};
-  f.input->isBoosterExploding = true;
+  f.ctx.boosterWave.pending = {f.At(0, 0)};
+  f.ctx.boosterWave.exploding = true;
   f.state.IsBoosting = true;  // its wave has not asked for gravity yet
   f.ctx.inputLock.Lock(InputLockReason::ChainReleased);
   f.animate->OnGravityCompleted();
   EXPECT_EQ(f.Count<ResolveBoostersData>() + f.Count<GravityFinishedEvent>(), 0);
-  EXPECT_EQ(f.input->PendingBoosterTiles.size(), 1u);
+  EXPECT_EQ(f.ctx.boosterWave.pending.size(), 1u);
   EXPECT_TRUE(f.input->IsInputLocked()) << "the move is not over";
   EXPECT_EQ(f.Count<CheckPossibleMoveTag>(), 0);
 }
@@ -210,10 +210,10 @@ TEST(EndOfMove, AnExplodingFlagWithNothingLeftToFireEndsTheMove) {
   // it; kept, no end of move would ever settle the board again.
   SettleFixture f;
   f.Build(Grid({"C0 C1"}));
-  f.input->isBoosterExploding = true;
+  f.ctx.boosterWave.exploding = true;
   f.ctx.inputLock.Lock(InputLockReason::ChainReleased);
   f.animate->OnGravityCompleted();
-  EXPECT_FALSE(f.input->IsBoosterExploding());
+  EXPECT_FALSE(f.ctx.boosterWave.exploding);
   EXPECT_EQ(f.Count<GravityFinishedEvent>(), 1);
   EXPECT_FALSE(f.input->IsInputLocked());
 }

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "game/board/BoardFixture.h"
+#include "game/board/ChainInputSystem.h"
 #include "game/board/LevelCreationSystem.h"
-#include "game/board/PlayerInputSystem.h"
 #include "game/board/TileUtils.h"
 #include "game/model/Components.h"
 
@@ -84,7 +84,7 @@ class FingerPath {
   }
   Cells Chain() {
     Cells out;
-    PlayerInputSystem& input = *f_.session->Input();
+    ChainInputSystem& input = *f_.session->Input();
     for (const ChainCell& c : input.selectedTiles) {
       const TilePosition* p = f_.session->World().TryGet<TilePosition>(c.entity);
       out.push_back(p ? std::make_pair(p->X, p->Y) : std::make_pair(-1, -1));

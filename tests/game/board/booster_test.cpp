@@ -20,20 +20,20 @@ TEST(BoosterPreview, FollowsTheChainsLastTile) {
   f.Press({0, 0});
   for (int x = 1; x <= 4; ++x) f.DragTo({x, 0});
   Tile* last = f.View({4, 0})->GetComponent<Tile>();
-  EXPECT_EQ(f.input->lastBooster, last) << "five tiles, horizontal last step";
+  EXPECT_EQ(f.preview->lastBooster, last) << "five tiles, horizontal last step";
   EXPECT_TRUE(Shown(last->booster));
   EXPECT_TRUE(Shown(last->horizontalArrows));
   EXPECT_FALSE(Shown(last->verticalArrows));
 
   f.DragTo({3, 0});  // step back to four tiles: too short
   EXPECT_FALSE(Shown(last->booster));
-  EXPECT_EQ(f.input->lastBooster, nullptr);
+  EXPECT_EQ(f.preview->lastBooster, nullptr);
 
   f.DragTo({4, 1});  // down and to the right
   Tile* diag = f.View({4, 1})->GetComponent<Tile>();
   EXPECT_TRUE(Shown(diag->diagonalLeftArrows));
   f.Release();
-  EXPECT_EQ(f.input->lastBooster, nullptr);
+  EXPECT_EQ(f.preview->lastBooster, nullptr);
 }
 
 TEST(BoosterPreview, NotShownOnATileThatAlreadyCarriesABooster) {
@@ -43,7 +43,7 @@ TEST(BoosterPreview, NotShownOnATileThatAlreadyCarriesABooster) {
   f.Press({0, 0});
   for (int x = 1; x <= 4; ++x) f.DragTo({x, 0});
   Tile* last = f.View({4, 0})->GetComponent<Tile>();
-  EXPECT_EQ(f.input->lastBooster, nullptr);
+  EXPECT_EQ(f.preview->lastBooster, nullptr);
   EXPECT_TRUE(Shown(last->verticalArrows)) << "its own mark stays as it was";
   EXPECT_FALSE(Shown(last->horizontalArrows));
 }
@@ -122,7 +122,7 @@ TEST(BoosterLines, CellsOfEachKindAndWhereHolesAreLeftOut) {
     ChainFixture f;
     f.Start(rows);
     Entity e = f.MakeBooster({1, 1}, r.kind == BoosterType::Normal ? BoosterType::Horizontal : r.kind);
-    EXPECT_EQ(f.input->GetIndexResolveBooster(e, r.kind), r.protect);
+    EXPECT_EQ(f.release->GetIndexResolveBooster(e, r.kind), r.protect);
     f.resolution->ResolveBooster(e, BoosterData{r.kind});
     EXPECT_EQ(f.resolution->indexes, r.hit);
   }
@@ -131,7 +131,7 @@ TEST(BoosterLines, CellsOfEachKindAndWhereHolesAreLeftOut) {
 TEST(BoosterLines, NoCellsForAnEntityWithoutABooster) {
   ChainFixture f;
   f.Start({"C0 C0"});
-  EXPECT_TRUE(f.input->GetIndexResolveBooster(f.At({0, 0}), BoosterType::Horizontal).empty());
+  EXPECT_TRUE(f.release->GetIndexResolveBooster(f.At({0, 0}), BoosterType::Horizontal).empty());
 }
 
 // Fires the due booster in `cell` and lets its hit land.
@@ -177,7 +177,7 @@ TEST(BoosterResolution, LinesHitEveryCellButHoles) {
     Fire(f, c.booster, c.kind);
     EXPECT_EQ(f.Tokens(), c.after);
     EXPECT_EQ(f.sounds.Count("Booster"), 1);
-    EXPECT_FALSE(f.input->IsBoosterExploding()) << "no further booster met";
+    EXPECT_FALSE(f.ctx.boosterWave.exploding) << "no further booster met";
   }
 }
 
@@ -210,7 +210,7 @@ TEST(BoosterResolution, BoostersMetOnTheLinesQueueInOrder) {
   Entity c = f.MakeBooster({3, 0}, BoosterType::Vertical);
   Entity x = f.MakeBooster({0, 0}, BoosterType::Horizontal);
   f.world.Add(x, PendingBoosterData{});
-  f.input->SetBoosterExploding(true);  // as the move that queued X did
+  f.ctx.boosterWave.exploding = true;  // as the move that queued X did
   f.world.CreateFrom(ResolveBoostersData{});
   for (int i = 0; i < 60; ++i) {
     f.StepTimers();
@@ -220,17 +220,17 @@ TEST(BoosterResolution, BoostersMetOnTheLinesQueueInOrder) {
   ASSERT_FALSE(f.world.Exists(x)) << "X's own cell is hit";
 
   EXPECT_EQ(f.resolution->selectedBooster, a) << "the first met is the next link";
-  EXPECT_EQ(f.input->PendingBoosterTiles, (std::vector<Entity>{c, b})) << "the others at the front, last met first";
+  EXPECT_EQ(f.ctx.boosterWave.pending, (std::vector<Entity>{c, b})) << "the others at the front, last met first";
   EXPECT_EQ(f.Tokens()[0], ". C1:1 C1:1 C1:1 .");
-  EXPECT_TRUE(f.input->IsBoosterExploding());
-  EXPECT_TRUE(f.input->IsBoosterChainResolving());
+  EXPECT_TRUE(f.ctx.boosterWave.exploding);
+  EXPECT_TRUE(f.ctx.boosterWave.chainResolving);
   EXPECT_FALSE(f.world.Has<PendingBoosterData>(a));
 
   f.StepSystems();  // the next quiet update makes the link due
   EXPECT_TRUE(f.world.Has<PendingBoosterData>(a));
   EXPECT_FALSE(f.world.Has<PendingBoosterData>(b));
   EXPECT_TRUE(f.resolution->selectedBooster.IsNull());
-  EXPECT_FALSE(f.input->IsBoosterChainResolving());
+  EXPECT_FALSE(f.ctx.boosterWave.chainResolving);
 }
 
 TEST(BoosterResolution, WaitsForADueBoosterAndAQuietBoard) {
@@ -270,7 +270,7 @@ TEST(BoosterResolution, ABoosterThatWentOffIsNeverQueuedAgain) {
   ASSERT_TRUE(f.resolution->HasFired(j));
 
   f.world.Remove<PendingBoosterData>(j);
-  f.input->PendingBoosterTiles.push_back(j);
+  f.ctx.boosterWave.pending.push_back(j);
   f.world.ForEach(fw::ecs::With<ApplyGravityData>{}, [&](Entity e, ApplyGravityData&) { f.world.Destroy(e); });
   f.Run(0.5f);
   f.world.ForEach(fw::ecs::With<ApplyGravityData>{}, [&](Entity e, ApplyGravityData&) { f.world.Destroy(e); });
@@ -278,9 +278,9 @@ TEST(BoosterResolution, ABoosterThatWentOffIsNeverQueuedAgain) {
   f.Run(0.3f);  // the second booster goes off and meets J
 
   EXPECT_EQ(f.Tokens()[0], ". . .");
-  EXPECT_TRUE(f.input->PendingBoosterTiles.empty());
+  EXPECT_TRUE(f.ctx.boosterWave.pending.empty());
   EXPECT_TRUE(f.resolution->selectedBooster.IsNull());
-  EXPECT_FALSE(f.input->IsBoosterExploding());
+  EXPECT_FALSE(f.ctx.boosterWave.exploding);
 }
 
 TEST(BoosterResolution, TwoBoostersOfAChainFireInChainOrderInSeparateWaves) {

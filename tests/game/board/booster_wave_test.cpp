@@ -5,8 +5,8 @@
 
 #include "game/board/BoardFixture.h"
 #include "game/board/ChainFinder.h"
+#include "game/board/ChainInputSystem.h"
 #include "game/board/LevelCreationSystem.h"
-#include "game/board/PlayerInputSystem.h"
 #include "game/board/TileUtils.h"
 #include "game/level/FastForward.h"
 #include "game/model/Components.h"
@@ -45,7 +45,7 @@ TEST(BoosterWaves, AKnifeThatMeetsNoBoosterLeavesNothingBehind) {
   f->Drag({{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {5, 1}});
   ASSERT_TRUE(f->Settle());
   EXPECT_EQ(f->session->World().CountWith<ResolveBoostersData>(), 0u);
-  EXPECT_FALSE(f->session->Input()->IsBoosterExploding());
+  EXPECT_FALSE(f->session->Context().boosterWave.exploding);
   EXPECT_EQ(f->session->MovesLeft(), 19);
 }
 

@@ -16,10 +16,15 @@
 #include "engine/scene/animator.h"
 #include "game/board/AnimateGravitySystem.h"
 #include "game/board/BoosterCreationSystem.h"
+#include "game/board/BoosterPreviewSystem.h"
 #include "game/board/BoosterResolutionSystem.h"
+#include "game/board/ChainHighlightSystem.h"
+#include "game/board/ChainInputSystem.h"
+#include "game/board/ChainReleaseSystem.h"
 #include "game/board/FillEmptySlotsSystem.h"
 #include "game/board/GravitySystem.h"
-#include "game/board/PlayerInputSystem.h"
+#include "game/board/KnifeStrikeSystem.h"
+#include "game/board/MoveHintSystem.h"
 #include "game/board/TileUtils.h"
 #include "game/board/UpdateRemainingMovesUiSystem.h"
 #include "game/board/Views.h"
@@ -47,7 +52,12 @@ class ChainFixture : public CreationFixture {
     creation = &systems.Add<BoosterCreationSystem>(&ctx);
     resolution = &systems.Add<BoosterResolutionSystem>(&ctx);
     if (settle) animate = &systems.Add<AnimateGravitySystem>(&ctx);
-    input = &systems.Add<PlayerInputSystem>(&ctx);
+    input = &systems.Add<ChainInputSystem>(&ctx);
+    highlight = &systems.Add<ChainHighlightSystem>(&ctx);
+    preview = &systems.Add<BoosterPreviewSystem>(&ctx);
+    release = &systems.Add<ChainReleaseSystem>(&ctx);
+    knives = &systems.Add<KnifeStrikeSystem>(&ctx);
+    hint = &systems.Add<MoveHintSystem>(&ctx);
     ctx.pointer = PointerState{};
   }
   ~ChainFixture() { ctx.pointer = PointerState{}; }
@@ -67,6 +77,7 @@ class ChainFixture : public CreationFixture {
     creation->Initialize();
     resolution->Initialize();
     input->Initialize();
+    highlight->Initialize();
     return b;
   }
 
@@ -181,7 +192,12 @@ class ChainFixture : public CreationFixture {
   BoosterCreationSystem* creation = nullptr;
   BoosterResolutionSystem* resolution = nullptr;
   AnimateGravitySystem* animate = nullptr;
-  PlayerInputSystem* input = nullptr;
+  ChainInputSystem* input = nullptr;
+  ChainHighlightSystem* highlight = nullptr;
+  BoosterPreviewSystem* preview = nullptr;
+  ChainReleaseSystem* release = nullptr;
+  KnifeStrikeSystem* knives = nullptr;
+  MoveHintSystem* hint = nullptr;
 };
 
 }  // namespace game::test

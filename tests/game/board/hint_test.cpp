@@ -23,15 +23,15 @@ TEST(MoveHint, MarksTheListedFruitsAndSkipsOtherCells) {
   ChainFixture f;
   f.Start(kBoard);
   // Cells 2, 4 and 5 hold a blocker, a hole and nothing.
-  f.input->DisplaySuggetion({0, 3, 1, 2, 4, 5});
+  f.hint->DisplaySuggetion({0, 3, 1, 2, 4, 5});
 
-  EXPECT_TRUE(f.input->isSuggestShowing);
-  ASSERT_EQ(f.input->selectSegments.size(), 3u);
+  EXPECT_TRUE(f.hint->isSuggestShowing);
+  ASSERT_EQ(f.highlight->selectSegments.size(), 3u);
   const std::pair<int, ColorTileType> marked[] = {
       {0, ColorTileType::Color1}, {3, ColorTileType::Color1}, {1, ColorTileType::Color2}};
   for (size_t i = 0; i < 3; ++i) {
     SCOPED_TRACE(i);
-    auto* marker = f.input->selectSegments[i];
+    auto* marker = f.highlight->selectSegments[i];
     EXPECT_EQ(marker->transform.position, f.board->TilePositions[marked[i].first]);
     EXPECT_EQ(marker->GetComponent<fw::scene::ParticleEffect>()->startColor,
               f.particlePools->GetColorTile(marked[i].second));
@@ -40,7 +40,7 @@ TEST(MoveHint, MarksTheListedFruitsAndSkipsOtherCells) {
   EXPECT_EQ(f.AnimState({0, 0}), "Pressed");
   EXPECT_EQ(f.AnimState({0, 1}), "Pressed");
   EXPECT_EQ(f.AnimState({1, 0}), "Pressed");
-  EXPECT_EQ(f.input->suggestionAnim.size(), 3u);
+  EXPECT_EQ(f.hint->suggestionAnim.size(), 3u);
 }
 
 TEST(MoveHint, NothingIsShownWhileDrawingOrLocked) {
@@ -53,8 +53,8 @@ TEST(MoveHint, NothingIsShownWhileDrawingOrLocked) {
     else
       f.ctx.inputLock.Lock(InputLockReason::ChainReleased);
     size_t before = ActiveMarkers(f).size();
-    f.input->DisplaySuggetion({0, 3});
-    EXPECT_FALSE(f.input->isSuggestShowing);
+    f.hint->DisplaySuggetion({0, 3});
+    EXPECT_FALSE(f.hint->isSuggestShowing);
     EXPECT_EQ(ActiveMarkers(f).size(), before);
   }
 }
@@ -62,9 +62,9 @@ TEST(MoveHint, NothingIsShownWhileDrawingOrLocked) {
 TEST(MoveHint, RemovingAShownHintPutsItsTilesAtRest) {
   ChainFixture f;
   f.Start(kBoard);
-  f.input->DisplaySuggetion({0, 3});
-  f.input->DestroySuggetion();
-  EXPECT_FALSE(f.input->isSuggestShowing);
+  f.hint->DisplaySuggetion({0, 3});
+  f.hint->DestroySuggetion();
+  EXPECT_FALSE(f.hint->isSuggestShowing);
   EXPECT_TRUE(ActiveMarkers(f).empty());
   EXPECT_EQ(f.AnimState({0, 0}), "Idle");
   EXPECT_EQ(f.AnimState({0, 1}), "Idle");
@@ -75,7 +75,7 @@ TEST(MoveHint, RemovingBeforeItShowsCancelsThePendingTimer) {
   f.Start(kBoard);
   bool shown = false;
   f.state.SuggestSequence = fw::tween::Tweens().Sequence().AppendInterval(5).AppendCallback([&] { shown = true; });
-  f.input->DestroySuggetion();
+  f.hint->DestroySuggetion();
   f.Run(6);
   EXPECT_FALSE(shown);
 }
@@ -83,9 +83,9 @@ TEST(MoveHint, RemovingBeforeItShowsCancelsThePendingTimer) {
 TEST(MoveHint, ThePressThatStartsAChainRemovesTheHintFirst) {
   ChainFixture f;
   f.Start(kBoard);
-  f.input->DisplaySuggetion({0, 3});
+  f.hint->DisplaySuggetion({0, 3});
   f.Press({1, 0});
-  EXPECT_FALSE(f.input->isSuggestShowing);
+  EXPECT_FALSE(f.hint->isSuggestShowing);
   ASSERT_EQ(ActiveMarkers(f).size(), 1u) << "only the chain's own marker";
   EXPECT_EQ(ActiveMarkers(f)[0]->transform.position, f.View({1, 0})->transform.position);
   EXPECT_EQ(f.AnimState({0, 0}), "Idle");

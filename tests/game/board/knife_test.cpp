@@ -29,7 +29,7 @@ TEST(Knife, ChainOfSevenCutsTheRingAroundItsLastTile) {
 
   EXPECT_TRUE(f.state.IsKnifeCutting);
   EXPECT_TRUE(fw::log::TailContains("create knife 1"));
-  EXPECT_TRUE(f.input->IsBoosterExploding());
+  EXPECT_TRUE(f.ctx.boosterWave.exploding);
   EXPECT_EQ(f.Count<CheckGravityTag>(), 0u) << "the move is closed by the strike";
   EXPECT_EQ(f.Count<MatchHappenedEvent>(), 0u);
   fw::scene::GameObject* knife = f.scene.Find("Knife1");
@@ -127,7 +127,7 @@ TEST(Knife, BoostersInTheAreaGoOffInsteadOfBeingCut) {
   EXPECT_EQ(f.Tokens()[2], "C1 C1 C1 C1 C2:0 C2:1") << "both boosters stay to go off";
   EXPECT_TRUE(f.world.Has<PendingBoosterData>(first)) << "the first found is due";
   EXPECT_FALSE(f.world.Has<PendingBoosterData>(second));
-  EXPECT_EQ(f.input->PendingBoosterTiles, std::vector<Entity>{second});
+  EXPECT_EQ(f.ctx.boosterWave.pending, std::vector<Entity>{second});
   EXPECT_TRUE(fw::log::TailContains("Booster data 16"));
   EXPECT_TRUE(fw::log::TailContains("Booster data 17"));
 }
@@ -147,7 +147,7 @@ TEST(Knife, LastTileWithoutACellStartsNoKnifeAndTheMoveStillCounts) {
 
   EXPECT_FALSE(f.state.IsKnifeCutting);
   EXPECT_FALSE(fw::log::TailContains("create knife"));
-  EXPECT_FALSE(f.input->IsBoosterExploding());
+  EXPECT_FALSE(f.ctx.boosterWave.exploding);
   EXPECT_EQ(f.Count<CheckGravityTag>(), 1u);
   EXPECT_EQ(f.Count<MatchHappenedEvent>(), 1u);
   f.Step();

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "game/board/BoardFixture.h"
+#include "game/board/ChainInputSystem.h"
 #include "game/board/LevelCreationSystem.h"
-#include "game/board/PlayerInputSystem.h"
 #include "game/board/TileUtils.h"
 #include "game/level/FastForward.h"
 #include "game/level/GameSession.h"
@@ -102,7 +102,7 @@ TEST(KnifeThenBooster, TheSearchForMovesWaitsForTheBoostersWaveHeadless) {
   EXPECT_EQ(s.watch->unsettled, std::vector<std::string>{});
   EXPECT_EQ(s.f->screen.reshuffleNotices, 0) << "the board always had moves";
   EXPECT_EQ(s.f->session->MovesLeft(), 18);
-  EXPECT_FALSE(s.f->session->Input()->IsBoosterExploding());
+  EXPECT_FALSE(s.f->session->Context().boosterWave.exploding);
 }
 
 // The window's loop: fixed 1/60 s steps while anything moves; at rest it

@@ -1,4 +1,4 @@
-#include "game/board/PlayerInputSystem.h"
+#include "game/board/ChainInputSystem.h"
 
 #include <gtest/gtest.h>
 
@@ -78,9 +78,9 @@ TEST(PlayerInput, DraggingBackOverTheTileBeforeTheLastRemovesTheLast) {
   EXPECT_EQ(f.AnimState({1, 1}), "Idle");
   EXPECT_EQ(Lines(f), 1u);
   EXPECT_EQ(Markers(f), 2u);
-  EXPECT_EQ(f.input->lineSegments.size(), 1u);
-  EXPECT_EQ(f.input->selectSegments.size(), 2u);
-  EXPECT_EQ(f.input->lastSegmentPos, f.View({1, 0})->transform.position);
+  EXPECT_EQ(f.highlight->lineSegments.size(), 1u);
+  EXPECT_EQ(f.highlight->selectSegments.size(), 2u);
+  EXPECT_EQ(f.highlight->lastSegmentPos, f.View({1, 0})->transform.position);
   EXPECT_EQ(f.input->lastMoveDirection, MoveDirection::Vertical) << "a step back keeps the last direction";
   EXPECT_TRUE(f.sounds.Played().empty()) << "stepping back is silent";
 }
@@ -157,8 +157,8 @@ TEST(PlayerInput, ChainOfBoostersOnlyAsksForTheirResolution) {
   // The first booster in chain order is due; the others wait in order.
   EXPECT_TRUE(f.world.Has<PendingBoosterData>(a));
   EXPECT_FALSE(f.world.Has<PendingBoosterData>(b));
-  EXPECT_EQ(f.input->PendingBoosterTiles, (std::vector<Entity>{b, c}));
-  EXPECT_TRUE(f.input->IsBoosterExploding());
+  EXPECT_EQ(f.ctx.boosterWave.pending, (std::vector<Entity>{b, c}));
+  EXPECT_TRUE(f.ctx.boosterWave.exploding);
 }
 
 TEST(PlayerInput, NothingHappensWhileTheBoardIsClosed) {
@@ -251,13 +251,13 @@ TEST(PlayerInput, SegmentsAndMarkersAreDrawnInTheChainColour) {
   f.Start({"C3 C0", "C0 C3"});
   f.Press({0, 0});
   f.DragTo({1, 1});
-  ASSERT_EQ(f.input->lineSegments.size(), 1u);
-  ASSERT_EQ(f.input->selectSegments.size(), 2u);
+  ASSERT_EQ(f.highlight->lineSegments.size(), 1u);
+  ASSERT_EQ(f.highlight->selectSegments.size(), 2u);
   fw::Color tint = f.particlePools->GetColorTile(ColorTileType::Color4);
   fw::Vec3 from = f.View({0, 0})->transform.position, to = f.View({1, 1})->transform.position;
   fw::Vec3 d = to - from;
 
-  auto* seg = f.input->lineSegments[0];
+  auto* seg = f.highlight->lineSegments[0];
   EXPECT_EQ(seg->transform.position, from);
   const float r = seg->transform.rotation * 3.14159265f / 180;
   EXPECT_NEAR(-std::sin(r), d.x / d.Length(), 1e-4) << "the segment's up axis points at the new tile";
@@ -265,8 +265,8 @@ TEST(PlayerInput, SegmentsAndMarkersAreDrawnInTheChainColour) {
   EXPECT_FLOAT_EQ(seg->transform.scale.x, 2);
   EXPECT_FLOAT_EQ(seg->transform.scale.y, d.Length() / 1.5f);
   EXPECT_EQ(seg->GetComponent<SelectionLine>()->_sprite->color, tint);
-  EXPECT_EQ(f.input->selectSegments[1]->transform.position, to);
-  EXPECT_EQ(f.input->selectSegments[1]->GetComponent<fw::scene::ParticleEffect>()->startColor, tint);
+  EXPECT_EQ(f.highlight->selectSegments[1]->transform.position, to);
+  EXPECT_EQ(f.highlight->selectSegments[1]->GetComponent<fw::scene::ParticleEffect>()->startColor, tint);
 }
 
 TEST(PlayerInput, ContinuingALostLevelAbandonsTheChain) {

@@ -52,10 +52,10 @@ TEST(PossibleMove, TheHintIsShownAfterFiveIdleSecondsAndOpensInput) {
   f.Step();
   f.ctx.inputLock.Lock(InputLockReason::ChainReleased);
   f.Run(4.8f);
-  EXPECT_FALSE(f.input->isSuggestShowing);
+  EXPECT_FALSE(f.hint->isSuggestShowing);
   EXPECT_TRUE(f.input->IsInputLocked());
   f.Run(0.4f);
-  EXPECT_TRUE(f.input->isSuggestShowing);
+  EXPECT_TRUE(f.hint->isSuggestShowing);
   EXPECT_FALSE(f.input->IsInputLocked());
 }
 
@@ -69,9 +69,9 @@ TEST(PossibleMove, ANewSearchRestartsTheHintTimer) {
   f.world.CreateFrom(CheckPossibleMoveTag{});
   f.Step();
   f.Run(3.0f);  // six seconds after the first search, three after the second
-  EXPECT_FALSE(f.input->isSuggestShowing);
+  EXPECT_FALSE(f.hint->isSuggestShowing);
   f.Run(2.5f);
-  EXPECT_TRUE(f.input->isSuggestShowing);
+  EXPECT_TRUE(f.hint->isSuggestShowing);
 }
 
 TEST(PossibleMove, ABoardWithoutAMoveAsksForAReshuffle) {

@@ -13,11 +13,16 @@
 #include "engine/base/random.h"
 #include "game/board/AnimateGravitySystem.h"
 #include "game/board/BlockConvertSystem.h"
+#include "game/board/BoosterPreviewSystem.h"
+#include "game/board/ChainHighlightSystem.h"
+#include "game/board/ChainInputSystem.h"
+#include "game/board/ChainReleaseSystem.h"
 #include "game/board/FillEmptySlotsSystem.h"
 #include "game/board/GravitySystem.h"
 #include "game/board/IGameScreen.h"
+#include "game/board/KnifeStrikeSystem.h"
 #include "game/board/MatchEndSystem.h"
-#include "game/board/PlayerInputSystem.h"
+#include "game/board/MoveHintSystem.h"
 #include "game/board/PossibleMoveSystem.h"
 #include "game/board/SwapAllTileSystem.h"
 #include "game/board/TileUtils.h"
@@ -60,7 +65,12 @@ class SettleFixture : public CreationFixture {
     fill = &systems.Add<FillEmptySlotsSystem>(&ctx);
     blockConvert = &systems.Add<BlockConvertSystem>(&ctx);
     animate = &systems.Add<AnimateGravitySystem>(&ctx);
-    input = &systems.Add<PlayerInputSystem>(&ctx);
+    input = &systems.Add<ChainInputSystem>(&ctx);
+    highlight = &systems.Add<ChainHighlightSystem>(&ctx);
+    preview = &systems.Add<BoosterPreviewSystem>(&ctx);
+    release = &systems.Add<ChainReleaseSystem>(&ctx);
+    knives = &systems.Add<KnifeStrikeSystem>(&ctx);
+    hint = &systems.Add<MoveHintSystem>(&ctx);
     moves = &systems.Add<UpdateRemainingMovesUiSystem>(&ctx);
     checkWin = &systems.Add<CheckWinConditionSystem>(&ctx);
     possible = &systems.Add<PossibleMoveSystem>(&ctx);
@@ -120,7 +130,12 @@ class SettleFixture : public CreationFixture {
   FillEmptySlotsSystem* fill = nullptr;
   BlockConvertSystem* blockConvert = nullptr;
   AnimateGravitySystem* animate = nullptr;
-  PlayerInputSystem* input = nullptr;
+  ChainInputSystem* input = nullptr;
+  ChainHighlightSystem* highlight = nullptr;
+  BoosterPreviewSystem* preview = nullptr;
+  ChainReleaseSystem* release = nullptr;
+  KnifeStrikeSystem* knives = nullptr;
+  MoveHintSystem* hint = nullptr;
   UpdateRemainingMovesUiSystem* moves = nullptr;
   CheckWinConditionSystem* checkWin = nullptr;
   PossibleMoveSystem* possible = nullptr;

@@ -8,8 +8,8 @@
 #include <sstream>
 
 #include "engine/store/kv_store.h"
+#include "game/board/ChainInputSystem.h"
 #include "game/board/LevelCreationSystem.h"
-#include "game/board/PlayerInputSystem.h"
 #include "game/level/GameScreen.h"
 #include "game/level/LosePopup.h"
 #include "game/level/PausePopup.h"

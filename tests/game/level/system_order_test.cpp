@@ -46,6 +46,6 @@ TEST(SystemOrder, ResolvedOrderHonoursEveryFrameConstraint) {
     EXPECT_LT(a, b) << r.first << " must run before " << r.then;
   }
   EXPECT_GE(Pos(pres, "AnimateGravitySystem"), 0);
-  EXPECT_GE(Pos(pres, "PlayerInputSystem"), 0);
-  EXPECT_EQ(Pos(sim, "PlayerInputSystem"), -1) << "input runs after the simulation of its frame";
+  EXPECT_GE(Pos(pres, "ChainInputSystem"), 0);
+  EXPECT_EQ(Pos(sim, "ChainInputSystem"), -1) << "input runs after the simulation of its frame";
 }

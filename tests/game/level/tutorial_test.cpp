@@ -8,8 +8,9 @@
 #include "engine/store/kv_store.h"
 #include "engine/store/prefs.h"
 #include "game/board/ChainFinder.h"
+#include "game/board/ChainInputSystem.h"
 #include "game/board/LevelCreationSystem.h"
-#include "game/board/PlayerInputSystem.h"
+#include "game/board/MoveHintSystem.h"
 #include "game/level/GameSession.h"
 #include "game/level/HeadlessGameScreen.h"
 #include "game/level/TutorialSystem.h"
@@ -63,7 +64,7 @@ TEST(Tutorial, HandShowsAfterTheDelayAndOnlyItsChainIsPlayed) {
   t.Seconds(1.5);
   EXPECT_EQ(t.session->MovesLeft(), moves) << "a chain other than the tutorial's was played";
   EXPECT_TRUE(t.Tutorial().Showing());
-  EXPECT_TRUE(t.session->Input()->isSuggestShowing) << "the chain is lit again";
+  EXPECT_TRUE(t.session->System<MoveHintSystem>()->isSuggestShowing) << "the chain is lit again";
 
   t.session->PushDrag(t.Tutorial().Cells());
   EXPECT_TRUE(t.session->RunUntilSettled());

@@ -93,11 +93,11 @@ TEST(BombPowerup, BoostersInTheSquareGoOffOneAfterTheOther) {
   for (int frame = 0; frame < 120 && !b.World().Has<PendingBoosterData>(first); ++frame) b.f->Frames(1);
   EXPECT_TRUE(b.World().Has<PendingBoosterData>(first));
   EXPECT_FALSE(b.World().Has<PendingBoosterData>(second));
-  EXPECT_EQ(b.Input().PendingBoosterTiles, std::vector<fw::ecs::Entity>{second});
+  EXPECT_EQ(b.Input().ctx->boosterWave.pending, std::vector<fw::ecs::Entity>{second});
   ASSERT_TRUE(b.Settle());
   EXPECT_FALSE(b.World().Exists(first));
   EXPECT_FALSE(b.World().Exists(second));
-  EXPECT_TRUE(b.Input().PendingBoosterTiles.empty());
+  EXPECT_TRUE(b.Input().ctx->boosterWave.pending.empty());
   EXPECT_EQ(sounds.Count("Booster"), 2);
   EXPECT_EQ(b.probe->moves, 0);
 }

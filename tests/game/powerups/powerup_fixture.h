@@ -14,8 +14,8 @@
 #include "engine/audio/null_device.h"
 #include "engine/store/prefs.h"
 #include "game/board/BoardFixture.h"
+#include "game/board/ChainInputSystem.h"
 #include "game/board/LevelCreationSystem.h"
-#include "game/board/PlayerInputSystem.h"
 #include "game/board/TileUtils.h"
 #include "game/model/Components.h"
 #include "game/model/Events.h"
@@ -158,7 +158,7 @@ class PowerupBoard {
   fw::ecs::Entity At(int x, int y) { return f->At(x, y); }
   fw::ecs::World& World() { return f->session->World(); }
   LevelCreationSystem& Board() { return *f->session->Board(); }
-  PlayerInputSystem& Input() { return *f->session->Input(); }
+  ChainInputSystem& Input() { return *f->session->Input(); }
   fw::scene::GameObject* View(int x, int y) { return Board().TileGos[f->Index(x, y)]; }
   void AddBooster(int x, int y, BoosterType type) { TileUtils::AddBoosterToTile(View(x, y), type, World()); }
   int MovesLeft() { return f->session->MovesLeft(); }

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/board/BoardFixture.h"
-#include "game/board/PlayerInputSystem.h"
+#include "game/board/ChainInputSystem.h"
 
 namespace game::test {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/board/PlayerInputSystem.h"
+#include "game/board/ChainInputSystem.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -9,8 +9,11 @@
 #include "engine/scene/entity_bridge.h"
 #include "engine/tween/tween.h"
 #include "game/board/BoardHitTest.h"
+#include "game/board/BoosterPreviewSystem.h"
+#include "game/board/ChainHighlightSystem.h"
+#include "game/board/ChainReleaseSystem.h"
 #include "game/board/LevelCreationSystem.h"
-#include "game/board/TilePools.h"
+#include "game/board/MoveHintSystem.h"
 #include "game/board/TileUtils.h"
 #include "game/board/UpdateRemainingMovesUiSystem.h"
 #include "game/board/Views.h"
@@ -32,35 +35,27 @@ void Trigger(GameObject* view, const std::string& trigger) {
 }
 }  // namespace
 
-PlayerInputSystem::PlayerInputSystem(GameContext* ctx) : BoardSystem(ctx) {
+ChainInputSystem::ChainInputSystem(GameContext* ctx) : BoardSystem(ctx) {
   // Input always listens while the level runs; the game screen switches it
   // with the other board systems.
   Enabled = true;
   AlwaysUpdate = true;
-  PendingBoosterTiles.reserve(8);
   selectedTiles.reserve(8);
-  lineSegments.reserve(8);
-  selectSegments.reserve(8);
-  suggestionAnim.reserve(8);
 }
 
-void PlayerInputSystem::Initialize() {
+void ChainInputSystem::Initialize() {
   try {
     Enabled = true;
-    if (ctx && ctx->particlePools) {
-      linePool = ctx->particlePools->SelectionLinePool();
-      selectPool = ctx->particlePools->SelectionParticlePool();
-    }
     ctx->gameState->IsPlayerWon = false;
     ctx->gameState->IsPlayingEndGameSequence = false;
     ctx->inputLock.Clear();
     isDraggingInput = false;
   } catch (const std::exception& ex) {
-    fw::log::Error("PlayerInputSystem.Initialize: " + std::string(ex.what()));
+    fw::log::Error("ChainInputSystem.Initialize: " + std::string(ex.what()));
   }
 }
 
-void PlayerInputSystem::OnUpdate() {
+void ChainInputSystem::OnUpdate() {
   // Before the lock: a strike or a fall while the finger is held must not
   // leave cells in the chain that hold other tiles now.
   if (!selectedTiles.empty()) CheckChain();
@@ -75,14 +70,14 @@ void PlayerInputSystem::OnUpdate() {
     Release();
 }
 
-GameObject* PlayerInputSystem::ViewOf(const ChainCell& c) const {
+GameObject* ChainInputSystem::ViewOf(const ChainCell& c) const {
   auto* level = ctx->System<LevelCreationSystem>();
   if (!level || c.cell < 0 || c.cell >= static_cast<int>(level->TileGos.size())) return nullptr;
   GameObject* view = level->TileGos[static_cast<size_t>(c.cell)];
   return view && TileUtils::EntityOf(view) == c.entity ? view : nullptr;
 }
 
-ChainCell PlayerInputSystem::CellOf(GameObject* view) const {
+ChainCell ChainInputSystem::CellOf(GameObject* view) const {
   auto* level = ctx->System<LevelCreationSystem>();
   Entity e = TileUtils::EntityOf(view);
   const TilePosition* pos = ctx->world ? ctx->world->TryGet<TilePosition>(e) : nullptr;
@@ -90,7 +85,7 @@ ChainCell PlayerInputSystem::CellOf(GameObject* view) const {
   return {FlatIndex(*pos, level->Width), e};
 }
 
-void PlayerInputSystem::CheckChain() {
+void ChainInputSystem::CheckChain() {
   try {
     auto* level = ctx->System<LevelCreationSystem>();
     fw::ecs::World& world = GetWorld();
@@ -100,43 +95,45 @@ void PlayerInputSystem::CheckChain() {
                   world.Exists(c.entity);
       const TileData* data = same ? world.TryGet<TileData>(c.entity) : nullptr;
       if (data && static_cast<int>(data->Type) == selectedType) continue;
-      fw::log::Warning("PlayerInputSystem: chain cell " + std::to_string(c.cell) + " changed under the finger; " +
+      fw::log::Warning("ChainInputSystem: chain cell " + std::to_string(c.cell) + " changed under the finger; " +
                        (i == 0 ? "the chain ends" : "it and the cells after it leave the chain"));
       DropChainFrom(i);
       return;
     }
   } catch (const std::exception& ex) {
-    fw::log::Error("PlayerInputSystem.CheckChain: " + std::string(ex.what()));
+    fw::log::Error("ChainInputSystem.CheckChain: " + std::string(ex.what()));
   }
 }
 
-void PlayerInputSystem::DropChainFrom(size_t first) {
+void ChainInputSystem::DropChainFrom(size_t first) {
+  auto* highlight = ctx->System<ChainHighlightSystem>();
   if (first == 0) {
     isDraggingInput = false;
-    RemoveDarkFruits();
-    for (const ChainCell& c : selectedTiles) Trigger(ViewOf(c), Idle);
-    selectedTiles.clear();
-    RemoveBoosterLines();
-    ReturnChainFeedback();
+    if (highlight) highlight->RemoveDarkFruits();
+    EndChain();
     return;
   }
   while (selectedTiles.size() > first) {
     Trigger(ViewOf(selectedTiles.back()), Idle);
     selectedTiles.pop_back();
-    if (!lineSegments.empty()) {
-      if (linePool) linePool->ReturnObject(lineSegments.back());
-      lineSegments.pop_back();
-    }
-    if (selectSegments.size() > selectedTiles.size()) {
-      if (selectPool) selectPool->ReturnObject(selectSegments.back());
-      selectSegments.pop_back();
+    if (highlight) {
+      highlight->DropLastSegment();
+      highlight->DropLastMarker(selectedTiles.size());
     }
   }
-  if (GameObject* last = ViewOf(selectedTiles.back())) lastSegmentPos = last->transform.position;
-  CreateBoosterDirection();
+  if (GameObject* last = ViewOf(selectedTiles.back()); last && highlight)
+    highlight->lastSegmentPos = last->transform.position;
+  if (auto* preview = ctx->System<BoosterPreviewSystem>()) preview->CreateBoosterDirection();
 }
 
-GameObject* PlayerInputSystem::TileUnderPointer(bool press) const {
+void ChainInputSystem::EndChain() {
+  for (const ChainCell& c : selectedTiles) Trigger(ViewOf(c), Idle);
+  selectedTiles.clear();
+  if (auto* preview = ctx->System<BoosterPreviewSystem>()) preview->RemoveBoosterLines();
+  if (auto* highlight = ctx->System<ChainHighlightSystem>()) highlight->ReturnChainFeedback();
+}
+
+GameObject* ChainInputSystem::TileUnderPointer(bool press) const {
   if (!ctx || !ctx->camera) return nullptr;
   auto* board = ctx->System<LevelCreationSystem>();
   if (!board) return nullptr;
@@ -150,7 +147,7 @@ GameObject* PlayerInputSystem::TileUnderPointer(bool press) const {
   return view && view->ActiveInHierarchy() && view->GetComponent<Tile>() ? view : nullptr;
 }
 
-void PlayerInputSystem::Press() {
+void ChainInputSystem::Press() {
   GameObject* view = TileUnderPointer(true);
   if (!view) return;
 
@@ -170,18 +167,21 @@ void PlayerInputSystem::Press() {
   selectedType = static_cast<int>(data->Type);
   selectedTiles.push_back(CellOf(view));
   isDraggingInput = true;
-  lastSegmentPos = view->transform.position;
+  auto* highlight = ctx->System<ChainHighlightSystem>();
+  if (highlight) highlight->lastSegmentPos = view->transform.position;
   Trigger(view, Pressed);
 
-  DestroySuggetion();
+  if (auto* hint = ctx->System<MoveHintSystem>()) hint->DestroySuggetion();
 
   auto color = static_cast<ColorTileType>(selectedType);
-  CreateSelectSegment(lastSegmentPos, color);
-  CreatePathHighlight(e, color);
+  if (highlight) {
+    highlight->CreateSelectSegment(highlight->lastSegmentPos, color);
+    highlight->CreatePathHighlight(e, color);
+  }
   PlaySelectionSound(selectedTiles.size());
 }
 
-void PlayerInputSystem::Drag() {
+void ChainInputSystem::Drag() {
   GameObject* view = TileUnderPointer(false);
   if (!view) return;
   Entity e = TileUtils::EntityOf(view);
@@ -189,31 +189,28 @@ void PlayerInputSystem::Drag() {
   if (!data || static_cast<int>(data->Type) != selectedType || !IsNeighbour(view)) return;
 
   const ChainCell cell = CellOf(view);
+  auto* highlight = ctx->System<ChainHighlightSystem>();
   auto inChain = std::find(selectedTiles.begin(), selectedTiles.end(), cell);
   if (inChain != selectedTiles.end()) {
     // Only the tile before the last one steps back; the chain never loops.
     if (selectedTiles.size() >= 2 && cell == selectedTiles[selectedTiles.size() - 2]) {
       Trigger(ViewOf(selectedTiles.back()), Idle);
       selectedTiles.pop_back();
-      if (!lineSegments.empty()) {
-        GameObject* seg = lineSegments.back();
-        lineSegments.pop_back();
-        if (linePool) linePool->ReturnObject(seg);
+      if (highlight) {
+        highlight->DropLastSegment();
+        highlight->DropLastMarker(0);
+        highlight->lastSegmentPos = view->transform.position;
       }
-      if (!selectSegments.empty()) {
-        GameObject* marker = selectSegments.back();
-        selectSegments.pop_back();
-        if (selectPool) selectPool->ReturnObject(marker);
-      }
-      lastSegmentPos = view->transform.position;
     }
   } else {
     Trigger(view, Pressed);
     auto color = static_cast<ColorTileType>(selectedType);
     fw::Vec3 pos = view->transform.position;
-    CreateLineSegment(lastSegmentPos, pos, color);
-    CreateSelectSegment(pos, color);
-    lastSegmentPos = pos;
+    if (highlight) {
+      highlight->CreateLineSegment(highlight->lastSegmentPos, pos, color);
+      highlight->CreateSelectSegment(pos, color);
+      highlight->lastSegmentPos = pos;
+    }
     GameObject* previous = ViewOf(selectedTiles.back());
     selectedTiles.push_back(cell);
     int xp = GetX(previous), yp = GetY(previous), xt = GetX(view), yt = GetY(view);
@@ -228,48 +225,48 @@ void PlayerInputSystem::Drag() {
       lastMoveDirection = MoveDirection::DiagonalRight;
     PlaySelectionSound(selectedTiles.size());
   }
-  CreateBoosterDirection();
+  if (auto* preview = ctx->System<BoosterPreviewSystem>()) preview->CreateBoosterDirection();
 }
 
-void PlayerInputSystem::PlaySelectionSound(size_t chainLength) {
+void ChainInputSystem::PlaySelectionSound(size_t chainLength) {
   size_t n = std::clamp<size_t>(chainLength, 1, 11);
   SoundManager::Instance().Play("FruitSelect_" + std::to_string(n));
 }
 
-int PlayerInputSystem::GetX(GameObject* tile) {
+int ChainInputSystem::GetX(GameObject* tile) {
   try {
     Entity e = TileUtils::EntityOf(tile);
     const TilePosition* p = GetWorld().TryGet<TilePosition>(e);
     return p ? p->X : 0;
   } catch (const std::exception& ex) {
-    fw::log::Error("PlayerInputSystem.GetX: " + std::string(ex.what()));
+    fw::log::Error("ChainInputSystem.GetX: " + std::string(ex.what()));
     return 0;
   }
 }
 
-int PlayerInputSystem::GetY(GameObject* tile) {
+int ChainInputSystem::GetY(GameObject* tile) {
   try {
     Entity e = TileUtils::EntityOf(tile);
     const TilePosition* p = GetWorld().TryGet<TilePosition>(e);
     return p ? p->Y : 0;
   } catch (const std::exception& ex) {
-    fw::log::Error("PlayerInputSystem.GetY: " + std::string(ex.what()));
+    fw::log::Error("ChainInputSystem.GetY: " + std::string(ex.what()));
     return 0;
   }
 }
 
-bool PlayerInputSystem::IsNeighbour(GameObject* tile) {
+bool ChainInputSystem::IsNeighbour(GameObject* tile) {
   try {
     Entity e = TileUtils::EntityOf(tile);
     if (e.IsNull() || selectedTiles.empty()) return false;
     return IsNeighbour(e, selectedTiles.back().entity);
   } catch (const std::exception& ex) {
-    fw::log::Error("PlayerInputSystem.IsNeighbour: " + std::string(ex.what()));
+    fw::log::Error("ChainInputSystem.IsNeighbour: " + std::string(ex.what()));
     return false;
   }
 }
 
-bool PlayerInputSystem::IsNeighbour(Entity a, Entity b) {
+bool ChainInputSystem::IsNeighbour(Entity a, Entity b) {
   try {
     if (a.IsNull() || b.IsNull()) return false;
     const TilePosition* pa = GetWorld().TryGet<TilePosition>(a);
@@ -277,23 +274,46 @@ bool PlayerInputSystem::IsNeighbour(Entity a, Entity b) {
     if (!pa || !pb) return false;
     return std::abs(pa->X - pb->X) < 2 && std::abs(pa->Y - pb->Y) < 2;
   } catch (const std::exception& ex) {
-    fw::log::Error("PlayerInputSystem.IsNeighbour: " + std::string(ex.what()));
+    fw::log::Error("ChainInputSystem.IsNeighbour: " + std::string(ex.what()));
     return false;
   }
 }
 
-void PlayerInputSystem::OnGameRestarted() {
+void ChainInputSystem::OnGameRestarted() {
   try {
     isDraggingInput = false;
     ctx->inputLock.Clear();
-    RemoveDarkFruits();
+    auto* highlight = ctx->System<ChainHighlightSystem>();
+    if (highlight) highlight->RemoveDarkFruits();
     for (const ChainCell& c : selectedTiles) Trigger(ViewOf(c), Idle);
     selectedTiles.clear();
-    DestroySuggetion();
-    ReturnChainFeedback();
+    if (auto* hint = ctx->System<MoveHintSystem>()) hint->DestroySuggetion();
+    if (highlight) highlight->ReturnChainFeedback();
   } catch (const std::exception& ex) {
-    fw::log::Error("PlayerInputSystem.OnGameRestarted: " + std::string(ex.what()));
+    fw::log::Error("ChainInputSystem.OnGameRestarted: " + std::string(ex.what()));
   }
+}
+
+void ChainInputSystem::Release() {
+  isDraggingInput = false;
+  if (auto* highlight = ctx->System<ChainHighlightSystem>()) highlight->RemoveDarkFruits();
+  bool tutorialRejects = false;
+  if (ctx->gameState->IsTutorial && tutorialShowing && tutorialShowing() && !selectedTiles.empty()) {
+    std::vector<int> cells;
+    for (const ChainCell& c : selectedTiles) cells.push_back(c.cell);
+    if (tutorialAccepts && !tutorialAccepts(cells)) {
+      tutorialRejects = true;
+    } else {
+      ctx->gameState->IsTutorial = false;
+      fw::tween::Tweens().Kill(ctx->gameState->TutorialSequence);
+      if (destroyTutorial) destroyTutorial();
+    }
+  }
+  if (!tutorialRejects)
+    if (auto* release = ctx->System<ChainReleaseSystem>()) release->Release(selectedTiles, lastMoveDirection);
+  // Clean-up happens whatever the chain did.
+  EndChain();
+  if (tutorialRejects && tutorialRelight) tutorialRelight();
 }
 
 }  // namespace game

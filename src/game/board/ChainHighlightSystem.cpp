@@ -1,5 +1,5 @@
-// What the player sees while drawing a chain: markers on chain tiles, line
-// segments between them, and the dimming of fruits the chain cannot reach.
+#include "game/board/ChainHighlightSystem.h"
+
 #include <cmath>
 #include <exception>
 
@@ -7,7 +7,6 @@
 #include "engine/scene/particle_effect.h"
 #include "game/board/LevelCreationSystem.h"
 #include "game/board/ObjectPool.h"
-#include "game/board/PlayerInputSystem.h"
 #include "game/board/TilePools.h"
 #include "game/board/TileUtils.h"
 #include "game/board/Views.h"
@@ -21,7 +20,7 @@ using fw::scene::GameObject;
 using fw::scene::SpriteRenderer;
 
 namespace {
-constexpr float kRadToDeg = 57.29577951308232f;
+constexpr float kHighlightRadToDeg = 57.29577951308232f;
 const fw::Color kDimmed{0.5f, 0.5f, 0.5f, 1};
 const fw::Color kLit{1, 1, 1, 1};
 
@@ -30,7 +29,19 @@ fw::Color Tint(GameContext* ctx, ColorTileType color) {
 }
 }  // namespace
 
-void PlayerInputSystem::CreateSelectSegment(fw::Vec3 start, ColorTileType color) {
+ChainHighlightSystem::ChainHighlightSystem(GameContext* ctx) : BoardSystem(ctx) {
+  lineSegments.reserve(8);
+  selectSegments.reserve(8);
+}
+
+void ChainHighlightSystem::Initialize() {
+  if (ctx && ctx->particlePools) {
+    linePool = ctx->particlePools->SelectionLinePool();
+    selectPool = ctx->particlePools->SelectionParticlePool();
+  }
+}
+
+void ChainHighlightSystem::CreateSelectSegment(fw::Vec3 start, ColorTileType color) {
   try {
     if (!selectPool) return;
     GameObject* marker = selectPool->GetObject();
@@ -41,27 +52,27 @@ void PlayerInputSystem::CreateSelectSegment(fw::Vec3 start, ColorTileType color)
       selectSegments.push_back(marker);
     }
   } catch (const std::exception& ex) {
-    fw::log::Error("PlayerInputSystem.CreateSelectSegment: " + std::string(ex.what()));
+    fw::log::Error("ChainHighlightSystem.CreateSelectSegment: " + std::string(ex.what()));
   }
 }
 
-void PlayerInputSystem::CreateLineSegment(fw::Vec3 start, fw::Vec3 end, ColorTileType color) {
+void ChainHighlightSystem::CreateLineSegment(fw::Vec3 start, fw::Vec3 end, ColorTileType color) {
   try {
     if (!linePool) return;
     fw::Vec3 d = end - start;
     GameObject* seg = linePool->GetObject();
     seg->transform.position = start;
     // Turn the segment's up axis towards the end; its sprite is 1.5 long.
-    seg->transform.rotation = std::atan2(-d.x, d.y) * kRadToDeg;
+    seg->transform.rotation = std::atan2(-d.x, d.y) * kHighlightRadToDeg;
     seg->transform.scale = {2, d.Length() / 1.5f, 1};
     if (auto* line = seg->GetComponent<SelectionLine>()) line->SetColor(Tint(ctx, color));
     lineSegments.push_back(seg);
   } catch (const std::exception& ex) {
-    fw::log::Error("PlayerInputSystem.CreateLineSegment: " + std::string(ex.what()));
+    fw::log::Error("ChainHighlightSystem.CreateLineSegment: " + std::string(ex.what()));
   }
 }
 
-void PlayerInputSystem::CreatePathHighlight(Entity selectEntity, ColorTileType color) {
+void ChainHighlightSystem::CreatePathHighlight(Entity selectEntity, ColorTileType color) {
   try {
     auto* level = ctx->System<LevelCreationSystem>();
     if (!level || !level->TileEntities.IsCreated()) return;
@@ -108,41 +119,55 @@ void PlayerInputSystem::CreatePathHighlight(Entity selectEntity, ColorTileType c
       }
     }
   } catch (const std::exception& ex) {
-    fw::log::Error("PlayerInputSystem.CreatePathHighlight: " + std::string(ex.what()));
+    fw::log::Error("ChainHighlightSystem.CreatePathHighlight: " + std::string(ex.what()));
   }
 }
 
-void PlayerInputSystem::RemoveDarkFruits() {
+void ChainHighlightSystem::RemoveDarkFruits() {
   try {
     for (SpriteRenderer* r : darkTiles)
       if (r) r->color = kLit;
     darkTiles.clear();
   } catch (const std::exception& ex) {
-    fw::log::Error("PlayerInputSystem.RemoveDarkFruits: " + std::string(ex.what()));
+    fw::log::Error("ChainHighlightSystem.RemoveDarkFruits: " + std::string(ex.what()));
   }
 }
 
-void PlayerInputSystem::DestroySelectionLine() {
+void ChainHighlightSystem::DestroySelectionLine() {
   try {
     if (linePool) linePool->Reset();
     lineSegments.clear();
   } catch (const std::exception& ex) {
-    fw::log::Error("PlayerInputSystem.DestroySelectionLine: " + std::string(ex.what()));
+    fw::log::Error("ChainHighlightSystem.DestroySelectionLine: " + std::string(ex.what()));
   }
 }
 
-void PlayerInputSystem::DestroySelectionEffect() {
+void ChainHighlightSystem::DestroySelectionEffect() {
   try {
     if (selectPool) selectPool->Reset();
     selectSegments.clear();
   } catch (const std::exception& ex) {
-    fw::log::Error("PlayerInputSystem.DestroySelectionEffect: " + std::string(ex.what()));
+    fw::log::Error("ChainHighlightSystem.DestroySelectionEffect: " + std::string(ex.what()));
   }
 }
 
-void PlayerInputSystem::ReturnChainFeedback() {
+void ChainHighlightSystem::ReturnChainFeedback() {
   DestroySelectionLine();
   DestroySelectionEffect();
+}
+
+void ChainHighlightSystem::DropLastSegment() {
+  if (lineSegments.empty()) return;
+  GameObject* seg = lineSegments.back();
+  lineSegments.pop_back();
+  if (linePool) linePool->ReturnObject(seg);
+}
+
+void ChainHighlightSystem::DropLastMarker(size_t cellsLeft) {
+  if (selectSegments.size() <= cellsLeft) return;
+  GameObject* marker = selectSegments.back();
+  selectSegments.pop_back();
+  if (selectPool) selectPool->ReturnObject(marker);
 }
 
 }  // namespace game

@@ -1,14 +1,12 @@
-// The release of a chain: the whole start of a move.
+#include "game/board/ChainReleaseSystem.h"
+
 #include <exception>
 
 #include "engine/base/log.h"
-#include "engine/scene/animator.h"
+#include "game/board/BoosterLines.h"
 #include "game/board/BoosterResolutionSystem.h"
+#include "game/board/KnifeStrikeSystem.h"
 #include "game/board/LevelCreationSystem.h"
-#include "game/board/PlayerInputSystem.h"
-
-#include "engine/tween/tween.h"
-#include "game/board/TilePools.h"
 #include "game/board/TileUtils.h"
 #include "game/model/Components.h"
 #include "game/model/Events.h"
@@ -22,24 +20,10 @@ namespace game {
 using fw::ecs::Entity;
 using fw::scene::GameObject;
 
-void PlayerInputSystem::Release() {
-  isDraggingInput = false;
-  RemoveDarkFruits();
+void ChainReleaseSystem::Release(const std::vector<ChainCell>& selectedTiles, MoveDirection lastMoveDirection) {
   bool movePosted = false;
-  bool tutorialRejects = false;
-  if (ctx->gameState->IsTutorial && tutorialShowing && tutorialShowing() && !selectedTiles.empty()) {
-    std::vector<int> cells;
-    for (const ChainCell& c : selectedTiles) cells.push_back(c.cell);
-    if (tutorialAccepts && !tutorialAccepts(cells)) {
-      tutorialRejects = true;
-    } else {
-      ctx->gameState->IsTutorial = false;
-      fw::tween::Tweens().Kill(ctx->gameState->TutorialSequence);
-      if (destroyTutorial) destroyTutorial();
-    }
-  }
   try {
-    if (!tutorialRejects && selectedTiles.size() >= static_cast<size_t>(GameplayConstants::NumTilesNeededForMatch)) {
+    if (selectedTiles.size() >= static_cast<size_t>(GameplayConstants::NumTilesNeededForMatch)) {
       ctx->inputLock.Lock(InputLockReason::ChainReleased);  // until the end of the move
       if (auto* boosters = ctx->System<BoosterResolutionSystem>()) boosters->ForgetFiredBoosters();
 
@@ -59,11 +43,11 @@ void PlayerInputSystem::Release() {
         if (const BoosterData* booster = world.TryGet<BoosterData>(e)) {
           BoosterType type = booster->Type;
           if (firstBooster.IsNull()) {
-            isBoosterExploding = true;
+            ctx->boosterWave.exploding = true;
             world.Add(e, PendingBoosterData{});
             firstBooster = e;
           } else {
-            PendingBoosterTiles.push_back(e);
+            ctx->boosterWave.pending.push_back(e);
           }
           // The cells this booster will clear are left to it, not the knife.
           if (i + 1 != selectedTiles.size()) {
@@ -78,13 +62,14 @@ void PlayerInputSystem::Release() {
       }
 
       bool knife = false;
+      auto* knives = ctx->System<KnifeStrikeSystem>();
       if (!toDestroy.empty()) {
         const int n = static_cast<int>(allCells.size());
         const ChainCell& last = selectedTiles.back();
         if (n >= GameplayConstants::NumTilesCreateKnife2)
-          knife = StartKnifeStrike(last, protectedCells, true);
+          knife = knives && knives->StartKnifeStrike(last, protectedCells, true);
         else if (n >= GameplayConstants::NumTilesCreateKnife1)
-          knife = StartKnifeStrike(last, protectedCells, false);
+          knife = knives && knives->StartKnifeStrike(last, protectedCells, false);
         TileUtils::DestroyTiles(toDestroy, level->TileEntities, level->TileGos, level->Slots, ctx->particlePools,
                                 level->Width, level->Height, false);
       } else {
@@ -100,18 +85,32 @@ void PlayerInputSystem::Release() {
       }
     }
   } catch (const std::exception& ex) {
-    fw::log::Error("PlayerInputSystem.Release: " + std::string(ex.what()));
+    fw::log::Error("ChainReleaseSystem.Release: " + std::string(ex.what()));
     // Nothing will settle this move and unlock the board: do it here.
     if (!movePosted) ctx->inputLock.Unlock(InputLockReason::ChainReleased);
   }
-  // Clean-up happens whatever the chain did.
-  for (const ChainCell& c : selectedTiles)
-    if (GameObject* view = ViewOf(c))
-      if (auto* anim = view->GetComponent<fw::scene::Animator>()) anim->SetTrigger(Idle);
-  selectedTiles.clear();
-  RemoveBoosterLines();
-  ReturnChainFeedback();
-  if (tutorialRejects && tutorialRelight) tutorialRelight();
+}
+
+std::vector<int> ChainReleaseSystem::GetIndexResolveBooster(Entity entity, BoosterType boosterType) {
+  std::vector<int> cells;
+  try {
+    fw::ecs::World& world = GetWorld();
+    const TilePosition* pos = world.TryGet<TilePosition>(entity);
+    auto* level = ctx->System<LevelCreationSystem>();
+    if (!world.Has<BoosterData>(entity) || !pos || !level) return cells;
+    const int w = level->Width, h = level->Height;
+    auto isHole = [&](int idx) {
+      return level->TileEntities.InRange(idx) && world.Has<HoleSlotData>(level->TileEntities[idx]);
+    };
+    for (BoosterType line : BoosterLinesOf(boosterType)) {
+      // Of the protected lines only DiagonalRight leaves out hole cells.
+      SkipCell skip = line == BoosterType::DiagonalRight ? SkipCell(isHole) : SkipCell();
+      AppendBoosterLine(line, pos->X, pos->Y, w, h, cells, skip);
+    }
+  } catch (const std::exception& ex) {
+    fw::log::Error("ChainReleaseSystem.GetIndexResolveBooster: " + std::string(ex.what()));
+  }
+  return cells;
 }
 
 }  // namespace game

@@ -1,5 +1,5 @@
-// Knife strikes: a chain of 7 or more cuts the cells around its last tile
-// one second after the release, except cells its own boosters will clear.
+#include "game/board/KnifeStrikeSystem.h"
+
 #include <algorithm>
 #include <exception>
 #include <memory>
@@ -7,8 +7,9 @@
 #include "engine/base/log.h"
 #include "engine/tween/tween.h"
 #include "game/board/BoosterResolutionSystem.h"
+#include "game/board/ChainInputSystem.h"
 #include "game/board/LevelCreationSystem.h"
-#include "game/board/PlayerInputSystem.h"
+#include "game/board/MoveHintSystem.h"
 #include "game/board/TilePools.h"
 #include "game/board/TileUtils.h"
 #include "game/model/Components.h"
@@ -33,20 +34,20 @@ struct KnifeStrike {
   int height = 0;
   fw::tween::Handle seg;
   GameObject* go = nullptr;
-  PlayerInputSystem* input = nullptr;
+  KnifeStrikeSystem* knives = nullptr;
   GameContext* ctx = nullptr;
 };
 
 // Delayed steps run only while the level that started them is still the
-// one running here, with this input system in it.
+// one running here, with this knife system in it.
 bool StillRunning(const KnifeStrike& k) {
   GameContext* now = Ctx();
-  return now && now == k.ctx && now->world && now->System<PlayerInputSystem>() == k.input;
+  return now && now == k.ctx && now->world && now->System<KnifeStrikeSystem>() == k.knives;
 }
 
 void Strike(const std::shared_ptr<KnifeStrike>& k) {
   if (!StillRunning(*k)) return;
-  PlayerInputSystem& input = *k->input;
+  KnifeStrikeSystem& knives = *k->knives;
   GameContext& ctx = *k->ctx;
   try {
     ctx.gameState->IsKnifeCutting = false;
@@ -65,7 +66,7 @@ void Strike(const std::shared_ptr<KnifeStrike>& k) {
         if (first)
           world.Add(e, PendingBoosterData{});
         else
-          input.PendingBoosterTiles.push_back(e);
+          ctx.boosterWave.pending.push_back(e);
         first = false;
         k->idBoosters.push_back(idx);
       }
@@ -88,7 +89,7 @@ void Strike(const std::shared_ptr<KnifeStrike>& k) {
     // go off through that end of move; a request here only when one is due,
     // never a stale one that would fire a later booster mid-wave.
     ctx.inputLock.Unlock(InputLockReason::Knife);
-    if (input.IsBoosterExploding()) {
+    if (ctx.boosterWave.exploding) {
       fw::tween::Tweens().Sequence().AppendInterval(0.3f).AppendCallback([k] {
         if (!StillRunning(*k)) return;
         try {
@@ -104,12 +105,12 @@ void Strike(const std::shared_ptr<KnifeStrike>& k) {
   }
   if (k->go && ctx.scene) ctx.scene->Destroy(k->go);
   k->go = nullptr;
-  input.OnResolvedPowerup();
+  knives.OnStruck();
 }
 
 }  // namespace
 
-bool PlayerInputSystem::StartKnifeStrike(const ChainCell& last, const std::vector<int>& tilesDontDestroy, bool large) {
+bool KnifeStrikeSystem::StartKnifeStrike(const ChainCell& last, const std::vector<int>& tilesDontDestroy, bool large) {
   try {
     // The cell is checked before anything is set: a knife that cannot
     // strike must not leave the cutting flag on and the move uncounted.
@@ -118,7 +119,7 @@ bool PlayerInputSystem::StartKnifeStrike(const ChainCell& last, const std::vecto
     if (!pos || !level) return false;
     const int x = pos->X, y = pos->Y;
 
-    isBoosterExploding = true;
+    ctx->boosterWave.exploding = true;
     ctx->gameState->IsKnifeCutting = true;
     // Nothing may be drawn on the board until the strike has struck.
     ctx->inputLock.Lock(InputLockReason::Knife);
@@ -127,7 +128,7 @@ bool PlayerInputSystem::StartKnifeStrike(const ChainCell& last, const std::vecto
     auto k = std::make_shared<KnifeStrike>();
     k->width = level->Width;
     k->height = level->Height;
-    k->input = this;
+    k->knives = this;
     k->ctx = ctx;
     const int w = k->width, h = k->height;
     static constexpr int kRing[8][2] = {{-1, 0}, {1, 0}, {-1, -1}, {0, -1}, {1, -1}, {-1, 1}, {0, 1}, {1, 1}};
@@ -140,7 +141,8 @@ bool PlayerInputSystem::StartKnifeStrike(const ChainCell& last, const std::vecto
         ctx->particlePools ? (large ? ctx->particlePools->Knife2() : ctx->particlePools->Knife1()) : nullptr;
     if (templ && ctx->scene) {
       k->go = ctx->scene->Instantiate(*templ);
-      const GameObject* view = ViewOf(last);
+      auto* chain = ctx->System<ChainInputSystem>();
+      const GameObject* view = chain ? chain->ViewOf(last) : nullptr;
       const int cell = FlatIndex(x, y, level->Width);
       fw::Vec3 at =
           view ? view->WorldPosition()
@@ -152,12 +154,12 @@ bool PlayerInputSystem::StartKnifeStrike(const ChainCell& last, const std::vecto
     k->seg = fw::tween::Tweens().Sequence().AppendInterval(delay).AppendCallback([k] { Strike(k); });
     return true;
   } catch (const std::exception& ex) {
-    fw::log::Error("PlayerInputSystem.CreateKnife: " + std::string(ex.what()));
+    fw::log::Error("KnifeStrikeSystem.StartKnifeStrike: " + std::string(ex.what()));
     return false;
   }
 }
 
-void PlayerInputSystem::AddTileToDestroyIfValid(int x, int y, std::vector<int>& tiles,
+void KnifeStrikeSystem::AddTileToDestroyIfValid(int x, int y, std::vector<int>& tiles,
                                                 const std::vector<int>& tilesRemove, int width, int height) {
   if (x < 0 || x >= width || y < 0 || y >= height) return;
   int idx = FlatIndex(x, y, width);
@@ -166,15 +168,15 @@ void PlayerInputSystem::AddTileToDestroyIfValid(int x, int y, std::vector<int>& 
   tiles.push_back(idx);
 }
 
-void PlayerInputSystem::OnResolvedPowerup() {
+void KnifeStrikeSystem::OnStruck() {
   try {
     fw::ecs::World& world = GetWorld();
     world.CreateFrom(ApplyGravityData{0, 0, MoveDirection::Vertical});
     world.CreateFrom(CheckGravityTag{});
     world.CreateFrom(MatchHappenedEvent{});
-    DestroySuggetion();
+    if (auto* hint = ctx->System<MoveHintSystem>()) hint->DestroySuggetion();
   } catch (const std::exception& ex) {
-    fw::log::Error("PlayerInputSystem.OnResolvedPowerup: " + std::string(ex.what()));
+    fw::log::Error("KnifeStrikeSystem.OnStruck: " + std::string(ex.what()));
   }
 }
 
