@@ -253,6 +253,7 @@ bool PlayPass(Gfx& g, Playing& p) {
   const bool drew = DrawApp(g, game);
   if (drew) g.window.SwapBuffers();
   p.pacer.EndPass(now, hadInput || !game.AtRest(), drew);
+  if (!wasResting && p.pacer.Resting()) g.renderer->TrimCaches();  // nothing is drawn for a while
   if (p.announceChains) AnnounceChains(p);
   if (PassesArePaced()) {
     std::string state = PageState(p);

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <iostream>
 #include <limits>
 #include <memory>
@@ -313,11 +314,14 @@ int WindowGame::Play() {
   double last = Now();
   startedAt_ = last;
   double acc = 0;
+  bool wasResting = false;
   while (!window_.ShouldQuit()) {
     if (opt_.quitAfter > 0 && Now() - startedAt_ >= opt_.quitAfter) window_.RequestQuit();
     if (opt_.autoplay) Autoplay(Now());
     fw::input::PointerInput& input = fw::input::Pointer();
     const bool resting = pacer.Resting();
+    if (resting && !wasResting) renderer_->TrimCaches();
+    wasResting = resting;
     const double dueIn = window_.InBackground() ? std::numeric_limits<double>::infinity() : NextDueIn();
     window_.WaitEvents(input, pacer.WaitTime(Now(), window_.Damaged(), dueIn));
     const double passStart = Now();
@@ -458,8 +462,10 @@ int WindowGame::Bench() {
   if (!StartLevel(opt_.level)) return 1;
   level_->session->RunUntilSettled();
   std::vector<double> sim, draw, frame;
-  int restarts = 0, moves = 0;
+  double cover[4] = {};
+  int restarts = 0, moves = 0, bakes = 0, cachedFrames = 0;
   const auto start = Clock::now();
+  const std::clock_t cpuStart = std::clock();
   for (int i = 0; i < opt_.benchFrames; ++i) {
     window_.PollEvents(fw::input::Pointer());
     Resize();
@@ -478,6 +484,9 @@ int WindowGame::Bench() {
     auto t2 = Clock::now();
     sim.push_back(Ms(t1 - t0));
     draw.push_back(Ms(t2 - t1));
+    for (int k = 0; k < 4; ++k) cover[k] += renderer_->Stats().cover[k] / opt_.benchFrames;
+    bakes += renderer_->Stats().cacheBakes;
+    cachedFrames += renderer_->Stats().cachedQuads > 0;
     frame.push_back(Ms(t2 - t0));
     if (level_->screen->outcome != game::Outcome::Running) {
       // Keep the board busy: a decided level starts again (not timed).
@@ -491,6 +500,13 @@ int WindowGame::Bench() {
   std::printf("  simulation  median %.3f ms  p99 %.3f ms\n", Percentile(sim, 0.5), Percentile(sim, 0.99));
   std::printf("  drawing     median %.3f ms  p99 %.3f ms\n", Percentile(draw, 0.5), Percentile(draw, 0.99));
   std::printf("  frame       median %.3f ms  p99 %.3f ms\n", Percentile(frame, 0.5), Percentile(frame, 0.99));
+  std::printf("  overdraw    %.2f screens a frame: sprites %.2f, radial fills %.2f, text %.2f, shapes %.2f\n",
+              cover[0] + cover[1] + cover[2] + cover[3], cover[0], cover[1], cover[2], cover[3]);
+  // All threads' CPU (the software rasteriser's too): on a loaded machine
+  // the wall-clock figures above also count waiting for a core.
+  std::printf("  CPU         %.3f ms a frame, all threads (restarts included)\n",
+              1000.0 * static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC / std::max(1, opt_.benchFrames));
+  std::printf("  layer cache used in %d of %d frames, drawn %d times\n", cachedFrames, opt_.benchFrames, bakes);
   std::printf("  whole run   %.1f ms (%.3f ms a frame, restarts included)\n", Ms(Clock::now() - start),
               Ms(Clock::now() - start) / std::max(1, opt_.benchFrames));
   return 0;

@@ -1,7 +1,9 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
+#include <cstring>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -43,6 +45,8 @@ class GlRenderer final : public Renderer {
     glDeleteBuffers(1, &vbo_);
     glDeleteBuffers(1, &ibo_);
     glDeleteBuffers(1, &clipVbo_);
+    DropLayerCache();
+    glDeleteBuffers(1, &blitVbo_);
     glDeleteProgram(program_);
     for (GLuint p : programs_)
       if (p != program_) glDeleteProgram(p);
@@ -120,6 +124,7 @@ class GlRenderer final : public Renderer {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(uint16_t), indices.data(), GL_STATIC_DRAW);
     glGenBuffers(1, &vbo_);
     glGenBuffers(1, &clipVbo_);
+    glGenBuffers(1, &blitVbo_);
     GLint stencilBits = 0;
     glGetIntegerv(GL_STENCIL_BITS, &stencilBits);
     hasStencil_ = stencilBits > 0;
@@ -161,6 +166,7 @@ class GlRenderer final : public Renderer {
                  " exceeds the GPU's texture limit " + std::to_string(maxTextureSize_));
       return;
     }
+    cacheQuads_.clear();  // a page the cache drew may be replaced
     textures_[texture] = MakeTexture(page.width, page.height, page.rgba.data());
     bool opaque = !page.rgba.empty();
     for (size_t i = 3; i < page.rgba.size() && opaque; i += 4) opaque = page.rgba[i] == 255;
@@ -173,17 +179,20 @@ class GlRenderer final : public Renderer {
                  " exceeds the GPU's texture limit " + std::to_string(maxTextureSize_));
       return;
     }
+    cacheQuads_.clear();
     textures_[texture] = MakeTexture(w, h, alpha, GL_ALPHA);
   }
 
   void DestroyTexture(int texture) override {
     auto it = textures_.find(texture);
     if (it == textures_.end()) return;
+    cacheQuads_.clear();
     glDeleteTextures(1, &it->second);
     textures_.erase(it);
   }
 
   void OnBeginFrame(Color clear, int w, int h) override {
+    layerClear_ = clear;
     glViewport(0, 0, w, h);
     glClearColor(clear.r * clear.a, clear.g * clear.a, clear.b * clear.a, clear.a);
     if (hasStencil_) glClearStencil(0);
@@ -199,15 +208,14 @@ class GlRenderer final : public Renderer {
   }
 
   void Flush(const std::vector<DrawRecord>& draws, const std::vector<Quad>& quads) override {
-    BuildBatches(quads, batches_);
-    stats_.batches = static_cast<int>(batches_.batches.size());
-    if (batches_.vertices.empty() || PixelWidth() <= 0 || PixelHeight() <= 0) return;
+    if (quads.empty() || PixelWidth() <= 0 || PixelHeight() <= 0) {
+      stats_.batches = 0;
+      return;
+    }
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glUseProgram(program_);
-    glUniform2f(uViewport_, static_cast<float>(PixelWidth()), static_cast<float>(PixelHeight()));
     glActiveTexture(GL_TEXTURE0);
     for (GLuint i = 0; i < kAttribCount; ++i) glEnableVertexAttribArray(i);
 
@@ -220,8 +228,32 @@ class GlRenderer final : public Renderer {
           anyClipped = true;
           std::fill_n(clippedQuad_.begin() + d.firstQuad, d.quadCount, 1);
         }
-    if (anyClipped) WriteClipStencil();
 
+    // The frame's unchanging start (backdrop, board frame, cells) comes from
+    // the layer cache when it can: one opaque copy instead of layers blended.
+    const size_t cached = UseLayerCache(quads);
+    stats_.cachedQuads = static_cast<int>(cached);
+    if (anyClipped) WriteClipStencil();
+    if (cached == quads.size()) {
+      stats_.batches = 1;
+      return;
+    }
+    restQuads_.assign(quads.begin() + static_cast<std::ptrdiff_t>(cached), quads.end());
+    restClipped_.assign(clippedQuad_.begin() + static_cast<std::ptrdiff_t>(cached), clippedQuad_.end());
+    DrawQuads(restQuads_, restClipped_, anyClipped);
+    stats_.batches = static_cast<int>(batches_.batches.size()) + (cached ? 1 : 0);
+    if (GLenum err = glGetError(); err != GL_NO_ERROR && !reportedError_) {
+      reportedError_ = true;
+      log::Error("GL renderer: drawing failed with GL error " + std::to_string(err));
+    }
+  }
+
+ private:
+  // Draws quads over what the bound framebuffer holds; clipped[i] marks
+  // quads drawn only where the stencil is set.
+  void DrawQuads(const std::vector<Quad>& quads, const std::vector<uint8_t>& clipped, bool anyClipped) {
+    BuildBatches(quads, batches_);
+    if (batches_.vertices.empty()) return;
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     // A new store each frame: the driver hands the old one back once drawn
     // (refilling one store in place made a software driver keep copies).
@@ -252,9 +284,9 @@ class GlRenderer final : public Renderer {
       // Runs of clipped and unclipped quads within the batch.
       uint32_t start = 0;
       while (start < b.quadCount) {
-        const uint8_t clip = clippedQuad_[b.firstQuad + start];
+        const uint8_t clip = clipped[b.firstQuad + start];
         uint32_t end = start + 1;
-        while (end < b.quadCount && clippedQuad_[b.firstQuad + end] == clip) ++end;
+        while (end < b.quadCount && clipped[b.firstQuad + end] == clip) ++end;
         if (anyClipped && (clip != 0) != stencilOn) {
           stencilOn = clip != 0;
           if (stencilOn)
@@ -269,13 +301,142 @@ class GlRenderer final : public Renderer {
     }
     if (stencilOn) glDisable(GL_STENCIL_TEST);
     if (!blending) glEnable(GL_BLEND);
-    if (GLenum err = glGetError(); err != GL_NO_ERROR && !reportedError_) {
-      reportedError_ = true;
-      log::Error("GL renderer: drawing failed with GL error " + std::to_string(err));
-    }
   }
 
- private:
+  // Layer cache: the longest start of the frame's quads that stayed the
+  // same over the last frames is drawn once into a texture of the
+  // drawable's size; while the frame starts with those quads, that texture
+  // is copied in (no blending, nearest texels: the same pixels) and only
+  // the rest is drawn. Returns how many leading quads it stood for.
+  size_t UseLayerCache(const std::vector<Quad>& quads) {
+    const int w = PixelWidth(), h = PixelHeight();
+    const size_t samePrev = CommonStart(quads, prevQuads_);
+    prevQuads_ = quads;
+    if (!layerCacheOn_) return 0;
+    size_t keep = 0;
+    const bool fits = !cacheQuads_.empty() && cacheW_ == w && cacheH_ == h && SameColor(cacheClear_, layerClear_);
+    if (fits) keep = CommonStart(quads, cacheQuads_);
+    if (fits && keep == cacheQuads_.size()) {
+      // A hit. Grow the cache when more has stayed put for a while.
+      const size_t grown = Cacheable(quads, samePrev);
+      growFrames_ = grown > keep && Cover(quads, keep, grown) >= kGrowCover ? growFrames_ + 1 : 0;
+      if (growFrames_ < kGrowFrames) {
+        Blit();
+        return keep;
+      }
+      keep = grown;
+    } else {
+      // Missed: cache what stayed the same both since the last frame and in
+      // the cache, so what moves now is left out.
+      keep = Cacheable(quads, fits ? std::min(samePrev, keep) : samePrev);
+    }
+    growFrames_ = 0;
+    if (keep == 0 || Cover(quads, 0, keep) < kMinCover || !BakeLayerCache(quads, keep)) {
+      cacheQuads_.clear();
+      return 0;
+    }
+    Blit();
+    return keep;
+  }
+
+  static bool SameColor(Color a, Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+  static size_t CommonStart(const std::vector<Quad>& a, const std::vector<Quad>& b) {
+    const size_t n = std::min(a.size(), b.size());
+    size_t i = 0;
+    while (i < n && std::memcmp(&a[i], &b[i], sizeof(Quad)) == 0) ++i;
+    return i;
+  }
+  // The leading quads up to `limit` that the cache can hold (clipped ones
+  // need the stencil of the frame).
+  size_t Cacheable(const std::vector<Quad>& quads, size_t limit) const {
+    size_t n = 0;
+    while (n < limit && n < quads.size() && !clippedQuad_[n]) ++n;
+    return n;
+  }
+  // Screens covered by quads [first, last).
+  float Cover(const std::vector<Quad>& quads, size_t first, size_t last) const {
+    const float screen = static_cast<float>(PixelWidth()) * static_cast<float>(PixelHeight());
+    float a = 0;
+    for (size_t i = first; i < last; ++i)
+      a += 4 * std::abs(quads[i].axisX.x * quads[i].axisY.y - quads[i].axisX.y * quads[i].axisY.x);
+    return a / screen;
+  }
+
+  bool BakeLayerCache(const std::vector<Quad>& quads, size_t count) {
+    const int w = PixelWidth(), h = PixelHeight();
+    if (!cacheTex_ || cacheW_ != w || cacheH_ != h) {
+      DropLayerCache();
+      glGenTextures(1, &cacheTex_);
+      glBindTexture(GL_TEXTURE_2D, cacheTex_);
+      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+      glGenFramebuffers(1, &cacheFbo_);
+      glBindFramebuffer(GL_FRAMEBUFFER, cacheFbo_);
+      glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, cacheTex_, 0);
+      const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+      glBindFramebuffer(GL_FRAMEBUFFER, 0);
+      if (!complete) {
+        log::Info("GL renderer: no frame buffer to draw into; frames are drawn whole");
+        DropLayerCache();
+        layerCacheOn_ = false;
+        return false;
+      }
+      cacheW_ = w;
+      cacheH_ = h;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, cacheFbo_);
+    glViewport(0, 0, w, h);
+    glClearColor(layerClear_.r * layerClear_.a, layerClear_.g * layerClear_.a, layerClear_.b * layerClear_.a,
+                 layerClear_.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+    cacheQuads_.assign(quads.begin(), quads.begin() + static_cast<std::ptrdiff_t>(count));
+    cacheClear_ = layerClear_;
+    noClip_.assign(count, 0);
+    DrawQuads(cacheQuads_, noClip_, false);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, w, h);
+    ++stats_.cacheBakes;
+    return true;
+  }
+
+  // The cache over the whole drawable, texel for pixel.
+  void Blit() {
+    const float w = static_cast<float>(PixelWidth()), h = static_cast<float>(PixelHeight());
+    Vertex v[4] = {};
+    const float corners[4][4] = {{0, 0, 0, 1}, {w, 0, 1, 1}, {w, h, 1, 0}, {0, h, 0, 0}};
+    for (int i = 0; i < 4; ++i) {
+      v[i].x = corners[i][0];
+      v[i].y = corners[i][1];
+      v[i].u = corners[i][2];
+      v[i].v = corners[i][3];
+      for (uint8_t& c : v[i].color) c = 255;
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, blitVbo_);
+    glBufferData(GL_ARRAY_BUFFER, sizeof v, v, GL_STREAM_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
+    PointAttributes(0);
+    const int k = static_cast<int>(QuadKind::Sprite);
+    glUseProgram(programs_[k]);
+    glUniform2f(viewports_[k], w, h);
+    glBindTexture(GL_TEXTURE_2D, cacheTex_);
+    glDisable(GL_BLEND);
+    glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_SHORT, nullptr);
+    glEnable(GL_BLEND);
+  }
+
+  void TrimCaches() override { DropLayerCache(); }
+
+  void DropLayerCache() {
+    if (cacheFbo_) glDeleteFramebuffers(1, &cacheFbo_);
+    if (cacheTex_) glDeleteTextures(1, &cacheTex_);
+    cacheFbo_ = cacheTex_ = 0;
+    cacheW_ = cacheH_ = 0;
+    cacheQuads_.clear();
+  }
+
   void PointAttributes(size_t base) {
     auto at = [base](size_t field) { return reinterpret_cast<const void*>(base + field); };
     constexpr GLsizei stride = sizeof(Vertex);
@@ -332,7 +493,17 @@ class GlRenderer final : public Renderer {
     return tex;
   }
 
-  GLuint program_ = 0, vbo_ = 0, ibo_ = 0, white_ = 0, clipVbo_ = 0;
+  GLuint program_ = 0, vbo_ = 0, ibo_ = 0, white_ = 0, clipVbo_ = 0, blitVbo_ = 0;
+  // A cache covering less than this many screens is not worth its copy.
+  static constexpr float kMinCover = 1.2f;
+  static constexpr float kGrowCover = 0.25f;
+  static constexpr int kGrowFrames = 8;
+  bool layerCacheOn_ = true;
+  GLuint cacheTex_ = 0, cacheFbo_ = 0;
+  int cacheW_ = 0, cacheH_ = 0, growFrames_ = 0;
+  std::vector<Quad> cacheQuads_, prevQuads_, restQuads_;
+  std::vector<uint8_t> restClipped_, noClip_;
+  Color layerClear_, cacheClear_;
   bool hasStencil_ = false;
   std::vector<uint8_t> clippedQuad_;
   std::vector<Vertex> clipVerts_;

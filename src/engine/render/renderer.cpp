@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "engine/base/log.h"
+#include "engine/render/batch.h"
 
 namespace fw::render {
 namespace {
@@ -100,6 +101,20 @@ bool Renderer::EndFrame() {
     ++stats_.draws[static_cast<int>(d.kind)];
   }
   stats_.quads = static_cast<int>(sortedQuads_.size());
+  if (camera_.pixelWidth > 0 && camera_.pixelHeight > 0) {
+    const float screen = static_cast<float>(camera_.pixelWidth) * static_cast<float>(camera_.pixelHeight);
+    for (const Quad& q : sortedQuads_) {
+      // The quad's box clipped to the drawable (rotated quads by their bounds).
+      const float ex = std::abs(q.axisX.x) + std::abs(q.axisY.x), ey = std::abs(q.axisX.y) + std::abs(q.axisY.y);
+      const float w =
+          std::min(q.center.x + ex, static_cast<float>(camera_.pixelWidth)) - std::max(q.center.x - ex, 0.f);
+      const float h =
+          std::min(q.center.y + ey, static_cast<float>(camera_.pixelHeight)) - std::max(q.center.y - ey, 0.f);
+      if (w <= 0 || h <= 0) continue;
+      const float a = w * h / screen;
+      stats_.cover[static_cast<int>(KindOf(q))] += a;
+    }
+  }
   if (skipUnchanged_) {
     uint64_t signature = FrameSignature(sortedQuads_, clear_, camera_.pixelWidth, camera_.pixelHeight);
     // What is clipped, and to what, is part of the picture too.

@@ -46,7 +46,13 @@ struct DrawRecord {
 struct FrameStats {
   int draws[static_cast<int>(DrawKind::Count)] = {};
   int quads = 0;
-  int batches = 0;  // filled by back ends that batch
+  int batches = 0;      // filled by back ends that batch
+  int cachedQuads = 0;  // leading quads copied from a back end's layer cache
+  int cacheBakes = 0;   // times that cache was drawn again this frame
+  // Pixels the quads cover, in screens (1 = the drawable once), by the
+  // program that shades them (QuadKind order: sprite, radial, text, shape)
+  // : what the rasteriser shades per frame.
+  float cover[4] = {};
   int Draws(DrawKind k) const { return draws[static_cast<int>(k)]; }
   int TotalDraws() const;
 };
@@ -73,6 +79,9 @@ class Renderer {
   void InvalidateFrame() { lastSignature_ = 0; }
   int PixelWidth() const { return camera_.pixelWidth; }
   int PixelHeight() const { return camera_.pixelHeight; }
+  // Frees what only speeds up drawing (a back end's layer cache); a window
+  // that goes to rest calls it, since it will not draw for a while.
+  virtual void TrimCaches() {}
   // Counts of the last finished frame.
   const FrameStats& Stats() const { return stats_; }
 

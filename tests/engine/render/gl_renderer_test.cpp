@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 
@@ -134,4 +135,51 @@ TEST_F(GlRendererTest, TextAndScreenshot) {
   ASSERT_EQ(back.width, 64);
   EXPECT_EQ(std::vector<uint8_t>(back.Pixel(0, 0), back.Pixel(0, 0) + 4), std::vector<uint8_t>({0, 0, 255, 255}));
   EXPECT_EQ(back.rgba, img.rgba);  // rows top first, like ReadPixels
+}
+
+TEST_F(GlRendererTest, LayerCacheKeepsTheStillStartOfTheFrameAndSeesItChange) {
+  // A still backdrop and disc under a dot that moves every frame: after a
+  // few frames the backdrop comes from the layer cache; the picture is the
+  // same as drawn whole, and a change to the backdrop shows at once.
+  auto frame = [&](Color back, float dotX) {
+    return Draw([&](Renderer& r) {
+      r.DrawRoundedRect({32, 32}, {64, 64}, 0, back, 0);
+      r.DrawCircle({32, 32}, 20, {0, 1, 0, 1}, 1);
+      r.DrawCircle({dotX, 32}, 4, {1, 1, 1, 1}, 2);
+    });
+  };
+  int cachedFrames = 0;
+  for (int i = 0; i < 6; ++i) {
+    const int x = 14 + 6 * i;
+    Image img = frame(kRed, static_cast<float>(x));
+    cachedFrames += renderer->Stats().cachedQuads == 2;
+    EXPECT_TRUE(Near(img.Pixel(2, 2), 255, 0, 0)) << "frame " << i;
+    EXPECT_TRUE(Near(img.Pixel(32, 44), 0, 255, 0)) << "frame " << i;
+    EXPECT_TRUE(Near(img.Pixel(x, 32), 255, 255, 255)) << "the dot where it is now, frame " << i;
+    if (i > 0) {
+      EXPECT_TRUE(Near(img.Pixel(x - 6, 32), 0, 255, 0)) << "no dot left behind, frame " << i;
+    }
+  }
+  EXPECT_GE(cachedFrames, 3);
+  Image changed = frame({1, 1, 0, 1}, 30);
+  EXPECT_TRUE(Near(changed.Pixel(2, 2), 255, 255, 0)) << "a changed backdrop is drawn, not the cached one";
+  EXPECT_TRUE(Near(changed.Pixel(30, 32), 255, 255, 255));
+  // A frame whose still start is cached against one drawn whole: a
+  // renderer of its own has drawn no frame before.
+  Image cached = frame({1, 1, 0, 1}, 31);
+  ASSERT_GT(renderer->Stats().cachedQuads, 0);
+  auto fresh = CreateGlRenderer();
+  ASSERT_NE(fresh, nullptr);
+  fresh->BeginFrame(kBlue, window->PixelWidth(), window->PixelHeight());
+  fresh->SetLayer(Layer::Screen);
+  fresh->DrawRoundedRect({32, 32}, {64, 64}, 0, {1, 1, 0, 1}, 0);
+  fresh->DrawCircle({32, 32}, 20, {0, 1, 0, 1}, 1);
+  fresh->DrawCircle({31, 32}, 4, {1, 1, 1, 1}, 2);
+  fresh->EndFrame();
+  EXPECT_EQ(fresh->Stats().cachedQuads, 0);
+  Image whole;
+  ASSERT_TRUE(fresh->ReadPixels(whole));
+  int worst = 0;
+  for (size_t i = 0; i < whole.rgba.size(); ++i) worst = std::max(worst, std::abs(whole.rgba[i] - cached.rgba[i]));
+  EXPECT_LE(worst, 3) << "the cached start draws as the frame drawn whole";
 }
