@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -293,10 +294,13 @@ double WindowGame::NextDueIn() const {
 
 void WindowGame::CatchUp(double seconds) {
   // Nothing waited for a frame while the loop slept, so the time passes in
-  // the steps of the session's own timers, as fast-forward does.
+  // the steps of the session's own timers, as fast-forward does: in whole
+  // frames, so the game meets its timers in the frames a busy loop would.
   game::GameSession& s = *level_->session;
-  while (seconds > 1e-6 && !game::FastForward::WorkPending(s)) {
-    const double step = std::min(seconds, game::FastForward::NextDueIn(s) + game::FastForward::Overshoot);
+  while (!game::FastForward::WorkPending(s)) {
+    const double frames = std::floor(seconds / kStep + 1e-6);
+    if (frames < 1) break;
+    const double step = std::min(frames * kStep, game::FastForward::NextStep(s));
     s.Step(static_cast<float>(step));
     seconds -= step;
   }

@@ -53,11 +53,18 @@ double FastForward::NextDueIn(GameSession& s) {
 }
 
 double FastForward::NextStep(GameSession& s) {
-  if (WorkPending(s)) return GameSession::FixedStep;
+  constexpr double step = GameSession::FixedStep;
+  if (WorkPending(s)) return step;
   double due = NextDueIn(s);
   // Nothing due: the session is idle (or stuck); a normal frame either way.
-  if (!std::isfinite(due)) return GameSession::FixedStep;
-  return std::max(due, 0.0) + Overshoot;
+  if (!std::isfinite(due)) return step;
+  // Real time meets a timer at the end of the first whole frame at or past
+  // its due time. So the frames before that one go in one jump, and the
+  // frame it comes due in is a normal one: what the systems do with that
+  // frame's time (a booster wave counting towards its gravity, a strike
+  // landing in the frame a wave's hit does) is what they do in real time.
+  const double frames = std::ceil(std::max(due, 0.0) / step - FrameSlack);
+  return frames > 1 ? (frames - 1) * step : step;
 }
 
 bool FastForward::Still(GameSession& s) {

@@ -1,9 +1,10 @@
-// Runs a session on the clock of its own timers instead of fixed frames: a
-// frame in which no request, event or pointer input waits for a system
-// lasts exactly until the next timer is due (a tween or sequence step, the
-// booster wave's gravity delay, a delayed call). Frames in which systems
-// still have work run at the normal length, so they see the same frames of
-// game time as in real time. The systems, the scene and the input path are
+// Runs a session on the clock of its own timers instead of fixed frames:
+// while no request, event or pointer input waits for a system, the frames
+// up to the one in which the next timer comes due (a tween or sequence
+// step, the booster wave's gravity delay, a delayed call) go in one jump of
+// whole frames. The frame a timer comes due in and the frames in which
+// systems have work run at the normal length, so the systems see the same
+// frames of game time as in real time. The systems, the scene and the input path are
 // the same; only the clock differs.
 #pragma once
 
@@ -13,7 +14,10 @@ class GameSession;
 
 class FastForward {
  public:
-  // A little past the due time, so float accumulators cross their threshold.
+  // A due time this close past a frame's end (a fraction of a frame) is
+  // taken as that frame's: the float sums of frame times meet it there.
+  static constexpr double FrameSlack = 1e-3;
+  // A little past a due time, for callers that step to a timer themselves.
   static constexpr double Overshoot = 1e-5;
 
   // Something waits for a system in the next frame: input, requests, events,

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -120,7 +121,10 @@ TEST(KnifeThenBooster, TheSearchForMovesWaitsForTheBoostersWaveInTheWindowsLoop)
           session.Step(GameSession::FixedStep);
           t += GameSession::FixedStep;
         } else {
-          const double step = std::min(seconds - t + 1e-3, FastForward::NextDueIn(session) + FastForward::Overshoot);
+          // Whole frames, as the window's catch-up after a sleep steps them.
+          const double frame = GameSession::FixedStep;
+          const double step =
+              std::min(std::max(frame, std::floor((seconds - t) / frame) * frame), FastForward::NextStep(session));
           session.Step(static_cast<float>(step));
           t += step;
         }

@@ -91,6 +91,10 @@ TEST_P(FastForwardSameGame, GivesTheSameBoardsScoreAndOutcomeAsRealTime) {
 // Level 7 brings long chains and knife strikes on four colours, 21 ice, 77
 // cakes to bring down, 126 wood, 291 cages.
 INSTANTIATE_TEST_SUITE_P(Levels, FastForwardSameGame, ::testing::Values(7, 21, 77, 126, 291));
+// Where a knife strike or a booster wave's gravity met the frame in which a
+// wave's hit or a fall came due: jumping to the exact due time left that
+// frame's time out of the wave's count, and the strike cut other cells.
+INSTANTIATE_TEST_SUITE_P(TimerRaces, FastForwardSameGame, ::testing::Values(3, 10, 23, 81, 130, 131, 294));
 
 TEST(FastForward, StepsNormalFramesWhileSystemsHaveWorkAndJumpsOtherwise) {
   test::FixtureOptions opt = Unwinnable();
@@ -104,7 +108,12 @@ TEST(FastForward, StepsNormalFramesWhileSystemsHaveWorkAndJumpsOtherwise) {
   EXPECT_FALSE(FastForward::WorkPending(s));
   const double due = FastForward::NextDueIn(s);
   ASSERT_TRUE(std::isfinite(due));
-  EXPECT_NEAR(FastForward::NextStep(s), due + FastForward::Overshoot, 1e-9);
+  // Whole frames up to the one the timer comes due in, which is a normal
+  // frame as in real time.
+  const double step = GameSession::FixedStep, jump = FastForward::NextStep(s);
+  EXPECT_NEAR(jump, std::round(jump / step) * step, 1e-9) << "a jump of whole frames";
+  EXPECT_LT(jump, due);
+  EXPECT_GE(jump + step, due - 1e-6);
 
   // A press waiting in the pointer queue is work for the next frame.
   s.PushPointer(PointerKind::Down, s.CellCenterScreen(0, 0));
