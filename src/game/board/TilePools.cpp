@@ -17,37 +17,6 @@ using fw::scene::GameObject;
 
 namespace {
 
-template <class T>
-void BuildMap(const std::vector<OjectPoolItem<T>>& list, std::map<T, ObjectPool*>& map) {
-  map.clear();
-  for (const auto& item : list) map.emplace(item.type, item.pool);  // emplace keeps the first
-}
-
-template <class T>
-ObjectPool* Lookup(const std::map<T, ObjectPool*>& map, T type, const char* what) {
-  auto it = map.find(type);
-  if (it == map.end() || !it->second)
-    throw std::out_of_range(std::string("no ") + what + " pool for " + std::string(ToString(type)) + " (" +
-                            std::to_string(static_cast<int>(type)) + ")");
-  return it->second;
-}
-
-template <class T>
-void InitializeAll(const std::vector<OjectPoolItem<T>>& list) {
-  for (const auto& item : list)
-    if (item.pool) item.pool->Initialize();
-}
-
-template <class T>
-void Collect(const std::vector<OjectPoolItem<T>>& list, std::vector<ObjectPool*>& out) {
-  for (const auto& item : list)
-    if (item.pool && std::find(out.begin(), out.end(), item.pool) == out.end()) out.push_back(item.pool);
-}
-
-void CollectOne(ObjectPool* pool, std::vector<ObjectPool*>& out) {
-  if (pool && std::find(out.begin(), out.end(), pool) == out.end()) out.push_back(pool);
-}
-
 std::vector<ColorTileType> Sorted(std::vector<ColorTileType> v) {
   std::sort(v.begin(), v.end());
   return v;
@@ -89,18 +58,8 @@ void StoreColors(const std::vector<ColorTileType>& colors) {
 bool TilePools::StoredColorOrder(std::vector<ColorTileType>& out) { return ReadStoredColors(out); }
 void TilePools::StoreColorOrder(const std::vector<ColorTileType>& colors) { StoreColors(colors); }
 
-void TilePools::BuildMaps() {
-  BuildMap(_colorTilePools, _dicColorTilePools);
-  BuildMap(_slotPools, _dicSlotTilePools);
-  BuildMap(_blockerPools, _dicBlockerPools);
-  BuildMap(_collectiblePools, _dicCollectiblePools);
-}
-
 void TilePools::Initialize(LevelData& levelData) {
-  InitializeAll(_colorTilePools);
-  InitializeAll(_slotPools);
-  InitializeAll(_blockerPools);
-  InitializeAll(_collectiblePools);
+  InitializeKinds();
   if (lightBackgroundTilePool) lightBackgroundTilePool->Initialize();
   if (darkBackgroundTilePool) darkBackgroundTilePool->Initialize();
 
@@ -133,10 +92,6 @@ void TilePools::Initialize(LevelData& levelData) {
   }
 }
 
-GameObject* TilePools::GetColorTile(ColorTileType type) {
-  return Lookup(_dicColorTilePools, type, "fruit")->GetObject();
-}
-
 GameObject* TilePools::GetRandomColorTile() {
   if (randomizedColorTilePools.empty()) throw std::runtime_error("the level has no colours to draw from");
   const int n = static_cast<int>(randomizedColorTilePools.size());
@@ -150,24 +105,9 @@ GameObject* TilePools::GetRandomColorTile(RandomColorTileType type) {
   return randomizedColorTilePools[static_cast<size_t>(i)]->GetObject();
 }
 
-GameObject* TilePools::GetSlot(SlotType type) {
-  auto it = _dicSlotTilePools.find(type);
-  if (it == _dicSlotTilePools.end() || !it->second) return nullptr;
-  return it->second->GetObject();
-}
-
-GameObject* TilePools::GetBlocker(BlockerType type) { return Lookup(_dicBlockerPools, type, "blocker")->GetObject(); }
-
-GameObject* TilePools::GetCollectible(CollectibleType type) {
-  return Lookup(_dicCollectiblePools, type, "collectible")->GetObject();
-}
-
 std::vector<ObjectPool*> TilePools::AllPools() const {
   std::vector<ObjectPool*> out;
-  Collect(_colorTilePools, out);
-  Collect(_slotPools, out);
-  Collect(_blockerPools, out);
-  Collect(_collectiblePools, out);
+  CollectKinds(out);
   CollectOne(lightBackgroundTilePool, out);
   CollectOne(darkBackgroundTilePool, out);
   CollectOne(holeImageTilePool, out);
@@ -176,18 +116,8 @@ std::vector<ObjectPool*> TilePools::AllPools() const {
 
 // Effect pools.
 
-void ParticlePools::BuildMaps() {
-  BuildMap(_colorTilePools, _dicColorTilePools);
-  BuildMap(_slotPools, _dicSlotTilePools);
-  BuildMap(_blockerPools, _dicBlockerPools);
-  BuildMap(_collectiblePools, _dicCollectiblePools);
-}
-
 void ParticlePools::Initialize() {
-  InitializeAll(_colorTilePools);
-  InitializeAll(_slotPools);
-  InitializeAll(_blockerPools);
-  InitializeAll(_collectiblePools);
+  InitializeKinds();
   if (selectionLinePool) selectionLinePool->Initialize();
   if (selectionParticlePool) selectionParticlePool->Initialize();
 }
@@ -198,30 +128,9 @@ fw::Color ParticlePools::GetColorTile(ColorTileType color) const {
   return colors[i];
 }
 
-GameObject* ParticlePools::GetColorTileParticles(ColorTileType type) {
-  return Lookup(_dicColorTilePools, type, "fruit effect")->GetObject();
-}
-
-GameObject* ParticlePools::GetSlotParticles(SlotType type) {
-  auto it = _dicSlotTilePools.find(type);
-  if (it == _dicSlotTilePools.end() || !it->second) return nullptr;
-  return it->second->GetObject();
-}
-
-GameObject* ParticlePools::GetBlockerParticles(BlockerType type) {
-  return Lookup(_dicBlockerPools, type, "blocker effect")->GetObject();
-}
-
-GameObject* ParticlePools::GetCollectibleParticles(CollectibleType type) {
-  return Lookup(_dicCollectiblePools, type, "collectible effect")->GetObject();
-}
-
 std::vector<ObjectPool*> ParticlePools::AllPools() const {
   std::vector<ObjectPool*> out;
-  Collect(_colorTilePools, out);
-  Collect(_slotPools, out);
-  Collect(_blockerPools, out);
-  Collect(_collectiblePools, out);
+  CollectKinds(out);
   CollectOne(boosterEffectPool, out);
   CollectOne(selectionLinePool, out);
   CollectOne(selectionParticlePool, out);

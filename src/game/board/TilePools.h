@@ -6,6 +6,7 @@
 
 #include "engine/scene/component.h"
 #include "game/board/BorderTerrain.h"
+#include "game/board/KindPools.h"
 #include "game/board/ObjectPool.h"
 #include "game/model/Enums.h"
 
@@ -13,20 +14,10 @@ namespace game {
 
 class LevelData;
 
-template <class T>
-struct OjectPoolItem {
-  T type{};
-  ObjectPool* pool = nullptr;
-};
-using ColorTilePool = OjectPoolItem<ColorTileType>;
-using SlotPool = OjectPoolItem<SlotType>;
-using BlockerPool = OjectPoolItem<BlockerType>;
-using CollectiblePool = OjectPoolItem<CollectibleType>;
-
-class TilePools : public fw::scene::ComponentT<TilePools> {
+class TilePools : public fw::scene::ComponentT<TilePools>, public KindPools {
  public:
+  TilePools() : KindPools("") {}
   void OnEnable() override { BuildMaps(); }
-  void BuildMaps();  // first entry of a kind listed twice wins
   // Level start: warms the pools and fixes this level's colour order.
   void Initialize(LevelData& levelData);
   // The colour order kept in the player's settings (the one the next level
@@ -34,12 +25,12 @@ class TilePools : public fw::scene::ComponentT<TilePools> {
   static bool StoredColorOrder(std::vector<ColorTileType>& out);
   static void StoreColorOrder(const std::vector<ColorTileType>& colors);
 
-  fw::scene::GameObject* GetColorTile(ColorTileType type);
+  fw::scene::GameObject* GetColorTile(ColorTileType type) { return TakeColor(type); }
   fw::scene::GameObject* GetRandomColorTile();
   fw::scene::GameObject* GetRandomColorTile(RandomColorTileType type);
-  fw::scene::GameObject* GetSlot(SlotType type);  // null when no pool
-  fw::scene::GameObject* GetBlocker(BlockerType type);
-  fw::scene::GameObject* GetCollectible(CollectibleType type);
+  fw::scene::GameObject* GetSlot(SlotType type) { return TakeSlot(type); }  // null when no pool
+  fw::scene::GameObject* GetBlocker(BlockerType type) { return TakeBlocker(type); }
+  fw::scene::GameObject* GetCollectible(CollectibleType type) { return TakeCollectible(type); }
   const fw::scene::GameObject* GetVineUI() const { return vinesUI; }
   const fw::scene::GameObject* GetCageUI() const { return cageUI; }
   const fw::scene::GameObject* GetJellyUI() const { return jellyUI; }
@@ -65,14 +56,6 @@ class TilePools : public fw::scene::ComponentT<TilePools> {
     return out;
   }
 
-  std::vector<ColorTilePool> _colorTilePools;
-  std::vector<SlotPool> _slotPools;
-  std::vector<BlockerPool> _blockerPools;
-  std::vector<CollectiblePool> _collectiblePools;
-  std::map<ColorTileType, ObjectPool*> _dicColorTilePools;
-  std::map<SlotType, ObjectPool*> _dicSlotTilePools;
-  std::map<BlockerType, ObjectPool*> _dicBlockerPools;
-  std::map<CollectibleType, ObjectPool*> _dicCollectiblePools;
   ObjectPool* lightBackgroundTilePool = nullptr;
   ObjectPool* darkBackgroundTilePool = nullptr;
   ObjectPool* holeImageTilePool = nullptr;
@@ -84,17 +67,17 @@ class TilePools : public fw::scene::ComponentT<TilePools> {
   const fw::scene::GameObject* jellyUI = nullptr;
 };
 
-class ParticlePools : public fw::scene::ComponentT<ParticlePools> {
+class ParticlePools : public fw::scene::ComponentT<ParticlePools>, public KindPools {
  public:
+  ParticlePools() : KindPools(" effect") {}
   void OnEnable() override { BuildMaps(); }
-  void BuildMaps();
   void Initialize();
 
   fw::Color GetColorTile(ColorTileType color) const;
-  fw::scene::GameObject* GetColorTileParticles(ColorTileType type);
-  fw::scene::GameObject* GetSlotParticles(SlotType type);  // null when no pool
-  fw::scene::GameObject* GetBlockerParticles(BlockerType type);
-  fw::scene::GameObject* GetCollectibleParticles(CollectibleType type);
+  fw::scene::GameObject* GetColorTileParticles(ColorTileType type) { return TakeColor(type); }
+  fw::scene::GameObject* GetSlotParticles(SlotType type) { return TakeSlot(type); }  // null when no pool
+  fw::scene::GameObject* GetBlockerParticles(BlockerType type) { return TakeBlocker(type); }
+  fw::scene::GameObject* GetCollectibleParticles(CollectibleType type) { return TakeCollectible(type); }
   std::vector<ObjectPool*> AllPools() const;
 
   ObjectPool* BoosterEffectPool() const { return boosterEffectPool; }
@@ -105,14 +88,6 @@ class ParticlePools : public fw::scene::ComponentT<ParticlePools> {
   const fw::scene::GameObject* Knife1() const { return knife1; }
   const fw::scene::GameObject* Knife2() const { return knife2; }
 
-  std::vector<ColorTilePool> _colorTilePools;
-  std::vector<SlotPool> _slotPools;
-  std::vector<BlockerPool> _blockerPools;
-  std::vector<CollectiblePool> _collectiblePools;
-  std::map<ColorTileType, ObjectPool*> _dicColorTilePools;
-  std::map<SlotType, ObjectPool*> _dicSlotTilePools;
-  std::map<BlockerType, ObjectPool*> _dicBlockerPools;
-  std::map<CollectibleType, ObjectPool*> _dicCollectiblePools;
   fw::Color colors[6];
   ObjectPool* boosterEffectPool = nullptr;
   ObjectPool* selectionLinePool = nullptr;
