@@ -16,6 +16,8 @@ class Text : public Widget {
   float fontSize = 32;  // canvas units
   Color color;
   render::Align align = render::Align::Center;
+  // A line wider than the box is drawn smaller, so it never spills out.
+  bool shrinkToFit = false;
 
   // Canvas size of the text at scale 1.
   Vec2 PreferredSize(const render::Renderer& r) const { return r.MeasureText(font, text, fontSize); }

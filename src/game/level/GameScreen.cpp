@@ -33,6 +33,7 @@
 #include "game/screens/GameApp.h"
 #include "game/screens/GameplayUI.h"
 #include "game/screens/ScreenWidgets.h"
+#include "game/services/AdService.h"
 #include "game/services/SoundManager.h"
 
 namespace game {
@@ -48,11 +49,10 @@ GameScreen::GameScreen(GameApp& app) : BaseScreen(app, "Game") {
   session_->Context().ledger = &app.Econ().Accounts();
   if (app.Options().devScreens) Content().AddChild<CheatPanel>(app);
   app.lastWonLevel = 0;  // a new attempt: no win to come back from yet
-  auto* pause = screenui::AddIconButton(Content(), app, "Pause", "button_pause", {1, 0}, {-44, 150}, {72, 72}, [this] {
+  pause_ = screenui::AddIconButton(Content(), app, "Pause", "button_pause", {1, 0}, {-44, 150}, {72, 72}, [this] {
     App().Sound().PlayButtonClick();
     OnSettingsButtonPressed();
   });
-  (void)pause;
 }
 
 GameScreen::~GameScreen() {
@@ -94,6 +94,9 @@ void GameScreen::InitializeLevel(int levelNumber) {
   ready_ = true;
   session_->StepFrames(1);  // the board is built in the first update
   hud_ = std::make_unique<GameplayUI>(*session_, App().Renderer(), App().Font());
+  // Every level shows a banner a few seconds in: its room is kept from the
+  // start, so nothing moves when it comes.
+  hud_->ReserveTop(AdService::BannerHeight);
   hud_->Resize(App().PixelWidth(), App().PixelHeight());
   if (App().Options().drawBoard) view_ = std::make_unique<BoardView>(*session_);
   Resize(App().PixelWidth(), App().PixelHeight());
@@ -158,7 +161,13 @@ void GameScreen::Resize(int pixelW, int pixelH) {
     cam.screenHeight = pixelH;
     if (auto* board = session_->Board(); board && board->Width > 0) board->ZoomMainCamera();
   }
-  if (hud_) hud_->Resize(pixelW, pixelH);
+  if (!hud_) return;
+  hud_->Resize(pixelW, pixelH);
+  // The pause button sits at the right end of the top panel, wherever the
+  // layout put the panel.
+  const GameLayout& l = hud_->Layout();
+  pause_->SetAnchor({0, 0});
+  pause_->position = {l.top.x + GameLayout::GroupWidth - 44, l.top.y + 150};
 }
 
 std::vector<fw::ui::Canvas*> GameScreen::Canvases() {

@@ -15,6 +15,10 @@
 #include "game/screens/BaseScreen.h"
 #include "game/screens/PointerFeed.h"
 
+namespace fw::ui {
+class Button;
+}
+
 namespace game {
 
 class GameplayUI;
@@ -100,6 +104,7 @@ class GameScreen : public BaseScreen, public IGameScreen {
   std::unique_ptr<GameSession> session_;
   std::unique_ptr<GameplayUI> hud_;
   std::unique_ptr<BoardView> view_;
+  fw::ui::Button* pause_ = nullptr;
   PointerFeed feed_;
   bool ready_ = false;
   bool playerLost = false;

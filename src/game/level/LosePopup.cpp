@@ -13,14 +13,15 @@ void LosePopup::Build() {
   AddSprite(*panel, "heart_broken", {-40, 80}, {56, 56});
   livesText = AddText(*panel, "", {30, 80}, {140, 48}, 32, {0.85f, 0.2f, 0.3f, 1});
   livesText->name = "Lives";
-  // The lives left and the time to the next one, with the way to buy more.
+  // The lives left and the time to the next one, with the way to buy more,
+  // above the title ribbon.
   auto* lives = panel->AddChild<BuyLivesWidget>(App());
   lives->SetAnchor({0.5f, 0});
-  lives->position = {0, -34};
+  lives->position = {0, CounterAboveRibbonY};
   btReplay = AddButton(
-      *panel, "Replay", {0, 170}, {240, 88}, "button_green", [this] { OnReplayButtonPressed(); }, 38);
+      *panel, "Replay", {0, 160}, {240, 88}, "button_green", [this] { OnReplayButtonPressed(); }, 38);
   btWatch = AddButton(
-      *panel, "Replay +5 moves", {0, 255}, {300, 70}, "button_blue", [this] { OnClickReplayAddMoves(); }, 28);
+      *panel, "Replay +5 moves", {0, 240}, {300, 70}, "button_blue", [this] { OnClickReplayAddMoves(); }, 28);
 }
 
 void LosePopup::OnShow(std::any showData, std::function<void()> callback) {

@@ -24,7 +24,7 @@ void OutOfMovesPopup::Build() {
   // The balance the price is paid from, with the way to more coins.
   auto* coins = p->AddChild<BuyCoinsWidget>(App());
   coins->SetAnchor({0.5f, 0});
-  coins->position = {0, -34};
+  coins->position = {0, CounterAboveRibbonY};
   AddCloseButton([this] { ClickCloseDialog(); });
 }
 

@@ -8,7 +8,7 @@
 
 namespace game {
 
-GameLayout GameLayout::For(int pixelW, int pixelH) {
+GameLayout GameLayout::For(int pixelW, int pixelH, float banner) {
   GameLayout l;
   const float w = static_cast<float>(std::max(pixelW, 1)), h = static_cast<float>(std::max(pixelH, 1));
   // The same fit as the interface canvas: 540 x 960 grown along the longer side.
@@ -17,20 +17,25 @@ GameLayout GameLayout::For(int pixelW, int pixelH) {
   // Landscape once a column beside a square board leaves the board at
   // least as much room as the portrait layout would.
   l.landscape = l.canvas.x >= GroupWidth + Margin * 3 + (l.canvas.y - 2 * Margin);
+  banner = std::max(0.f, banner);
+  // The top panel starts lower only by the part of the banner its own empty
+  // band does not take.
+  const float panelDown = std::max(0.f, banner - TopClear);
   if (l.landscape) {
     const float column = TopHeight + StripHeight + BottomHeight;
     const float x = l.canvas.x - GroupWidth - Margin;
-    const float y = std::max(Margin, (l.canvas.y - column) * 0.5f);
+    const float y = std::max(Margin + panelDown, (l.canvas.y - column) * 0.5f);
     l.top = {x, y};
     l.strip = {x + GroupWidth * 0.5f, y + TopHeight + StripHeight * 0.5f};
     l.bottom = {x, y + TopHeight + StripHeight};
-    l.board = {Margin, Margin, x - 2 * Margin, l.canvas.y - 2 * Margin};
+    l.board = {Margin, Margin + banner, x - 2 * Margin, l.canvas.y - 2 * Margin - banner};
   } else {
     const float x = (l.canvas.x - GroupWidth) * 0.5f;
-    l.top = {x, 0};
+    l.top = {x, panelDown};
     l.bottom = {x, l.canvas.y - BottomHeight - 2};
     l.strip = {l.canvas.x * 0.5f, l.bottom.y - StripHeight * 0.5f};
-    l.board = {Margin * 0.5f, TopHeight, l.canvas.x - Margin, l.bottom.y - StripHeight - TopHeight};
+    const float boardTop = TopHeight + panelDown;
+    l.board = {Margin * 0.5f, boardTop, l.canvas.x - Margin, l.bottom.y - StripHeight - boardTop};
   }
   l.boardPixels = {l.board.x * l.scale, l.board.y * l.scale, l.board.w * l.scale, l.board.h * l.scale};
   return l;

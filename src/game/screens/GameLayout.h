@@ -25,6 +25,9 @@ struct GameLayout {
   static constexpr float StripHeight = 50;    // the line for notices and the armed powerup's text
   static constexpr float GroupWidth = 540;
   static constexpr float Margin = 12;
+  // The top panel's empty band above the level's title plate: a banner may
+  // cover that much of it.
+  static constexpr float TopClear = 24;
 
   bool landscape = false;
   fw::Vec2 canvas;  // canvas size in units
@@ -35,7 +38,9 @@ struct GameLayout {
   fw::Rect board;        // the board's room, canvas units
   fw::Rect boardPixels;  // the same in screen pixels
 
-  static GameLayout For(int pixelW, int pixelH);
+  // `banner`: canvas units kept free at the top of the screen for a banner
+  // advert (0: none).
+  static GameLayout For(int pixelW, int pixelH, float banner = 0);
 
   // The world rectangle the board takes: its cells, the frame around them
   // and the exit arrows below.

@@ -152,7 +152,7 @@ bool GameplayUI::OutcomeShown() const { return outcome_->active; }
 
 void GameplayUI::Resize(int pixelW, int pixelH) {
   canvas_.Resize(pixelW, pixelH);
-  layout_ = GameLayout::For(pixelW, pixelH);
+  layout_ = GameLayout::For(pixelW, pixelH, reservedTop_);
   for (Widget* w : {top_, overlay_, bottom_}) {
     w->anchorMin = w->anchorMax = {0, 0};
     w->pivot = {0, 0};

@@ -48,6 +48,9 @@ class GameplayUI {
   // Lays the interface out for the screen (see GameLayout) and fits the
   // session's camera to the room it leaves the board.
   void Resize(int pixelW, int pixelH);
+  // Keeps `units` at the top of the screen free (a banner advert's strip);
+  // takes effect at the next Resize.
+  void ReserveTop(float units) { reservedTop_ = units; }
   const GameLayout& Layout() const { return layout_; }
   // Marks the events a widget takes, so the board never sees them.
   void HandlePointer(fw::input::PointerInput& input) { canvas_.HandlePointer(input); }
@@ -111,6 +114,7 @@ class GameplayUI {
   fw::ui::Widget* overlay_ = nullptr;
   fw::ui::Widget* strip_ = nullptr;
   GameLayout layout_;
+  float reservedTop_ = 0;
   hud::Label title_, moves_, movesCaption_;
   std::unique_ptr<GoalsWidget> goals_;
   std::unique_ptr<ScoreWidget> score_;

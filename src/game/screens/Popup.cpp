@@ -151,7 +151,7 @@ fw::ui::Widget* Popup::MakePanel(fw::Vec2 size, const std::string& ribbonTitle) 
     ribbon->slice = {60, 0, 60, 0};
     ribbon->SetAnchor({0.5f, 0});
     ribbon->size = {std::min(size.x + 40, 480.f), 86};
-    ribbon->position = {0, 4};
+    ribbon->position = {0, RibbonTop + 43};
     ribbonText = AddText(*ribbon, ribbonTitle, {0, -6}, {ribbon->size.x - 80, 60}, 38, {1, 1, 1, 1});
     ribbonText->name = "Title";
   }
@@ -207,6 +207,7 @@ fw::ui::Text* Popup::AddText(fw::ui::Widget& parent, const std::string& text, fw
   t->color = color;
   t->size = size;
   t->position = center;
+  t->shrinkToFit = true;
   return t;
 }
 

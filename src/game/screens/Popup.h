@@ -66,6 +66,11 @@ class Popup : public fw::ui::CanvasGroup {
   virtual void Build() = 0;
 
   // Helpers for the popups' layouts (canvas units, centred in the panel).
+  // The title ribbon spans 39 units above the panel's top edge to 47 below.
+  static constexpr float RibbonTop = -39;
+  // Where a counter 60 units high (coins, lives) sits above the panel, its
+  // centre from the panel's top edge: clear of the ribbon.
+  static constexpr float CounterAboveRibbonY = RibbonTop - 36;
   fw::ui::Widget* MakePanel(fw::Vec2 size, const std::string& ribbonTitle = "");
   fw::ui::Button* AddButton(fw::ui::Widget& parent, const std::string& label, fw::Vec2 center, fw::Vec2 size,
                             std::string_view sprite, std::function<void()> onClick, float fontSize = 34);

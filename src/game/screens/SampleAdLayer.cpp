@@ -28,7 +28,7 @@ SampleAdLayer::SampleAdLayer(SampleAdService& ads, const fw::render::Renderer& r
   strip->anchorMin = {0, 0};
   strip->anchorMax = {1, 0};
   strip->pivot = {0.5f, 0};
-  strip->size = {0, 56};
+  strip->size = {0, AdService::BannerHeight};
   strip->raycastTarget = true;
   auto* mark = strip->AddChild<fw::ui::Image>("AdMark");
   mark->SetSprite(r, "ad_mark");

@@ -17,6 +17,12 @@ void SpinPopup::Build() {
   AddSprite(*p, "wheel_pointer", {0, -318}, {56, 66});
   canReward = p->AddChild<fw::ui::CanvasGroup>("Won");
   canReward->blocksRaycasts = false;
+  // The prize is read on a plate of its own, not over the wheel's segments.
+  auto* plate = canReward->AddChild<fw::ui::Image>("Plate");
+  plate->size = {240, 260};
+  plate->position = {0, -40};
+  plate->color = {1, 0.97f, 0.9f, 0.96f};
+  plate->cornerRadius = 48;
   itemReward = canReward->AddChild<PowerupBoosterItem>(R(), Font(), fw::Vec2{90, 100});
   itemReward->position = {0, -110};
   noteText_ = AddText(*p, "", {0, 118}, {470, 36}, 22, {0.55f, 0.25f, 0.3f, 1});

@@ -11,6 +11,10 @@ const char* AdResultName(AdResult r);
 
 class AdService {
  public:
+  // The top strip a banner takes, in units of a 540 x 960 canvas grown
+  // along the screen's longer side; a screen that shows one leaves it free.
+  static constexpr float BannerHeight = 56;
+
   virtual ~AdService() = default;
   virtual bool IsRewardedVideoReady() = 0;
   // `done` is called once with how the video ended (possibly later, from

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "../render/render_fixtures.h"
@@ -129,4 +130,34 @@ TEST_F(ImageTest, TextIsAlignedInItsRect) {
   float right = q[1].center.x + q[1].axisX.x;
   EXPECT_NEAR(right, 270 + 300, 8);  // right edge of the doubled rect, glyph padding aside
   EXPECT_NEAR(label->PreferredSize(r).x * 2, r.MeasureText(font, "12", 60).x, 1e-3f);
+}
+
+// A text marked to fit is drawn smaller when wider than its box, and as set
+// when it fits; one not marked spills over as written.
+TEST_F(ImageTest, ATextMarkedToFitNeverSpillsOutOfItsBox) {
+  render::FontId font = r.LoadFont(std::string(FW_ASSET_DIR) + "/fonts/Comfortaa-Bold.ttf");
+  ASSERT_NE(font, render::kNoFont);
+  auto* label = canvas.Root().AddChild<Text>();
+  label->font = font;
+  label->fontSize = 28;
+  label->text = "Do you really want to restart the game?";
+  const float wide = r.MeasureText(font, label->text, 28).x;
+  struct Case {
+    float box;
+    bool fit;
+    float drawnWidth;
+  } cases[] = {{wide * 0.8f, true, wide * 0.8f}, {wide * 1.5f, true, wide}, {wide * 0.8f, false, wide}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "box " << c.box << (c.fit ? " fit" : ""));
+    label->size = {c.box, 40};
+    label->shrinkToFit = c.fit;
+    const auto& q = DrawCanvas();
+    ASSERT_FALSE(q.empty());
+    float left = 1e9f, right = -1e9f;
+    for (const auto& g : q) {
+      left = std::min(left, g.center.x - std::abs(g.axisX.x));
+      right = std::max(right, g.center.x + std::abs(g.axisX.x));
+    }
+    EXPECT_NEAR(right - left, c.drawnWidth, c.drawnWidth * 0.06f);
+  }
 }
