@@ -130,6 +130,7 @@ struct Playing {
   std::string pageState;
   bool announceChains = std::getenv("FW_ANNOUNCE_CHAINS") != nullptr;
   bool announced = false;
+  bool announcedRest = false;  // "at rest" logged since the loop last woke
 
   ~Playing() {
     game.reset();
@@ -254,6 +255,12 @@ bool PlayPass(Gfx& g, Playing& p) {
   if (drew) g.window.SwapBuffers();
   p.pacer.EndPass(now, hadInput || !game.AtRest(), drew);
   if (!wasResting && p.pacer.Resting()) g.renderer->TrimCaches();  // nothing is drawn for a while
+  // What drives the window from outside waits for these (FW_ECHO_INFO echoes them).
+  for (const fw::input::PointerEvent& e : input.Events())
+    if (e.kind == fw::input::PointerEvent::Up) fw::log::Info("Window: took a release");
+  const bool resting = p.pacer.Resting() && game.AtRest();
+  if (resting && !p.announcedRest) fw::log::Info("Window: at rest");
+  p.announcedRest = resting;
   if (p.announceChains) AnnounceChains(p);
   if (PassesArePaced()) {
     std::string state = PageState(p);

@@ -142,6 +142,7 @@ class WindowGame {
   int pendingLevel_ = 0;
   int levelsStarted_ = 0;
   double startedAt_ = 0;
+  bool announcedRest_ = false;  // --loop-stats: "loop at rest" printed since the loop last woke
   double releasedAt_ = 0;  // --loop-stats: the pass that took the last release
   int releasePasses_ = 0;
   std::string movesAtRelease_;
@@ -343,7 +344,11 @@ int WindowGame::Play() {
     const bool hadInput = !input.Events().empty();
     if (opt_.loopStats)
       for (const fw::input::PointerEvent& e : input.Events())
-        if (e.kind == fw::input::PointerEvent::Up && !e.consumed) {
+        if (e.kind == fw::input::PointerEvent::Up) {
+          // What drives the window from outside waits for this, then for the rest after it.
+          std::printf("loop took a release\n");
+          std::fflush(stdout);
+          if (e.consumed) continue;
           releasedAt_ = passStart;
           releasePasses_ = 0;
           movesAtRelease_ = level_->hud->MovesText();
@@ -385,6 +390,14 @@ int WindowGame::Play() {
       }
     }
     pacer.EndPass(passStart, hadInput || Busy(), drew);
+    // Asleep with nothing of the move left to come (a timer of the session
+    // wakes the loop again before then).
+    const bool settled = pacer.Resting() && game::FastForward::Still(*level_->session);
+    if (opt_.loopStats && settled && !announcedRest_) {
+      std::printf("loop at rest\n");
+      std::fflush(stdout);
+    }
+    announcedRest_ = settled;
   }
   if (opt_.printBoard) {
     std::printf("board at exit\n%s", game::BoardPrinter::Board(*level_->session).c_str());

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "app/game_run.h"
 #include "engine/base/system_wall_clock.h"
 #include "engine/store/kv_store.h"
 #include "game/model/GameConfiguration.h"
@@ -43,22 +44,17 @@ TEST(EconomyWindow, TheWheelIsSpunAndItsPrizeClaimedWithTheMouse) {
   const std::string out = dir + "/out.txt", script = dir + "/play.sh";
   // Window units are the 540 x 960 canvas: the wheel button sits at
   // (484, 150), Spin and then Claim at (270, 670).
-  std::ofstream(script) << FW_GAME_BINARY << " --data " << dir << " --size 540x960 > " << out << " 2>&1 &\n"
+  // Each press waits for the loop to fall asleep after it: the popup fully
+  // shown, the eight-second turn (of game time; a slow build takes longer)
+  // over.
+  std::ofstream(script) << app_test::WindowDriver(out, true) << FW_GAME_BINARY << " --data " << dir
+                        << " --size 540x960 > $O 2>&1 &\n"
                         << "P=$!\nW=$(xdotool search --sync --name 'Fruit Weave' | head -1)\n"
-                        << "for i in $(seq 50); do grep -q '== scene Home' " << out << " && break; sleep 0.2; done\n"
-                        << "sleep 1\nxdotool mousemove --window $W 478 156 click 1\n"
-                        << "for i in $(seq 25); do grep -q '== popup SpinPopup' " << out
-                        << " && break; sleep 0.2; done\n"
-                        // A second press on Spin while the wheel turns is ignored; it
-                        // is there for a first press lost in the popup's show under load
-                        // (a loaded machine draws a frame a second or less).
-                        << "sleep 2.5\nxdotool mousemove --window $W 251 676 click 1\n"
-                        << "sleep 2\nxdotool mousemove --window $W 262 680 click 1\n"
-                        // The wheel turns for 8 s of game time; a slow (sanitiser) build takes longer.
-                        << "for i in $(seq 300); do grep -q 'Finish spin' " << out << " && break; sleep 0.2; done\n"
-                        << "sleep 1.5\nxdotool mousemove --window $W 290 662 click 1\n"
-                        << "sleep 1.5\nkill -TERM $P\nwait $P\n";
-  std::system(("env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy FW_ECHO_INFO=1 timeout 120 xvfb-run -a -s '-screen 0 "
+                        << "waitfor '== scene Home' && rested '== scene Home'\n"
+                        << "click 478 156\nwaitfor '== popup SpinPopup' && rested '== popup SpinPopup'\n"
+                        << "click 251 676\nwaitfor 'Finish spin' && rested 'Finish spin'\n"
+                        << "click 290 662\nkill -TERM $P\nwait $P\n";
+  std::system(("env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy FW_ECHO_INFO=1 timeout 500 xvfb-run -a -s '-screen 0 "
                "1024x1024x24' sh " +
                script + " > " + dir + "/xvfb.txt 2>&1")
                   .c_str());

@@ -11,6 +11,7 @@
 #include <sstream>
 #include <string>
 
+#include "app/game_run.h"
 #include "engine/base/system_wall_clock.h"
 #include "engine/store/kv_store.h"
 #include "game/model/GameConfiguration.h"
@@ -41,12 +42,10 @@ TEST(LevelWindow, WinAndLossPlayedWithTheMouse) {
   // Window pixels are canvas units here (540 x 960): the win popup's Next
   // sits at (380, 700), the start popup's Play at (270, 630), the
   // out-of-moves popup's Buy at (270, 500).
-  std::ofstream(script) << "O=" << out << "\n"
-                        << "FW_ANNOUNCE_CHAINS=1 " << FW_GAME_BINARY << " --data " << dir
-                        << " --seed 5 --size 540x960 > $O 2>&1 &\n"
+  std::ofstream(script) << app_test::WindowDriver(out, true) << "FW_ANNOUNCE_CHAINS=1 " << FW_GAME_BINARY << " --data "
+                        << dir << " --seed 5 --size 540x960 > $O 2>&1 &\n"
                         << "P=$!\nW=$(xdotool search --sync --name 'Fruit Weave' | head -1)\n"
                         << R"SH(
-waitfor() { for i in $(seq 150); do [ "$(grep -c -- "$1" $O)" -ge "${2:-1}" ] && return 0; sleep 0.2; done; return 1; }
 drag() {
   first=$1; shift
   x=${first%,*}; y=${first#*,}
@@ -74,22 +73,23 @@ play() {
 }
 waitfor '== scene Game'
 play chain '== popup WinPopup' '== scene Game'
-sleep 2.5
-xdotool mousemove --window $W 384 703 click 1
+rested '== popup WinPopup'
+click 384 703
 waitfor '== popup StartGamePopup'
-sleep 1
-xdotool mousemove --window $W 262 634 click 1
+rested '== popup StartGamePopup'
+click 262 634
 waitfor '== scene Game' 2
 play weak '== popup OutOfMovesPopup' '== scene Game'
-sleep 1.5
-xdotool mousemove --window $W 275 497 click 1
+rested '== popup OutOfMovesPopup'
+click 275 497
 waitfor '== closed OutOfMovesPopup'
 play weak '== popup LosePopup' '== closed OutOfMovesPopup'
-sleep 1.5
+rested '== popup LosePopup'
 kill -TERM $P
 wait $P
 )SH";
-  std::system(("env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy timeout 400 xvfb-run -a -s '-screen 0 1024x1024x24' sh " +
+  std::system(("env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy FW_ECHO_INFO=1 timeout 580 xvfb-run -a -s '-screen 0 "
+               "1024x1024x24' sh " +
                script + " > " + dir + "/xvfb.txt 2>&1")
                   .c_str());
   const std::string text = ReadWhole(out);

@@ -3,13 +3,12 @@
 // off its centre), and the arrow key turns another page.
 #include <gtest/gtest.h>
 
-#include "engine/base/system_wall_clock.h"
-
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
 
+#include "app/game_run.h"
 #include "engine/base/system_wall_clock.h"
 #include "engine/store/kv_store.h"
 #include "game/model/PrefKeys.h"
@@ -46,16 +45,17 @@ TEST(MapWindow, AMouseDragTurnsFromPageOneToPageTwo) {
   drag << "xdotool mousemove --window $W 337 262 mousedown 1; sleep 0.1\n";
   for (int i = 1; i <= 11; ++i)
     drag << "xdotool mousemove --window $W " << 337 - 30 * i << " " << 262 + (i % 3) * 4 << "; sleep 0.06\n";
-  std::ofstream(script) << FW_GAME_BINARY << " --data " << dir << " --size 540x960 > " << out << " 2>&1 &\n"
+  // Each step waits for what the game prints and for its loop to fall
+  // asleep after it (the scene's and the page's moves over).
+  std::ofstream(script) << app_test::WindowDriver(out, true) << FW_GAME_BINARY << " --data " << dir
+                        << " --size 540x960 > $O 2>&1 &\n"
                         << "P=$!\nW=$(xdotool search --sync --name 'Fruit Weave' | head -1)\n"
-                        << "for i in $(seq 50); do grep -q '== scene Home' " << out << " && break; sleep 0.2; done\n"
-                        << "sleep 1\nxdotool mousemove --window $W 272 652 click 1\n"
-                        << "for i in $(seq 50); do grep -q '== page 1' " << out << " && break; sleep 0.2; done\n"
-                        << "sleep 1.5\n"
-                        << drag.str() << "xdotool mouseup 1\n"
-                        << "for i in $(seq 25); do grep -q '== page 2' " << out << " && break; sleep 0.2; done\n"
-                        << "sleep 0.5\nxdotool key --window $W Right\nsleep 1.5\nkill -TERM $P\nwait $P\n";
-  std::system(("env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy timeout 90 xvfb-run -a -s '-screen 0 1024x1024x24' sh " +
+                        << "waitfor '== scene Home' && rested '== scene Home'\n"
+                        << "click 272 652\nwaitfor '== page 1' && rested '== page 1'\n"
+                        << drag.str() << "release\nwaitfor '== page 2' && rested '== page 2'\n"
+                        << "xdotool key --window $W Right\nwaitfor '== page 3'\nkill -TERM $P\nwait $P\n";
+  std::system(("env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy FW_ECHO_INFO=1 timeout 500 xvfb-run -a -s '-screen 0 "
+               "1024x1024x24' sh " +
                script + " > " + dir + "/xvfb.txt 2>&1")
                   .c_str());
   const std::string text = ReadAll(out);

@@ -239,8 +239,9 @@ TEST_F(WindowPlay, AMouseDragUnderAVirtualXServerPlaysAMove) {
       break;
     }
   ASSERT_FALSE(chain.empty());
-  // Press, glide through the chain a step at a time, release, then quit
-  // the way a window manager would.
+  // Once the loop sleeps: press, glide through the chain a step at a time,
+  // release, and once the loop sleeps again quit the way a window manager
+  // would.
   std::ostringstream drag;
   for (size_t i = 0; i < chain.size(); ++i) {
     fw::Vec2 p = replay.session->CellCenterScreen(chain[i] % board.Width, chain[i] / board.Width);
@@ -251,13 +252,14 @@ TEST_F(WindowPlay, AMouseDragUnderAVirtualXServerPlaysAMove) {
   std::system(("rm -rf " + dataDir + " && mkdir -p " + dataDir).c_str());
   const std::string out = dataDir + "/out.txt";
   const std::string script = dataDir + "/play.sh";
-  std::ofstream(script) << "FRUITWEAVE_DATA_DIR=" << dataDir << " " << FW_GAME_BINARY << " --level " << kLevel
-                        << " --seed " << kSeed << " > " << out << " 2>&1 &\n"
-                        << "P=$!\nW=$(xdotool search --sync --name 'Fruit Weave' | head -1)\nsleep 3.5\n"
-                        << drag.str() << "xdotool mouseup 1\nsleep 2.5\nkill -TERM $P\nwait $P\n";
-  GameRun r =
-      RunCommand("env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy timeout 60 xvfb-run -a -s '-screen 0 1024x1024x24' sh " +
-                 script + " 2>&1");
+  std::ofstream(script) << app_test::WindowDriver(out, false) << "FRUITWEAVE_DATA_DIR=" << dataDir << " "
+                        << FW_GAME_BINARY << " --level " << kLevel << " --seed " << kSeed
+                        << " --loop-stats > $O 2>&1 &\n"
+                        << "P=$!\nW=$(xdotool search --sync --name 'Fruit Weave' | head -1)\nwaitfor \"$REST\"\n"
+                        << drag.str() << "release\nkill -TERM $P\nwait $P\n";
+  GameRun r = RunCommand(
+      "env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy timeout 400 xvfb-run -a -s '-screen 0 1024x1024x24' sh " + script +
+      " 2>&1");
   std::ifstream in(out);
   std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   if (text.find("no window could be opened") != std::string::npos) GTEST_SKIP() << "no GL window: " << text;

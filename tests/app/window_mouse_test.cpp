@@ -18,6 +18,7 @@
 #include <unistd.h>
 
 #include <nlohmann/json.hpp>
+#include "app/game_run.h"
 #include "engine/base/random.h"
 #include "engine/render/null_renderer.h"
 #include "engine/store/kv_store.h"
@@ -91,7 +92,7 @@ struct WindowTwin {
 };
 
 // A mouse path: press at the first point, glide through the others in
-// steps of a few pixels, release at the last.
+// steps of a few pixels, release at the last and wait for the loop's rest.
 std::string MouseGlide(const std::vector<fw::Vec2>& points) {
   std::ostringstream s;
   s << "xdotool mousemove --window $W " << int(points[0].x) << " " << int(points[0].y) << " mousedown 1\nsleep 0.1\n";
@@ -106,18 +107,19 @@ std::string MouseGlide(const std::vector<fw::Vec2>& points) {
     }
     s << "\n";
   }
-  s << "sleep 0.1\nxdotool mouseup 1\n";
+  s << "sleep 0.1\nrelease\n";
   return s.str();
 }
 
 std::string MouseClick(fw::Vec2 p) {
   std::ostringstream s;
-  s << "xdotool mousemove --window $W " << int(p.x) << " " << int(p.y) << " click 1\nsleep 0.5\n";
+  s << "click " << int(p.x) << " " << int(p.y) << "\n";
   return s.str();
 }
 
 // Runs the game on `level` with `seed` in a window under Xvfb, waits for
-// the loop to fall asleep, plays `mouse`, and returns what it printed.
+// the loop to fall asleep, plays `mouse` (see app_test::WindowDriver), and
+// returns what it printed.
 std::string MousePlayInWindowWith(const std::string& env, int level, uint64_t seed, int stock,
                                   const std::string& mouse);
 std::string MousePlayInWindow(int level, uint64_t seed, int stock, const std::string& mouse) {
@@ -132,13 +134,13 @@ std::string MousePlayInWindowWith(const std::string& env, int level, uint64_t se
     for (int t = 0; t < 4; ++t) store->SetInt(game::NumBoostersKey(t), stock);
   }
   const std::string out = dir + "/out.txt", script = dir + "/play.sh";
-  std::ofstream(script) << env << " FRUITWEAVE_DATA_DIR=" << dir << " " << FW_GAME_BINARY << " --level " << level
-                        << " --seed " << seed << " --size " << kMouseW << "x" << kMouseH
-                        << " --print-board --loop-stats > " << out
-                        << " 2>&1 &\nP=$!\nW=$(xdotool search --sync --name 'Fruit Weave' | head -1)\n"
-                        << "sleep 3.5\n"  // the first check has run; the loop sleeps
-                        << mouse << "sleep 2.5\nkill -TERM $P\nwait $P\n";
-  std::system(("env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy timeout 90 xvfb-run -a -s '-screen 0 1024x1024x24' sh " +
+  std::ofstream(script) << app_test::WindowDriver(out, false) << env << " FRUITWEAVE_DATA_DIR=" << dir << " "
+                        << FW_GAME_BINARY << " --level " << level << " --seed " << seed << " --size " << kMouseW << "x"
+                        << kMouseH << " --print-board --loop-stats > $O 2>&1 &\n"
+                        << "P=$!\nW=$(xdotool search --sync --name 'Fruit Weave' | head -1)\n"
+                        << "waitfor \"$REST\"\n"  // the board is built and checked; the loop sleeps
+                        << mouse << "kill -TERM $P\nwait $P\n";
+  std::system(("env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy timeout 400 xvfb-run -a -s '-screen 0 1024x1024x24' sh " +
                script + " > " + dir + "/xvfb.txt 2>&1")
                   .c_str());
   std::ifstream in(out);
@@ -204,7 +206,9 @@ TEST(WindowMouse, AZigZagDrawnThroughTheSharedCornerKeepsAllThreeFruit) {
         int passes = 0;
         ASSERT_EQ(std::sscanf(out.c_str() + stat, "release to moves counter %lf ms, %d pass", &ms, &passes), 2);
         EXPECT_LE(passes, 3) << "the counter drops with the release, not a second later";
-        EXPECT_LT(ms, 150);
+        // Passes are the measure; the time only catches a counter that waits
+        // for a timer while the loop sleeps (a loaded machine is slow per pass).
+        EXPECT_LT(ms, 800);
         std::printf("[   INFO   ] %s", out.substr(stat, out.find('\n', stat) - stat + 1).c_str());
         return;
       }
@@ -242,8 +246,8 @@ TEST(WindowMouse, SwapByTwoClicksAndBombOnAJamJar) {
   ASSERT_GT(bomb.x, 0);
   const int moves = twin.session->MovesLeft();
   const std::string mouse = MouseClick(swap) + MouseClick(twin.At(sx + 0.3f, sy - 0.3f)) +
-                            MouseClick(twin.At(sx + 1.2f, sy + 0.35f)) + "sleep 1.5\n" + MouseClick(bomb) +
-                            MouseClick(twin.At(jx - 0.3f, jy + 0.3f)) + "sleep 2\n";
+                            MouseClick(twin.At(sx + 1.2f, sy + 0.35f)) + MouseClick(bomb) +
+                            MouseClick(twin.At(jx - 0.3f, jy + 0.3f));
   const std::string out = MousePlayInWindow(kLevel, kSeed, 3, mouse);
   if (out.find("no window could be opened") != std::string::npos) GTEST_SKIP() << "no GL window: " << out;
   const std::vector<std::string> rows = MouseExitBoard(out);
@@ -316,7 +320,7 @@ TEST(WindowMouse, KnifeThenBoosterMovesAreNeverReshuffled) {
   session.reset();
   fw::SetThreadPrefs(nullptr);
 
-  const std::string mouse = MouseGlide(knife) + "sleep 3\n" + MouseGlide(booster) + "sleep 4\n";
+  const std::string mouse = MouseGlide(knife) + MouseGlide(booster);
   const std::string out = MousePlayInWindowWith("FRUITWEAVE_ASSETS=" + assets, 1, 1, 0, mouse);
   std::system(("rm -rf " + assets).c_str());
   if (out.find("no window could be opened") != std::string::npos) GTEST_SKIP() << "no GL window: " << out;
