@@ -64,24 +64,30 @@ TEST(BoosterWaves, ACollectibleAfterAKnifeIsStillBroughtDown) {
 }
 
 TEST(BoosterWaves, ATwelveByTwelveBoardWithADonutRowKeepsTakingMoves) {
-  // A level that passes the checker used to lock up here: two cells stayed
-  // empty and every later drag was refused.
-  std::vector<std::string> rows{"D D D D D D D D D D D D"};
-  for (int y = 1; y < 12; ++y) rows.push_back("? ? ? ? ? ? ? ? ? ? ? ?");
-  FixtureOptions o = Unwinnable();
-  o.moves = 40;
-  o.seed = 5;
-  auto f = BoardFixture::FromRows(rows, o);
-  for (int move = 0; move < 20; ++move) {
-    SCOPED_TRACE("move " + std::to_string(move + 1));
-    LevelCreationSystem* board = f->session->Board();
-    std::vector<int> chain = ChainFinder::Longest(f->session->World(), board->TileEntities, 12, 12);
-    if (chain.empty()) break;
-    const int before = f->session->MovesLeft();
-    f->session->PushDrag(chain, 3);
-    ASSERT_TRUE(f->Settle()) << "the board never came to rest";
-    ASSERT_EQ(f->session->MovesLeft(), before - 1) << "the drag was refused";
-    for (const std::string& row : f->Rows()) ASSERT_EQ(row.find('.'), std::string::npos) << row;
+  // A level that passes the checker used to lock up here: cells stayed
+  // empty under the refill after a knife strike left its exploding flag up
+  // and a donut's landing locked the input. Before the end-of-move fix
+  // these seeds left a hole after moves 5, 14, 11 and 8 of the longest
+  // chain; seed 5 was the first case.
+  for (uint64_t seed : {1u, 5u, 15u, 211u, 298u}) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::vector<std::string> rows{"D D D D D D D D D D D D"};
+    for (int y = 1; y < 12; ++y) rows.push_back("? ? ? ? ? ? ? ? ? ? ? ?");
+    FixtureOptions o = Unwinnable();
+    o.moves = 40;
+    o.seed = seed;
+    auto f = BoardFixture::FromRows(rows, o);
+    for (int move = 0; move < 20; ++move) {
+      SCOPED_TRACE("move " + std::to_string(move + 1));
+      LevelCreationSystem* board = f->session->Board();
+      std::vector<int> chain = ChainFinder::Longest(f->session->World(), board->TileEntities, 12, 12);
+      if (chain.empty()) break;
+      const int before = f->session->MovesLeft();
+      f->session->PushDrag(chain, 3);
+      ASSERT_TRUE(f->Settle()) << "the board never came to rest";
+      ASSERT_EQ(f->session->MovesLeft(), before - 1) << "the drag was refused";
+      for (const std::string& row : f->Rows()) ASSERT_EQ(row.find('.'), std::string::npos) << row;
+    }
   }
 }
 
