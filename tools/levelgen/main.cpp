@@ -39,7 +39,7 @@ struct Options {
 
 const char* kUsage =
     "usage: levelgen [--threads N] [--levels 1-600|A-B,C] [--seed S] [--calibration N] [--measure N]\n"
-    "                [--lookahead-seeds N] (the strong bot is measured and reported; it does not change the files)\n"
+    "                [--lookahead-seeds N] (the lookahead bot must win 95 % of these at the budget)\n"
     "                [--root DIR] [--records FILE] [--report-only]\n"
     "  writes DIR/assets/levels/N.json, DIR/assets/tutorials/N.json, DIR/docs/levels.md and DIR/docs/difficulty.png\n"
     "  (DIR defaults to the source tree); the tuning records go to --records (default build/levelgen-records.json)\n";
@@ -172,11 +172,12 @@ int main(int argc, char** argv) {
         const double eta = elapsed / done * (static_cast<double>(opt.levels.size()) - done);
         std::printf(
             "[%3d/%zu] level %3d %-14s %dx%d %-9s %d col, %2d moves: target %3.0f%% casual %5.1f%% greedy %5.1f%% "
-            "lookahead %5.1f%%%s%s  (%.1f s, variant %d; %.0f s gone, ~%.0f s left)\n",
+            "lookahead %5.1f%%%s%s%s  (%.1f s, variant %d; %.0f s gone, ~%.0f s left)\n",
             done.load(), opt.levels.size(), number, r.chapter.c_str(), r.width, r.height, r.shape.c_str(), r.colours,
             r.moves, r.target * 100, r.casual.Rate() * 100, r.greedy.Rate() * 100, r.lookahead.Rate() * 100,
             r.casual.hangs + r.greedy.hangs + r.lookahead.hangs ? " HANG" : "",
-            r.casual.violations + r.greedy.violations + r.lookahead.violations ? " VIOLATION" : "", r.seconds,
+            r.casual.violations + r.greedy.violations + r.lookahead.violations ? " VIOLATION" : "",
+            r.raisedFrom ? (" (budget raised from " + std::to_string(r.raisedFrom) + ")").c_str() : "", r.seconds,
             r.variant, elapsed, eta);
         std::fflush(stdout);
         if (done % 20 == 0) levelgen::SaveRecords(opt.records, records);

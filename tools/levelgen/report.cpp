@@ -50,6 +50,7 @@ bool LoadRecords(const std::string& path, Records& out) {
     r.height = j.value("height", 0);
     r.colours = j.value("colours", 0);
     r.moves = j.value("moves", 0);
+    r.raisedFrom = j.value("raisedFrom", 0);
     r.star1 = j.value("star1", 0);
     r.star2 = j.value("star2", 0);
     r.star3 = j.value("star3", 0);
@@ -80,6 +81,7 @@ bool SaveRecords(const std::string& path, const Records& records) {
                    {"height", r.height},
                    {"colours", r.colours},
                    {"moves", r.moves},
+                   {"raisedFrom", r.raisedFrom},
                    {"star1", r.star1},
                    {"star2", r.star2},
                    {"star3", r.star3},
@@ -211,11 +213,13 @@ bool WriteReport(const std::string& mdPath, const std::string& pngPath, const st
         "  `src/game/level/BotPolicyCasual.h`) plays the level with an open budget on calibration seeds; the budget "
         "is\n"
         "  the number of moves at which its share of wins comes nearest the designed win rate, never under what the\n"
-        "  greedy bot needs in 8 games of 10. The level is then measured at that budget on other seeds by the casual,\n"
-        "  greedy and lookahead bots, board invariants checked after every move, and a level whose casual rate misses\n"
-        "  the design by more than 10 points is made again from a new variant (the best one is kept). The strong "
-        "bots'\n"
-        "  results are reported, not used to pick: their seed count never changes the files.\n"
+        "  greedy bot needs in 8 games of 10. The level is then measured at that budget on other seeds, board\n"
+        "  invariants checked after every move: by the casual player, then by the lookahead bot, which must win 95 %\n"
+        "  of its games (its run stops once it has lost too many to get there), then by the greedy bot. A level whose\n"
+        "  casual rate misses the design by more than 10 points, or that the lookahead bot does not win, is made\n"
+        "  again from a new variant (up to 8). When no variant does both, the budget of the one nearest the casual\n"
+        "  target goes up to where the lookahead bot's open-budget games on the measured seeds win 95 %, and the\n"
+        "  level is measured again in full at that budget (the casual player then wins more than designed).\n"
         "- The designed curve: 97 % on the first levels, easing to 55 % by level 600, in waves of ten with a hard\n"
         "  level on every tenth (20 points under the wave) and a breather after it; never under 30 %.\n"
         "- Stars, from the casual player's winning scores at the budget: one star with any win, two at the median,\n"
@@ -233,8 +237,10 @@ bool WriteReport(const std::string& mdPath, const std::string& pngPath, const st
      << cMin << " greedy games a level, " << laMin << " to " << laMax << " lookahead games a level.\n";
   md << "- Hangs: " << f.hangs << "; invariant violations: " << f.violations
      << " (games of the bots with every board invariant checked after each move).\n";
+  int raised = 0;
+  for (const auto& [n, r] : records) raised += r.raisedFrom > 0;
   md << "- Lookahead win rate: lowest " << Pct(f.lookaheadMin) << " %; levels under 95 %: " << f.lookaheadUnder95
-     << ".\n";
+     << "; budgets raised above the casual player's for the lookahead bot: " << raised << ".\n";
   md << "- Casual win rate within 10 points of the design on " << f.casualInBand << " of " << f.levels << " levels ("
      << Pct(f.levels ? static_cast<double>(f.casualInBand) / f.levels : 0) << " %).\n\n";
   md << "![Designed and measured win rates and the moves budget per level](difficulty.png)\n\n";

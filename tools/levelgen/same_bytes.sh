@@ -8,7 +8,7 @@ OUT=$(mktemp -d)
 trap 'rm -rf "$OUT"' EXIT
 for t in 1 3; do
   mkdir -p "$OUT/$t"
-  "$GEN" --root "$OUT/$t" --threads $t --levels 1,41,316,590 --calibration 20 --measure 10 > "$OUT/$t.log"
+  "$GEN" --root "$OUT/$t" --threads $t --levels 1,41,316,590 --calibration 20 --measure 10 --lookahead-seeds 20 > "$OUT/$t.log"
 done
 diff -r "$OUT/1/assets" "$OUT/3/assets"
 diff "$OUT/1/docs/levels.md" "$OUT/3/docs/levels.md"

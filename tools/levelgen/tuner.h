@@ -1,9 +1,11 @@
 // Tunes one level on the bots: the casual player's moves needed, played
 // with an open budget, set the budget for the designed win rate; the greedy
 // bot's needs set a floor; then the level is measured at that budget on
-// other seeds by the casual, greedy and lookahead bots with every invariant
-// checked. A level whose casual rate misses its target is made again from a
-// new variant.
+// other seeds by the casual, lookahead and greedy bots with every invariant
+// checked. A level whose casual rate misses its target, or that the
+// lookahead bot wins less than 95 % of the time, is made again from a new
+// variant; when none does both, the budget of the nearest goes up until the
+// lookahead bot wins.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -19,7 +21,7 @@ struct TuneOptions {
   int floorSeeds = 40;         // greedy, open budget
   int measureSeeds = 200;      // casual and greedy, at the budget
   int lookaheadSeeds = 200;    // lookahead, at the budget
-  int variants = 5;            // tries at a level before the best is kept
+  int variants = 8;            // tries at a level before the nearest is kept
   int assetNumber = 800000;    // asset-cache number of this worker's games
 };
 
@@ -29,6 +31,7 @@ struct PolicyMeasure {
   int hangs = 0;
   int violations = 0;
   std::vector<int> winScores;
+  bool cut = false;  // stopped early: the mark was out of reach
   double Rate() const { return games ? static_cast<double>(wins) / games : 0.0; }
 };
 
@@ -41,6 +44,7 @@ struct LevelRecord {
   std::string goals;
   int width = 0, height = 0, colours = 0;
   int moves = 0;
+  int raisedFrom = 0;  // the casual player's budget, when the lookahead bot needed more
   int star1 = 0, star2 = 0, star3 = 0;
   double target = 0;
   double predicted = 0;  // casual win rate at the budget on the calibration seeds

@@ -58,10 +58,12 @@ void StoreColors(const std::vector<ColorTileType>& colors) {
 bool TilePools::StoredColorOrder(std::vector<ColorTileType>& out) { return ReadStoredColors(out); }
 void TilePools::StoreColorOrder(const std::vector<ColorTileType>& colors) { StoreColors(colors); }
 
-void TilePools::Initialize(LevelData& levelData) {
-  InitializeKinds();
-  if (lightBackgroundTilePool) lightBackgroundTilePool->Initialize();
-  if (darkBackgroundTilePool) darkBackgroundTilePool->Initialize();
+void TilePools::Initialize(LevelData& levelData, bool warm) {
+  if (warm) {
+    InitializeKinds();
+    if (lightBackgroundTilePool) lightBackgroundTilePool->Initialize();
+    if (darkBackgroundTilePool) darkBackgroundTilePool->Initialize();
+  }
 
   // The start popup stores the order it showed; it is used only when it is
   // an order of this level's colours. Otherwise this level draws its own,

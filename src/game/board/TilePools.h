@@ -18,8 +18,9 @@ class TilePools : public fw::scene::ComponentT<TilePools>, public KindPools {
  public:
   TilePools() : KindPools("") {}
   void OnEnable() override { BuildMaps(); }
-  // Level start: warms the pools and fixes this level's colour order.
-  void Initialize(LevelData& levelData);
+  // Level start: warms the pools (cold: views are made as the board asks)
+  // and fixes this level's colour order.
+  void Initialize(LevelData& levelData, bool warm = true);
   // The colour order kept in the player's settings (the one the next level
   // start uses when it fits the level), and setting it, for replays.
   static bool StoredColorOrder(std::vector<ColorTileType>& out);

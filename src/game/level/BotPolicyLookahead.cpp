@@ -47,6 +47,7 @@ TrialResult BotPolicyLookahead::Trial(SessionCopy& copy, const BoardSnapshot& sn
   copy.Runtime().clock.Reset();
   HeadlessGameOptions ho;
   ho.runtime = &copy.Runtime();
+  ho.warmPools = false;  // a trial lives one move: views are made as it needs them
   HeadlessGame game(ho);
   GameSession& trial = game.session;
   HeadlessGameScreen& screen = game.screen;

@@ -210,8 +210,8 @@ bool GameSession::Start(std::shared_ptr<LevelData> level) {
     EnableBoardSystems(true);
     gameState_.OnGameRestarted();
     JoinGameHelper::OnClear();
-    tilePools_->Initialize(*level_);
-    particlePools_->Initialize();
+    tilePools_->Initialize(*level_, options_.warmPools);
+    if (options_.warmPools) particlePools_->Initialize();
     auto* creation = systems_.Get<LevelCreationSystem>();
     // The bonus moves belong to this attempt, never to the cached level.
     creation->AttemptMoves = JoinGameHelper::AttemptMoves(level_->Moves);

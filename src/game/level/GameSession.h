@@ -49,6 +49,9 @@ struct SessionOptions {
   // in the random sequence (so seeding before a session is made still
   // seeds its game). A trial board passes one it reuses.
   fw::Runtime* runtime = nullptr;
+  // Off: the pools make their views as the board asks for them instead of
+  // a stock at the start (a trial board lives one move).
+  bool warmPools = true;
 };
 
 class GameSession {

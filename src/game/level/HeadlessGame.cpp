@@ -8,6 +8,7 @@ SessionOptions SessionFor(HeadlessGameScreen* screen, const HeadlessGameOptions&
   so.screen = screen;
   so.driveInvoker = o.driveInvoker;
   so.runtime = o.runtime;
+  so.warmPools = o.warmPools;
   return so;
 }
 }  // namespace

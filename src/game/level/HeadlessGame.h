@@ -12,6 +12,7 @@ struct HeadlessGameOptions {
   fw::Runtime* runtime = nullptr;  // see SessionOptions::runtime
   // Off: the process's delayed calls are not this game's to run (bots, tests).
   bool driveInvoker = false;
+  bool warmPools = true;  // see SessionOptions::warmPools
 };
 
 class HeadlessGame {

@@ -25,14 +25,16 @@ namespace game {
 namespace {
 
 // Restores `snap` on a copy, optionally plays `chain` with `seed`, and
-// returns the snapshot of the copy at rest.
+// returns the snapshot of the copy at rest. Cold: the copy's pools start
+// empty and make views as the board asks, as the lookahead's trials do.
 BoardSnapshot OnCopy(SessionCopy& sandbox, const BoardSnapshot& snap, const LevelData& level, const Chain& chain = {},
-                     uint64_t seed = 0, bool* restored = nullptr) {
+                     uint64_t seed = 0, bool* restored = nullptr, bool cold = false) {
   BoardSnapshot out;
   sandbox.Run([&] {
     sandbox.Runtime().clock.Reset();
     HeadlessGameOptions ho;
     ho.runtime = &sandbox.Runtime();
+    ho.warmPools = !cold;
     HeadlessGame game(ho);
     GameSession& copy = game.session;
     HeadlessGameScreen& screen = game.screen;
@@ -130,6 +132,7 @@ TEST_P(SnapshotOfLevel, RestoresAndPlaysAChainLikeTheOriginal) {
     const Chain chain = greedy.Choose(s);
     ASSERT_FALSE(chain.empty());
     const BoardSnapshot copied = OnCopy(sandbox, snap, *s.Level(), chain, 99);
+    const BoardSnapshot cold = OnCopy(sandbox, snap, *s.Level(), chain, 99, nullptr, true);
     fw::Random().Seed(99);
     BotPolicyRunner::Draw(s, chain);
     ASSERT_TRUE(BotPolicyRunner::StepUntilQuiet(s, screen, 7200));
@@ -138,6 +141,7 @@ TEST_P(SnapshotOfLevel, RestoresAndPlaysAChainLikeTheOriginal) {
                                 << original.Diff(copied) << snap.Text() << "--\n"
                                 << original.Text() << "--\n"
                                 << copied.Text();
+    EXPECT_EQ(cold, original) << "level " << level << ", on cold pools\n" << original.Diff(cold);
   }
   fw::SetThreadPrefs(nullptr);
 }
