@@ -15,9 +15,13 @@
 
 #include "engine/base/math.h"
 #include "engine/render/renderer.h"
-#include "engine/ui/animator.h"
+#include "engine/scene/animator.h"
 
 namespace fw::ui {
+
+// Widgets animate with the scene's animator (read, not written to a transform).
+using scene::AnimationClip;
+using scene::Animator;
 
 struct DrawContext {
   float alpha = 1;       // product of the canvas groups and animators above

@@ -140,7 +140,7 @@ BoardTemplates::BoardTemplates() {
     auto t = Sprite("Fruit" + std::to_string(c), FruitSprite(color), kCell, Layer::Tile);
     t->AddComponent<EntityBridge>()->With(TileData{color, VinesCageType::None}).With(TilePosition{});
     t->AddComponent<Collider2D>("Tile", Vec2{kCell * 0.5f, kCell * 0.5f});
-    t->AddComponent<Animator>();
+    t->AddComponent<Animator>(Animator::WithTileStates());
     t->AddComponent<TileSlot>();
     GameObject* raw = t.get();
     Child(raw, Sprite("Booster", "booster_badge", kFruit, Layer::BoosterMark), false);
@@ -166,7 +166,7 @@ BoardTemplates::BoardTemplates() {
     // On the tile layer so the crusher can pick it; it has no Tile behaviour,
     // so chains never start on it.
     t->AddComponent<Collider2D>("Tile", Vec2{kCell * 0.5f, kCell * 0.5f});
-    t->AddComponent<Animator>();
+    t->AddComponent<Animator>(Animator::WithTileStates());
     t->AddComponent<Collectible>();
     Add(std::move(t));
   }
@@ -233,7 +233,7 @@ BoardTemplates::BoardTemplates() {
     auto fx = Sprite(name, sprite, kCell * 1.2f, Layer::Effect);
     // The knife picture is 200 x 68: keep its shape.
     if (std::string(sprite) == "knife") fx->GetComponent<SpriteRenderer>()->size = {kCell * 1.6f, kCell * 0.544f};
-    fx->AddComponent<Animator>();
+    fx->AddComponent<Animator>(Animator::WithTileStates());
     Add(std::move(fx));
   }
 }

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "engine/render/renderer.h"
-#include "engine/ui/animator.h"
+#include "engine/scene/animator.h"
 #include "engine/ui/image.h"
 #include "engine/ui/particle_view.h"
 #include "engine/ui/text.h"

@@ -56,7 +56,7 @@ TEST(AnimateGravity, TilesSlideToTheirCellsAndTheMoveClosesAfterTheFall) {
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(TileUtils::EntityOf(view), f.At(0, y));  // the views follow the board
     EXPECT_NEAR(view->transform.position.y, f.board->TilePositions[f.Index(0, y)].y, 1e-4);
-    EXPECT_EQ(view->GetComponent<fw::scene::Animator>()->state, AnimateGravitySystem::Falling);
+    EXPECT_EQ(view->GetComponent<fw::scene::Animator>()->State(), AnimateGravitySystem::Falling);
   }
 }
 

@@ -138,7 +138,7 @@ class ChainFixture : public CreationFixture {
   }
   std::string AnimState(Cell c) const {
     auto* a = View(c) ? View(c)->GetComponent<fw::scene::Animator>() : nullptr;
-    return a ? a->state : "";
+    return a ? a->State() : "";
   }
 
   template <class T>

@@ -132,11 +132,11 @@ TEST(SwapPowerup, TwoTapsSwapNeighbours) {
       ASSERT_NE(chosen, nullptr);
       auto* anim = chosen->GetComponent<fw::scene::Animator>();
       ASSERT_NE(anim, nullptr);
-      EXPECT_EQ(anim->state, "Pressed") << "the chosen tile shows";
+      EXPECT_EQ(anim->State(), "Pressed") << "the chosen tile shows";
       b.controller->OnButtonPressed(PowerupType::Swap);  // disarm
       b.Seconds(0.2);
       EXPECT_EQ(b.swap->tileA, nullptr);
-      EXPECT_EQ(anim->state, "Idle");
+      EXPECT_EQ(anim->State(), "Idle");
       EXPECT_FLOAT_EQ(chosen->transform.scale.x, 1.f) << "back to its size";
     }
   }

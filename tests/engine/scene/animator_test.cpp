@@ -1,14 +1,16 @@
-#include "engine/ui/animator.h"
+#include "engine/scene/animator.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/base/log.h"
 #include "engine/render/null_renderer.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 
 using namespace fw;
 using namespace fw::ui;
+using fw::scene::Animator;
 
 TEST(Animator, TriggersPlayTheirStateOnFrameTime) {
   Animator a = Animator::WithDefaultStates();
@@ -80,4 +82,47 @@ TEST(Animator, DrivesItsWidget) {
   canvas.Update(0.15f);
   canvas.Layout();
   EXPECT_FLOAT_EQ(img->CanvasRect().w, 125);
+}
+
+// On a tile the animator writes the object's scale while a state has keys
+// for it, and "Idle" lets go once it has eased back: a pool or tween that
+// sets the scale afterwards keeps it.
+TEST(Animator, TileStatesWriteTheScaleAndIdleLetsGoOfIt) {
+  scene::Scene s("Anim");
+  scene::GameObject* go = s.Create("Tile");
+  auto* a = go->AddComponent<Animator>(Animator::WithTileStates());
+  a->Update(1);
+  EXPECT_EQ(a->State(), "Idle");
+  EXPECT_FLOAT_EQ(go->transform.scale.x, 1) << "a resting tile is left alone";
+  go->transform.scale = {0.5f, 0.5f, 1};
+  a->Update(1);
+  EXPECT_FLOAT_EQ(go->transform.scale.x, 0.5f);
+
+  a->SetTrigger("Pressed");
+  a->Update(0.04f);
+  EXPECT_NEAR(go->transform.scale.x, 1.075f, 1e-5f) << "from its own size, not from where it was";
+  a->Update(1);
+  EXPECT_FLOAT_EQ(go->transform.scale.x, 1.15f) << "holds while pressed";
+
+  a->SetTrigger("Idle");
+  a->Update(0.04f);
+  EXPECT_NEAR(go->transform.scale.x, 1.075f, 1e-5f) << "eases back from where it was";
+  a->Update(0.04f);
+  EXPECT_FLOAT_EQ(go->transform.scale.x, 1);
+  go->transform.scale = {0.3f, 0.3f, 1};  // a tween takes over
+  a->Update(0.1f);
+  EXPECT_FLOAT_EQ(go->transform.scale.x, 0.3f);
+
+  a->SetTrigger("Falling");
+  a->Update(0.09f);
+  EXPECT_NEAR(go->transform.scale.x, 1.08f, 1e-5f);
+  a->Update(0.09f);
+  EXPECT_NEAR(go->transform.scale.x, 1, 1e-5f);
+
+  a->SetTrigger("Pressed");
+  a->OnDisable();
+  go->transform.scale = {0.2f, 0.2f, 1};
+  a->Update(0.1f);
+  EXPECT_EQ(a->State(), "Idle");
+  EXPECT_FLOAT_EQ(go->transform.scale.x, 0.2f) << "a tile switched off rests without easing";
 }
