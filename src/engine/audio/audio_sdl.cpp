@@ -1,8 +1,11 @@
 // SDL_mixer output. Each source owns one mixer channel (reserved, so
 // one-shots never land on it); one-shots share a fixed set of channels and,
-// when all are busy, replace the oldest one. Long clips (music) are streamed
-// from their file through the mixer's one music stream instead of being
-// decoded whole; the source that last started one owns the stream.
+// when all are busy, replace the oldest one. Long clips (music) play through
+// the mixer's one music stream instead of being converted whole to the
+// device's format; the source that last started one owns the stream. They
+// are decoded once into 16-bit PCM at the device's rate in their own
+// channels (the 16 s mono level track: 1.4 MB): decoding Vorbis and
+// resampling while playing were most of the game's CPU at rest.
 //
 // Headroom: SDL_mixer adds its channels and clamps the sum, so a few loud
 // effects at once clip. Each clip knows how loud it still gets from any
@@ -14,10 +17,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/audio/audio.h"
 #include "engine/audio/null_device.h"
+#include "engine/audio/wav.h"
 #include "engine/base/log.h"
 
 namespace fw::audio {
@@ -28,7 +34,7 @@ constexpr int kOneShotGroup = 1;
 constexpr float kMixCeiling = 0.89f;  // -1 dBFS: the mix never goes above it
 constexpr int kBlockMs = 10;
 // How far the mixer may have fallen behind the clock: its buffer is about
-// 23 ms, so a clip is taken to be that much less far on than the clock says.
+// 46 ms, so a clip is taken to be that much less far on than the clock says.
 constexpr Uint32 kLagMs = 60;
 // A new one-shot turned down below this part of its level is not worth
 // hearing that way: older one-shots make room instead.
@@ -38,6 +44,64 @@ constexpr float kLeastShare = 0.5f;
 constexpr double kStreamAbove = 6.0;
 
 class SdlClip;
+
+// The clip as a 16-bit PCM WAV in memory at the device's rate (so the mixer
+// need not resample it while playing), in the clip's own channels; empty
+// (logged) when it cannot be read.
+std::vector<uint8_t> DecodedWav(const std::string& file, int deviceRate) {
+  Wav wav;
+  std::string error;
+  if (!ReadWav(file, wav, error) || wav.Info.Channels <= 0 || wav.Info.SampleRate <= 0 || deviceRate <= 0) {
+    log::Warning("Music " + file + " plays from its file: " + error);
+    return {};
+  }
+  std::vector<Sint16> pcm(wav.Samples.size());
+  for (size_t i = 0; i < pcm.size(); ++i)
+    pcm[i] = static_cast<Sint16>(std::clamp(std::lround(wav.Samples[i] * 32768.0f), -32768L, 32767L));
+  wav.Samples = {};
+  const int channels = wav.Info.Channels;
+  if (wav.Info.SampleRate != deviceRate) {
+    SDL_AudioStream* stream =
+        SDL_NewAudioStream(AUDIO_S16SYS, channels, wav.Info.SampleRate, AUDIO_S16SYS, channels, deviceRate);
+    std::vector<Sint16> converted;
+    bool ok = stream && SDL_AudioStreamPut(stream, pcm.data(), static_cast<int>(pcm.size() * 2)) == 0 &&
+              SDL_AudioStreamFlush(stream) == 0;
+    if (ok) {
+      converted.resize(static_cast<size_t>(SDL_AudioStreamAvailable(stream)) / 2);
+      ok = SDL_AudioStreamGet(stream, converted.data(), static_cast<int>(converted.size() * 2)) ==
+           static_cast<int>(converted.size() * 2);
+    }
+    if (stream) SDL_FreeAudioStream(stream);
+    if (!ok) {
+      log::Warning("Music " + file + " plays from its file: " + SDL_GetError());
+      return {};
+    }
+    pcm = std::move(converted);
+  }
+  const auto ch = static_cast<uint32_t>(channels), rate = static_cast<uint32_t>(deviceRate);
+  const auto dataBytes = static_cast<uint32_t>(pcm.size() * 2);
+  std::vector<uint8_t> out;
+  out.reserve(44 + dataBytes);
+  auto put = [&out](uint32_t v, int bytes) {
+    for (int i = 0; i < bytes; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
+  };
+  auto tag = [&out](const char* t) { out.insert(out.end(), t, t + 4); };
+  tag("RIFF");
+  put(36 + dataBytes, 4);
+  tag("WAVE");
+  tag("fmt ");
+  put(16, 4);
+  put(1, 2);  // integer PCM
+  put(ch, 2);
+  put(rate, 4);
+  put(rate * ch * 2, 4);
+  put(ch * 2, 2);
+  put(16, 2);
+  tag("data");
+  put(dataBytes, 4);
+  for (Sint16 v : pcm) put(static_cast<uint16_t>(v), 2);
+  return out;
+}
 
 // What a channel plays, for the headroom rule.
 struct ChannelUse {
@@ -85,8 +149,9 @@ class SdlClip : public Clip {
   }
   // Freeing a chunk halts any channel still playing it.
   // A streamed clip: its samples are not read ahead, so it counts as full scale.
-  SdlClip(std::string name, double seconds, Mix_Music* music)
-      : Clip(std::move(name), seconds), chunk_(nullptr), music_(music), tail_{1.f} {}
+  // `pcm` holds the WAV the music plays from, when it plays from memory.
+  SdlClip(std::string name, double seconds, Mix_Music* music, std::vector<uint8_t> pcm = {})
+      : Clip(std::move(name), seconds), chunk_(nullptr), music_(music), pcm_(std::move(pcm)), tail_{1.f} {}
   ~SdlClip() override {
     if (chunk_) Mix_FreeChunk(chunk_);
     if (music_) Mix_FreeMusic(music_);
@@ -119,6 +184,7 @@ class SdlClip : public Clip {
   }
   Mix_Chunk* chunk_;
   Mix_Music* music_ = nullptr;
+  std::vector<uint8_t> pcm_;  // freed after the music that reads it
   std::vector<float> tail_;
 };
 
@@ -226,10 +292,19 @@ class SdlDevice : public Device {
   }
 
   ClipPtr LoadClip(const std::string& name, const std::string& file) override {
-    // Long clips play from their file, a little at a time.
+    // Long clips play through the music stream, from PCM in memory (from
+    // their file when that cannot be made).
     if (Mix_Music* music = Mix_LoadMUS(file.c_str())) {
       const double seconds = Mix_MusicDuration(music);
-      if (seconds > kStreamAbove) return std::make_shared<SdlClip>(name, seconds, music);
+      if (seconds > kStreamAbove) {
+        std::vector<uint8_t> pcm = DecodedWav(file, mixer_->frequency);
+        SDL_RWops* rw = pcm.empty() ? nullptr : SDL_RWFromConstMem(pcm.data(), static_cast<int>(pcm.size()));
+        if (Mix_Music* decoded = rw ? Mix_LoadMUS_RW(rw, 1) : nullptr) {
+          Mix_FreeMusic(music);
+          return std::make_shared<SdlClip>(name, seconds, decoded, std::move(pcm));
+        }
+        return std::make_shared<SdlClip>(name, seconds, music);
+      }
       Mix_FreeMusic(music);
     }
     SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
@@ -311,7 +386,8 @@ std::unique_ptr<Device> CreateSdlDevice() {
     log::Warning(std::string("No audio, the game runs silent: ") + SDL_GetError());
     return std::make_unique<NullDevice>();
   }
-  if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+  // 2048 frames (46 ms): half the wake-ups of 1024, still prompt for a tap.
+  if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 2048) != 0) {
     log::Warning(std::string("No audio, the game runs silent: ") + Mix_GetError());
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return std::make_unique<NullDevice>();

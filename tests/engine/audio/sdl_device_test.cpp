@@ -92,6 +92,54 @@ TEST(SdlDevice, DiskDriverReceivesTheMixedClip) {
   EXPECT_GT(peak, 8000) << "the clip should have been mixed at about half scale";
 }
 
+// Music (clips over 6 s) plays through the music stream from PCM decoded
+// at load and converted to the device's rate: at its own pitch and level.
+TEST(SdlDevice, MusicPlaysAtItsPitchFromDecodedPcm) {
+  test::TempDir dir;
+  ASSERT_TRUE(dir.Ok());
+  constexpr int kRate = 22050;
+  std::vector<float> tune(kRate * 7);
+  for (size_t i = 0; i < tune.size(); ++i) tune[i] = float(0.5 * std::sin(2 * M_PI * 330 * i / kRate));
+  std::string error;
+  ASSERT_TRUE(WriteWav16(dir.File("tune.wav"), kRate, tune, error)) << error;
+
+  ScopedEnv driver("SDL_AUDIODRIVER", "disk");
+  ScopedEnv out("SDL_DISKAUDIOFILE", dir.File("out.raw"));
+  {
+    std::unique_ptr<Device> device = CreateSdlDevice();
+    if (!device->Audible()) GTEST_SKIP() << "SDL disk audio driver unavailable";
+    ClipPtr clip = device->LoadClip("Tune", dir.File("tune.wav"));
+    ASSERT_TRUE(clip);
+    EXPECT_NEAR(clip->Seconds(), 7.0, 0.01);
+    auto music = device->CreateSource("Music");
+    music->SetClip(clip);
+    music->SetLoop(true);
+    music->Play();
+    std::this_thread::sleep_for(std::chrono::milliseconds(700));
+    EXPECT_TRUE(music->IsPlaying());
+    music->Stop();
+  }
+  // The left channel of the 44.1 kHz stereo mix: its loud part's pitch.
+  std::ifstream in(dir.File("out.raw"), std::ios::binary);
+  std::vector<int16_t> left;
+  int16_t frame[2];
+  while (in.read(reinterpret_cast<char*>(frame), sizeof frame)) left.push_back(frame[0]);
+  size_t first = 0, last = 0;
+  int peak = 0;
+  for (size_t i = 0; i < left.size(); ++i)
+    if (std::abs(int(left[i])) > 2000) {
+      if (!first) first = i;
+      last = i;
+      peak = std::max(peak, std::abs(int(left[i])));
+    }
+  ASSERT_GT(last, first + 44100 / 4) << "a quarter of a second of music at least";
+  int crossings = 0;
+  for (size_t i = first + 1; i <= last; ++i) crossings += (left[i - 1] < 0) != (left[i] < 0);
+  const double hz = crossings / 2.0 / (double(last - first) / 44100);
+  EXPECT_NEAR(hz, 330, 10) << "played at the rate it was made at";
+  EXPECT_GT(peak, 12000) << "at about half scale";
+}
+
 // Loud one-shots piling up, over a looping source: each new one plays only
 // as loud as the room left under the ceiling, ending the oldest when too
 // little is left, so the mix never reaches full scale.
