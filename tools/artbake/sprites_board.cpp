@@ -75,18 +75,9 @@ void BoosterBadge(Canvas& c) {
 
 // Two chevrons on the ends of a line through the cell centre at `angle`.
 void LineArrows(Canvas& c, float angle) {
-  V2 o{50, 50};
-  for (int side = 0; side < 2; ++side) {
-    float a = angle + side * kPi;
-    V2 dir = Polar(a, 1), n = Perp(dir);
-    V2 tip = o + dir * 46;
-    V2 back = o + dir * 27;
-    std::vector<V2> head = {tip, back + n * 15, back + dir * 7, back - n * 15};
-    Sdf chevron = Offset(Polygon(head), 1.5f);
-    c.Soft(Offset(chevron, 3), 4, RGBA{1, 0.95f, 0.6f, 0.6f});
-    c.Fill(Offset(chevron, 2.5f), Hex(0x3a1a00, 0.85f));
-    c.Fill(chevron, Linear(back, tip, {{0, Hex(0xffd54a)}, {1, Hex(0xfffbe8)}}));
-  }
+  DrawChevrons(
+      c, angle,
+      {46, 27, 15, 7, 3, 4, RGBA{1, 0.95f, 0.6f, 0.6f}, 2.5f, Hex(0x3a1a00, 0.85f), Hex(0xffd54a), Hex(0xfffbe8)});
 }
 
 }  // namespace

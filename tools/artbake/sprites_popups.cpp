@@ -29,13 +29,8 @@ void Ribbon(Canvas& c) {
 }
 
 void StarSlot(Canvas& c) {
-  V2 o{52, 54};
-  Sdf star = Star(o, 44, 21, 5, Deg(-90), 6);
-  c.Fill(Offset(star, 2), Hex(0xffffff, 0.8f));
-  c.Fill(star, Linear({52, 8}, {52, 98}, {{0, Hex(0x5a4278)}, {1, Hex(0x7a62a0)}}));
-  c.PushClip(star);
-  c.Soft(Subtract(Everything(), Move(star, {0, 5})), 4, Hex(0x1a0e2a, 0.6f));
-  c.PopClip();
+  DrawSunkenStar(
+      c, {{52, 54}, 44, 21, 6, 2, Hex(0xffffff, 0.8f), 8, 98, Hex(0x5a4278), Hex(0x7a62a0), 5, 4, Hex(0x1a0e2a, 0.6f)});
 }
 
 void Hand(Canvas& c) {

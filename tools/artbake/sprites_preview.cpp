@@ -12,18 +12,9 @@ namespace art {
 namespace {
 
 void PreviewArrows(Canvas& c, float angle) {
-  V2 o{50, 50};
-  for (int side = 0; side < 2; ++side) {
-    float a = angle + side * kPi;
-    V2 dir = Polar(a, 1), n = Perp(dir);
-    V2 tip = o + dir * 44;
-    V2 back = o + dir * 22;
-    std::vector<V2> head = {tip, back + n * 17, back + dir * 8, back - n * 17};
-    Sdf chevron = Offset(Polygon(head), 1.5f);
-    c.Soft(Offset(chevron, 5), 5, RGBA{0.08f, 0.03f, 0.14f, 0.55f});
-    c.Fill(Offset(chevron, 4.5f), Hex(0x2a1040));
-    c.Fill(chevron, Linear(back, tip, {{0, Hex(0xffffff)}, {1, Hex(0xfff3c0)}}));
-  }
+  DrawChevrons(
+      c, angle,
+      {44, 22, 17, 8, 5, 5, RGBA{0.08f, 0.03f, 0.14f, 0.55f}, 4.5f, Hex(0x2a1040), Hex(0xffffff), Hex(0xfff3c0)});
 }
 
 }  // namespace

@@ -28,13 +28,9 @@ void StarOn(Canvas& c) {
 }
 
 void StarOff(Canvas& c) {
-  V2 o{40, 42};
-  Sdf star = Star(o, 36, 17, 5, Deg(-90), 5);
-  c.Fill(Offset(star, 3), Hex(0x3a3050, 0.9f));
-  c.Fill(star, Linear({40, 6}, {40, 78}, {{0, Hex(0x8a82a0)}, {1, Hex(0x5a5270)}}));
-  c.PushClip(star);
-  c.Soft(Subtract(Everything(), Move(star, {0, 4})), 3, Hex(0x1a1428, 0.55f));
-  c.PopClip();
+  DrawSunkenStar(
+      c,
+      {{40, 42}, 36, 17, 5, 3, Hex(0x3a3050, 0.9f), 6, 78, Hex(0x8a82a0), Hex(0x5a5270), 4, 3, Hex(0x1a1428, 0.55f)});
 }
 
 void Coin(Canvas& c) {

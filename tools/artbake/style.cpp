@@ -38,6 +38,30 @@ void GlossyBody(Canvas& c, const Sdf& body, V2 centre, float r, const Gloss& g) 
   Highlight(c, body, centre, r, g.shine);
 }
 
+void DrawSunkenStar(Canvas& c, const SunkenStar& s) {
+  Sdf star = Star(s.centre, s.outer, s.inner, 5, Deg(-90), s.roundness);
+  c.Fill(Offset(star, s.rim), s.rimColour);
+  c.Fill(star, Linear({s.centre.x, s.top}, {s.centre.x, s.bottom}, {{0, s.topColour}, {1, s.bottomColour}}));
+  c.PushClip(star);
+  c.Soft(Subtract(Everything(), Move(star, {0, s.drop})), s.softness, s.shade);
+  c.PopClip();
+}
+
+void DrawChevrons(Canvas& c, float angle, const Chevrons& s) {
+  V2 o{50, 50};
+  for (int side = 0; side < 2; ++side) {
+    float a = angle + side * kPi;
+    V2 dir = Polar(a, 1), n = Perp(dir);
+    V2 tip = o + dir * s.tip;
+    V2 back = o + dir * s.back;
+    std::vector<V2> head = {tip, back + n * s.halfWidth, back + dir * s.notch, back - n * s.halfWidth};
+    Sdf chevron = Offset(Polygon(head), 1.5f);
+    c.Soft(Offset(chevron, s.glow), s.glowSoftness, s.glowColour);
+    c.Fill(Offset(chevron, s.rim), s.rimColour);
+    c.Fill(chevron, Linear(back, tip, {{0, s.backColour}, {1, s.tipColour}}));
+  }
+}
+
 void Bevel(Canvas& c, const Sdf& shape, float width, float lightAlpha, float darkAlpha) {
   c.PushClip(shape);
   c.Soft(Subtract(Everything(), Move(shape, {width * 0.6f, width})), width * 0.5f, RGBA{1, 1, 1, lightAlpha});

@@ -22,6 +22,34 @@ void DropShadow(Canvas& c, const Sdf& shape, float strength = 0.35f, float lift 
 // A flat-ish slab with a bevel: lit top-left edge and shaded bottom-right edge.
 void Bevel(Canvas& c, const Sdf& shape, float width, float lightAlpha, float darkAlpha);
 
+// A five-pointed star sunk into the surface: a rim ring `rim` wide, a fill
+// running from `top` to `bottom` (heights in the sprite), and inside it the
+// shade of the rim cast `drop` down.
+struct SunkenStar {
+  V2 centre;
+  float outer, inner, roundness;
+  float rim;
+  RGBA rimColour;
+  float top, bottom;
+  RGBA topColour, bottomColour;
+  float drop, softness;
+  RGBA shade;
+};
+void DrawSunkenStar(Canvas& c, const SunkenStar& s);
+
+// Two chevrons pointing out along a line through the centre of a 100 x 100
+// cell at `angle`: each from `back` to `tip` from the centre, `halfWidth`
+// across and notched `notch` deep, in a rim `rim` wide over a soft glow.
+struct Chevrons {
+  float tip, back, halfWidth, notch;
+  float glow, glowSoftness;
+  RGBA glowColour;
+  float rim;
+  RGBA rimColour;
+  RGBA backColour, tipColour;
+};
+void DrawChevrons(Canvas& c, float angle, const Chevrons& s);
+
 // Shape of the whole region a canvas covers.
 Sdf Everything();
 
