@@ -19,9 +19,9 @@ namespace {
 
 enum Attrib : GLuint { kPos, kUv, kLocal, kColor, kColor2, kShape, kMisc, kAttribCount };
 
-GLuint Compile(GLenum type, const char* src, const char* prefix = nullptr) {
+GLuint Compile(GLenum type, const char* src, const char* prefix) {
   GLuint s = glCreateShader(type);
-  const char* parts[2] = {prefix ? prefix : "", src};
+  const char* parts[2] = {prefix, src};
   glShaderSource(s, 2, parts, nullptr);
   glCompileShader(s);
   GLint ok = 0;
@@ -53,9 +53,9 @@ class GlRenderer final : public Renderer {
   }
 
   // Links a program with the shared attribute layout; 0 (logged) on failure.
-  static GLuint Link(const char* vertex, const char* fragment, const char* fragmentPrefix) {
-    GLuint vs = Compile(GL_VERTEX_SHADER, vertex);
-    GLuint fs = Compile(GL_FRAGMENT_SHADER, fragment, fragmentPrefix);
+  static GLuint Link(const char* vertex, const char* fragment) {
+    GLuint vs = Compile(GL_VERTEX_SHADER, vertex, shader::kVertexHeader);
+    GLuint fs = Compile(GL_FRAGMENT_SHADER, fragment, shader::kHeader);
     if (!vs || !fs) return 0;
     GLuint program = glCreateProgram();
     glAttachShader(program, vs);
@@ -80,34 +80,14 @@ class GlRenderer final : public Renderer {
   }
 
   bool Init() {
-    GLuint vs = Compile(GL_VERTEX_SHADER, shader::kVertex);
-    GLuint fs = Compile(GL_FRAGMENT_SHADER, shader::kFragment);
-    if (!vs || !fs) return false;
-    program_ = glCreateProgram();
-    glAttachShader(program_, vs);
-    glAttachShader(program_, fs);
-    const char* names[kAttribCount] = {"a_pos", "a_uv", "a_local", "a_color", "a_color2", "a_shape", "a_misc"};
-    for (GLuint i = 0; i < kAttribCount; ++i) glBindAttribLocation(program_, i, names[i]);
-    glLinkProgram(program_);
-    glDeleteShader(vs);
-    glDeleteShader(fs);
-    GLint ok = 0;
-    glGetProgramiv(program_, GL_LINK_STATUS, &ok);
-    if (!ok) {
-      char info[1024] = {};
-      glGetProgramInfoLog(program_, sizeof info, nullptr, info);
-      log::Error(std::string("GL renderer: shaders do not link: ") + info);
-      return false;
-    }
+    program_ = Link(shader::kVertex, shader::kFragment);
+    if (!program_) return false;
     uViewport_ = glGetUniformLocation(program_, "u_viewport");
-    glUseProgram(program_);
-    glUniform1i(glGetUniformLocation(program_, "u_tex"), 0);
     // The first program draws every kind; it stays for radial fills.
     programs_[static_cast<int>(QuadKind::RadialSprite)] = program_;
-    programs_[static_cast<int>(QuadKind::Sprite)] =
-        Link(shader::kSpriteVertex, shader::kSpriteFragment, shader::kHeader);
-    programs_[static_cast<int>(QuadKind::Text)] = Link(shader::kTextVertex, shader::kTextFragment, shader::kHeader);
-    programs_[static_cast<int>(QuadKind::Shape)] = Link(shader::kShapeVertex, shader::kShapeFragment, shader::kHeader);
+    programs_[static_cast<int>(QuadKind::Sprite)] = Link(shader::kSpriteVertex, shader::kSpriteFragment);
+    programs_[static_cast<int>(QuadKind::Text)] = Link(shader::kTextVertex, shader::kTextFragment);
+    programs_[static_cast<int>(QuadKind::Shape)] = Link(shader::kShapeVertex, shader::kShapeFragment);
     for (int k = 0; k < static_cast<int>(QuadKind::Count); ++k) {
       if (!programs_[k]) return false;
       viewports_[k] = glGetUniformLocation(programs_[k], "u_viewport");

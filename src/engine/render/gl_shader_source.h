@@ -4,15 +4,20 @@
 
 namespace fw::render::shader {
 
-inline constexpr const char* kVertex = R"(
+// The start of every vertex shader: pixels from the top left to clip space.
+inline constexpr const char* kVertexHeader = R"(
 attribute vec2 a_pos;
+uniform vec2 u_viewport;
+vec4 ClipPosition() { return vec4(a_pos.x / u_viewport.x * 2.0 - 1.0, 1.0 - a_pos.y / u_viewport.y * 2.0, 0.0, 1.0); }
+)";
+
+inline constexpr const char* kVertex = R"(
 attribute vec2 a_uv;
 attribute vec2 a_local;
 attribute vec4 a_color;
 attribute vec4 a_color2;
 attribute vec4 a_shape;
 attribute vec4 a_misc;
-uniform vec2 u_viewport;
 varying vec2 v_uv;
 varying vec2 v_local;
 varying vec4 v_color;
@@ -20,7 +25,7 @@ varying vec4 v_color2;
 varying vec4 v_shape;
 varying vec4 v_misc;
 void main() {
-  gl_Position = vec4(a_pos.x / u_viewport.x * 2.0 - 1.0, 1.0 - a_pos.y / u_viewport.y * 2.0, 0.0, 1.0);
+  gl_Position = ClipPosition();
   v_uv = a_uv;
   v_local = a_local;
   v_color = a_color;
@@ -30,15 +35,32 @@ void main() {
 }
 )";
 
-// Modes (v_misc.x): 0 sprite, 1 distance-field glyph, 2 rounded box.
-// Local coordinates are pixels, so shape edges fade over about one pixel
-// whatever the zoom.
-inline constexpr const char* kFragment = R"(
+// The start of every fragment shader: the precision, and the rounded box
+// of the shape quads (half size shape.xy, corner radius shape.z; a ring
+// `ring` wide unless 0; edges blurred `blur` more; inside shape.w from the
+// edge `color`, outside it `color2`).
+inline constexpr const char* kHeader = R"(
 #ifdef GL_FRAGMENT_PRECISION_HIGH
 precision highp float;
 #else
 precision mediump float;
 #endif
+const float AA = 0.7;
+vec4 RoundedBox(vec2 local, vec4 shape, float ring, float blur, vec4 color, vec4 color2) {
+  vec2 q = abs(local) - shape.xy + vec2(shape.z);
+  float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - shape.z;
+  if (ring > 0.0) d = abs(d + 0.5 * ring) - 0.5 * ring;
+  float cover = 1.0 - smoothstep(-AA - blur, AA, d);
+  vec4 c = color;
+  if (shape.w > 0.0) c = mix(color2, color, 1.0 - smoothstep(-AA, AA, d + shape.w));
+  return c * cover;
+}
+)";
+
+// Modes (v_misc.x): 0 sprite, 1 distance-field glyph, 2 rounded box.
+// Local coordinates are pixels, so shape edges fade over about one pixel
+// whatever the zoom.
+inline constexpr const char* kFragment = R"(
 uniform sampler2D u_tex;
 varying vec2 v_uv;
 varying vec2 v_local;
@@ -46,7 +68,6 @@ varying vec4 v_color;
 varying vec4 v_color2;
 varying vec4 v_shape;
 varying vec4 v_misc;
-const float AA = 0.7;
 const float TAU = 6.2831853;
 void main() {
   if (v_misc.x < 0.5) {
@@ -62,36 +83,21 @@ void main() {
     float d = texture2D(u_tex, v_uv).a;
     gl_FragColor = v_color * smoothstep(0.5 - v_misc.y, 0.5 + v_misc.y, d);
   } else {
-    vec2 q = abs(v_local) - v_shape.xy + vec2(v_shape.z);
-    float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - v_shape.z;
-    if (v_misc.y > 0.0) d = abs(d + 0.5 * v_misc.y) - 0.5 * v_misc.y;
-    float cover = 1.0 - smoothstep(-AA - v_misc.z, AA, d);
-    vec4 c = v_color;
-    if (v_shape.w > 0.0) c = mix(v_color2, v_color, 1.0 - smoothstep(-AA, AA, d + v_shape.w));
-    gl_FragColor = c * cover;
+    gl_FragColor = RoundedBox(v_local, v_shape, v_misc.y, v_misc.z, v_color, v_color2);
   }
 }
 )";
 
 // One program per kind of quad (batch.h); the same attributes, each vertex
 // shader passing on only what its fragment shader reads.
-inline constexpr const char* kHeader = R"(
-#ifdef GL_FRAGMENT_PRECISION_HIGH
-precision highp float;
-#else
-precision mediump float;
-#endif
-)";
 
 inline constexpr const char* kSpriteVertex = R"(
-attribute vec2 a_pos;
 attribute vec2 a_uv;
 attribute vec4 a_color;
-uniform vec2 u_viewport;
 varying vec2 v_uv;
 varying vec4 v_color;
 void main() {
-  gl_Position = vec4(a_pos.x / u_viewport.x * 2.0 - 1.0, 1.0 - a_pos.y / u_viewport.y * 2.0, 0.0, 1.0);
+  gl_Position = ClipPosition();
   v_uv = a_uv;
   v_color = a_color;
 }
@@ -104,16 +110,14 @@ void main() { gl_FragColor = texture2D(u_tex, v_uv) * v_color; }
 )";
 
 inline constexpr const char* kTextVertex = R"(
-attribute vec2 a_pos;
 attribute vec2 a_uv;
 attribute vec4 a_color;
 attribute vec4 a_misc;
-uniform vec2 u_viewport;
 varying vec2 v_uv;
 varying vec4 v_color;
 varying float v_smooth;
 void main() {
-  gl_Position = vec4(a_pos.x / u_viewport.x * 2.0 - 1.0, 1.0 - a_pos.y / u_viewport.y * 2.0, 0.0, 1.0);
+  gl_Position = ClipPosition();
   v_uv = a_uv;
   v_color = a_color;
   v_smooth = a_misc.y;
@@ -131,20 +135,18 @@ void main() {
 )";
 
 inline constexpr const char* kShapeVertex = R"(
-attribute vec2 a_pos;
 attribute vec2 a_local;
 attribute vec4 a_color;
 attribute vec4 a_color2;
 attribute vec4 a_shape;
 attribute vec4 a_misc;
-uniform vec2 u_viewport;
 varying vec2 v_local;
 varying vec4 v_color;
 varying vec4 v_color2;
 varying vec4 v_shape;
 varying vec2 v_misc;
 void main() {
-  gl_Position = vec4(a_pos.x / u_viewport.x * 2.0 - 1.0, 1.0 - a_pos.y / u_viewport.y * 2.0, 0.0, 1.0);
+  gl_Position = ClipPosition();
   v_local = a_local;
   v_color = a_color;
   v_color2 = a_color2;
@@ -158,16 +160,7 @@ varying vec4 v_color;
 varying vec4 v_color2;
 varying vec4 v_shape;
 varying vec2 v_misc;
-const float AA = 0.7;
-void main() {
-  vec2 q = abs(v_local) - v_shape.xy + vec2(v_shape.z);
-  float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - v_shape.z;
-  if (v_misc.x > 0.0) d = abs(d + 0.5 * v_misc.x) - 0.5 * v_misc.x;
-  float cover = 1.0 - smoothstep(-AA - v_misc.y, AA, d);
-  vec4 c = v_color;
-  if (v_shape.w > 0.0) c = mix(v_color2, v_color, 1.0 - smoothstep(-AA, AA, d + v_shape.w));
-  gl_FragColor = c * cover;
-}
+void main() { gl_FragColor = RoundedBox(v_local, v_shape, v_misc.x, v_misc.y, v_color, v_color2); }
 )";
 
 }  // namespace fw::render::shader

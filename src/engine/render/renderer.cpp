@@ -326,15 +326,19 @@ void Renderer::DrawSprite(std::string_view name, Vec3 pos, Vec2 size, float rota
   DrawSprite(id, pos, size, rotationDeg, tint, sortingOrder, options);
 }
 
+const Renderer::SpriteEntry* Renderer::Drawable(SpriteId id) const {
+  if (id.Valid() && id.index < static_cast<int>(sprites_.size())) return &sprites_[id.index];
+  if (warnedSprites_.emplace("#" + std::to_string(id.index), true).second)
+    log::Warning("Renderer: invalid sprite id " + std::to_string(id.index) + " not drawn");
+  return nullptr;
+}
+
 void Renderer::DrawSprite(SpriteId id, Vec3 pos, Vec2 size, float rotationDeg, Color tint, int sortingOrder,
                           const SpriteOptions& options) {
   if (!Accept(DrawKind::Sprite)) return;
-  if (!id.Valid() || id.index >= static_cast<int>(sprites_.size())) {
-    if (warnedSprites_.emplace("#" + std::to_string(id.index), true).second)
-      log::Warning("Renderer: invalid sprite id " + std::to_string(id.index) + " not drawn");
-    return;
-  }
-  const SpriteEntry& e = sprites_[id.index];
+  const SpriteEntry* sprite = Drawable(id);
+  if (!sprite) return;
+  const SpriteEntry& e = *sprite;
   uint32_t first = static_cast<uint32_t>(quads_.size());
   float amount = options.fill == FillMethod::None ? 1.f : Clamp01(options.fillAmount);
   if (amount <= 0) {
@@ -374,12 +378,9 @@ void Renderer::DrawSprite(SpriteId id, Vec3 pos, Vec2 size, float rotationDeg, C
 void Renderer::DrawSpriteSliced(SpriteId id, Vec2 center, Vec2 size, const Insets& insets, Color tint, int sortingOrder,
                                 float insetScale) {
   if (!Accept(DrawKind::Sprite)) return;
-  if (!id.Valid() || id.index >= static_cast<int>(sprites_.size())) {
-    if (warnedSprites_.emplace("#" + std::to_string(id.index), true).second)
-      log::Warning("Renderer: invalid sprite id " + std::to_string(id.index) + " not drawn");
-    return;
-  }
-  const SpriteEntry& e = sprites_[id.index];
+  const SpriteEntry* sprite = Drawable(id);
+  if (!sprite) return;
+  const SpriteEntry& e = *sprite;
   uint32_t first = static_cast<uint32_t>(quads_.size());
   // Borders in page pixels, never more than the sprite holds.
   auto fit = [](float a, float b, float total, float& outA, float& outB) {

@@ -206,6 +206,8 @@ class Renderer {
   };
   bool AddPage(const Atlas& atlas, const Image* premultipliedPage, const std::string& name);
   bool Accept(DrawKind kind);
+  // The sprite `id` names, or null (warned once per id) when it names none.
+  const SpriteEntry* Drawable(SpriteId id) const;
   void Record(DrawKind kind, uint32_t firstQuad, int sortingOrder, SpriteId sprite = {});
   float UnitScale() const;  // pixels per layer unit
   Vec2 ToPixels(Vec2 p) const;
