@@ -1,3 +1,4 @@
+#include <GLES2/gl2.h>
 #include <SDL.h>
 
 #include <algorithm>
@@ -24,6 +25,7 @@ struct Window::Impl {
   bool fingerActive = false;
   SDL_FingerID finger = 0;
   std::string driver;
+  bool offscreen = false;  // a surface that is never shown
 
   void UpdateSizes() {
     SDL_GetWindowSize(window, &w, &h);
@@ -49,6 +51,7 @@ bool Window::Impl::TryOpen(const char* driverName, const WindowOptions& o) {
     return false;
   }
   driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "?";
+  offscreen = driver == "offscreen";
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -251,6 +254,10 @@ void Window::PollEvents(input::PointerInput& pointer) {
 
 void Window::SwapBuffers() {
   if (impl_->window) SDL_GL_SwapWindow(impl_->window);
+  // An offscreen surface shows nothing, so nothing waits for its frames to
+  // be drawn: a software driver then queues frame after frame, each holding
+  // its vertex data, and the window's memory grows as long as it runs.
+  if (impl_->window && impl_->offscreen) glFinish();
   impl_->damaged = false;
 }
 
