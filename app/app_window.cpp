@@ -9,7 +9,7 @@
 #include <memory>
 #include <sstream>
 
-#include "app/art_loader.h"
+#include "app/game_window.h"
 #include "app/page_hook.h"
 #include "app/pass_loop.h"
 #include "app/window_app.h"
@@ -37,46 +37,13 @@
 namespace app {
 namespace {
 
-const fw::Color kClear{0.55f, 0.72f, 0.95f, 1};
 constexpr float kStep = 1.0f / 60.0f;
 constexpr int kPassesGoOn = -1;
 constexpr double kLongestSleep = 10;  // Play() returned while the page keeps calling its passes
 
 double Now() { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
 
-struct Gfx {
-  fw::Window window;
-  std::unique_ptr<fw::render::Renderer> renderer;
-  fw::render::FontId font = fw::render::kNoFont;
-  ArtLoader art;
-
-  bool Open(const AppWindowOptions& o, bool vsync) {
-    fw::WindowOptions wo;
-    wo.width = o.width;
-    wo.height = o.height;
-    wo.vsync = vsync;
-    if (!window.Open(wo)) return false;
-    // The background at once; the art decodes while the rest is set up and
-    // is uploaded by FinishArt.
-    ShowBackground(window, kClear);
-    const float density = std::max(window.PixelDensity(), static_cast<float>(window.PixelHeight()) / 960.f);
-    art.Start(density, {"bg_game", "bg_menu"});
-    renderer = fw::render::CreateGlRenderer();
-    if (!renderer) return false;
-    const std::string fontFile = fw::render::Font::PathFor(fw::AssetRoot() + "/fonts/Comfortaa-Bold");
-    font = renderer->LoadFont(fontFile);
-    // A window opened: a font that cannot be used is named, not taken for a
-    // missing display.
-    if (font == fw::render::kNoFont) {
-      brokenAsset = "the font " + fontFile;
-      return false;
-    }
-    return true;
-  }
-  std::string brokenAsset;  // what could not be loaded once the window was open
-  bool FinishArt() { return art.Finish(*renderer); }
-  ~Gfx() { renderer.reset(); }
-};
+using Gfx = GameWindow;
 
 // False when the frame was the same as the one on screen and was not drawn.
 bool DrawApp(Gfx& g, game::GameApp& app) {
@@ -341,7 +308,7 @@ int RunAppWindow(const AppWindowOptions& options) {
                           ? options.seed
                           : static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
     auto g = std::make_unique<Gfx>();
-    if (!g->Open(options, play)) {
+    if (!g->Open(options.width, options.height, play, {"bg_game", "bg_menu"})) {
       if (!g->brokenAsset.empty()) {
         std::cerr << "cannot use " << g->brokenAsset << " (see the errors above)\n";
         return 1;

@@ -1,6 +1,6 @@
 #include "app/window_app.h"
 
-#include "app/art_loader.h"
+#include "app/game_window.h"
 
 #include <algorithm>
 #include <chrono>
@@ -46,7 +46,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr float kStep = game::GameSession::FixedStep;
-const fw::Color kClear{0.55f, 0.72f, 0.95f, 1};
 
 double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 double Now() { return std::chrono::duration<double>(Clock::now().time_since_epoch()).count(); }
@@ -130,11 +129,12 @@ class WindowGame {
   void PrintReplay(int number, uint64_t seed) const;
 
   WindowRunOptions opt_;
-  fw::Window window_;
-  std::unique_ptr<fw::render::Renderer> renderer_;
-  fw::render::FontId font_ = fw::render::kNoFont;
+  GameWindow gw_;
+  fw::Window& window_ = gw_.window;
+  std::unique_ptr<fw::render::Renderer>& renderer_ = gw_.renderer;
+  fw::render::FontId& font_ = gw_.font;
   std::unique_ptr<fw::audio::Device> audio_;
-  std::string brokenAsset_;  // what could not be loaded once a window was open
+  std::string& brokenAsset_ = gw_.brokenAsset;  // what could not be loaded once a window was open
   std::unique_ptr<fw::KvStore> memoryPrefs_;
   std::unique_ptr<Level> level_;
   game::PointerFeed feed_;
@@ -143,7 +143,7 @@ class WindowGame {
   int levelsStarted_ = 0;
   double startedAt_ = 0;
   bool announcedRest_ = false;  // --loop-stats: "loop at rest" printed since the loop last woke
-  double releasedAt_ = 0;  // --loop-stats: the pass that took the last release
+  double releasedAt_ = 0;       // --loop-stats: the pass that took the last release
   int releasePasses_ = 0;
   std::string movesAtRelease_;
   int pixelW_ = 0, pixelH_ = 0;
@@ -151,25 +151,10 @@ class WindowGame {
 };
 
 bool WindowGame::OpenWindow(bool vsync) {
-  fw::WindowOptions wo;
-  wo.width = opt_.width;
-  wo.height = opt_.height;
-  wo.vsync = vsync;
-  if (!window_.Open(wo)) return false;
-  // The background at once; the art decodes meanwhile.
-  ShowBackground(window_, kClear);
-  // A large window wants the sharper art as much as a high-density one.
-  const float density = std::max(window_.PixelDensity(), static_cast<float>(window_.PixelHeight()) / 960.f);
-  ArtLoader art;
-  art.Start(density, {"bg_game"});
-  renderer_ = fw::render::CreateGlRenderer();
-  if (!renderer_) return false;
-  // A window opened: what fails from here is an asset, named as such, not
-  // a missing display.
-  const std::string fontFile = fw::render::Font::PathFor(fw::AssetRoot() + "/fonts/Comfortaa-Bold");
-  font_ = renderer_->LoadFont(fontFile);
-  if (font_ == fw::render::kNoFont) brokenAsset_ = "the font " + fontFile;
-  if (!art.Finish(*renderer_)) brokenAsset_ = "the game's art in " + fw::AssetRoot() + "/art";
+  // With a window open, what fails is an asset, named as such, not a
+  // missing display.
+  if (!gw_.Open(opt_.width, opt_.height, vsync, {"bg_game"}) && brokenAsset_.empty()) return false;
+  if (!gw_.FinishArt()) brokenAsset_ = "the game's art in " + fw::AssetRoot() + "/art";
   return brokenAsset_.empty();
 }
 
