@@ -8,6 +8,7 @@
 #include <limits>
 #include <memory>
 #include <sstream>
+#include <vector>
 
 #include "app/game_window.h"
 #include "app/page_hook.h"
@@ -29,6 +30,7 @@
 #include "game/level/GameScreen.h"
 #include "game/level/GameSession.h"
 #include "game/level/TutorialSystem.h"
+#include "game/model/Components.h"
 #include "game/model/PrefKeys.h"
 #include "game/screens/AppDriver.h"
 #include "game/screens/GameApp.h"
@@ -98,12 +100,34 @@ struct Playing {
   bool announceChains = std::getenv("FW_ANNOUNCE_CHAINS") != nullptr;
   bool announced = false;
   bool announcedRest = false;  // "at rest" logged since the loop last woke
+  // The page's chain: searched again only when a cell's fruit changed.
+  std::vector<int> chainColours, colours, chain;
+  int chainWidth = 0;
 
   ~Playing() {
     game.reset();
     game::SoundManager::Instance().SetDevice(nullptr);
   }
 };
+
+// The longest chain on `board`. The search is the costly part of the
+// page's state, and its answer depends on nothing but the fruit in the
+// cells, so it runs again only when those changed.
+const std::vector<int>& LongestChain(Playing& p, game::GameSession& s, const game::LevelCreationSystem& board) {
+  const int cells = board.Width * board.Height;
+  p.colours.assign(static_cast<size_t>(std::max(0, cells)), -1);
+  for (int i = 0; i < cells && board.TileEntities.InRange(i); ++i) {
+    const fw::ecs::Entity e = board.TileEntities[i];
+    if (const game::TileData* td = e.IsNull() ? nullptr : s.World().TryGet<game::TileData>(e))
+      p.colours[static_cast<size_t>(i)] = static_cast<int>(td->Type);
+  }
+  if (p.colours != p.chainColours || board.Width != p.chainWidth) {
+    p.chainColours = p.colours;
+    p.chainWidth = board.Width;
+    p.chain = game::ChainFinder::Longest(s.World(), board.TileEntities, board.Width, board.Height);
+  }
+  return p.chain;
+}
 
 // The screen described for the page that hosts the game (its tests read it).
 std::string PageState(Playing& p) {
@@ -122,10 +146,7 @@ std::string PageState(Playing& p) {
   if (ready && s->Settled() && app.AtRest()) {
     // While a tutorial shows its hand, only its chain is taken.
     auto* tutorial = s->Systems().Get<game::TutorialSystem>();
-    std::vector<int> chain =
-        tutorial && tutorial->Showing()
-            ? tutorial->Cells()
-            : game::ChainFinder::Longest(s->World(), board->TileEntities, board->Width, board->Height);
+    const std::vector<int> chain = tutorial && tutorial->Showing() ? tutorial->Cells() : LongestChain(p, *s, *board);
     for (size_t i = 0; i < chain.size(); ++i) {
       const fw::Vec2 c = s->CellCenterScreen(chain[i] % board->Width, chain[i] / board->Width);
       o << (i ? "," : "") << "[" << c.x << "," << c.y << "]";
