@@ -194,7 +194,13 @@ bool GameScreen::AtRest() {
 bool GameScreen::Animating() {
   if (hud_ && hud_->Animating()) return true;
   auto* t = session_ ? session_->Systems().Get<TutorialSystem>() : nullptr;
-  return t && t->Showing();
+  return t && t->Showing() && t->StillFor() <= 0;
+}
+
+double GameScreen::NextChangeIn() {
+  // The tutorial's hand resting between two traces.
+  auto* t = session_ ? session_->Systems().Get<TutorialSystem>() : nullptr;
+  return t && t->Showing() ? t->StillFor() : 1e300;
 }
 
 bool GameScreen::AwaitingMove() {

@@ -39,6 +39,7 @@ class GameScreen : public BaseScreen, public IGameScreen {
   void Resize(int pixelW, int pixelH) override;
   bool AtRest() override;
   bool Animating() override;
+  double NextChangeIn() override;
   std::vector<fw::ui::Canvas*> Canvases() override;
   std::string StatusLine() override;
 

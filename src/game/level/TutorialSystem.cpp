@@ -173,7 +173,7 @@ fw::Vec3 TutorialSystem::HandPosition() const {
   if (points_.empty()) return {};
   const double loop = LoopSeconds();
   double t = std::fmod(fw::Clock().Time() - shownAt_, loop) / SecondsPerCell;  // in cells
-  // Along the cells, then a short rest on the last one before starting over.
+  // Along the cells, then a rest on the last one before starting over.
   const size_t n = points_.size();
   const double along = std::min(t, static_cast<double>(n - 1));
   const size_t i = std::min(static_cast<size_t>(along), n - 1);
@@ -181,6 +181,14 @@ fw::Vec3 TutorialSystem::HandPosition() const {
   const float f = static_cast<float>(along - static_cast<double>(i));
   const fw::Vec3 a = points_[i], b = points_[i + 1];
   return {a.x + (b.x - a.x) * f, a.y + (b.y - a.y) * f, 0};
+}
+
+double TutorialSystem::StillFor() const {
+  if (!showing_ || points_.empty()) return 0;
+  const double loop = LoopSeconds();
+  const double phase = std::fmod(fw::Clock().Time() - shownAt_, loop);
+  const double moving = SecondsPerCell * static_cast<double>(points_.size() - 1);
+  return phase >= moving ? loop - phase : 0;
 }
 
 bool TutorialSystem::Accepts(const std::vector<int>& cells) const {

@@ -19,6 +19,9 @@ struct TutorialData {
 class TutorialSystem : public BoardSystem {
  public:
   static constexpr float SecondsPerCell = 0.5f;
+  // The hand rests on the last cell this long before it traces the path
+  // again: a window waiting for the first move sleeps meanwhile.
+  static constexpr float RestSeconds = 2.0f;
 
   explicit TutorialSystem(GameContext* ctx);
   std::string Name() const override { return "TutorialSystem"; }
@@ -38,9 +41,15 @@ class TutorialSystem : public BoardSystem {
 
   bool Showing() const { return showing_; }
   const std::vector<int>& Cells() const { return cells_; }
-  // Where the hand is now, in world units, and how long one loop takes.
+  // Where the hand is now, in world units, and how long one loop takes
+  // (the trace along the cells, then the rest).
   fw::Vec3 HandPosition() const;
-  float LoopSeconds() const { return SecondsPerCell * static_cast<float>(cells_.size()); }
+  float LoopSeconds() const {
+    return SecondsPerCell * static_cast<float>(cells_.empty() ? 0 : cells_.size() - 1) + RestSeconds;
+  }
+  // Seconds the hand stays where it is from now: the rest of its pause on
+  // the last cell; 0 while it moves (or when it does not show).
+  double StillFor() const;
   // Whether a released chain is the tutorial's (the same cells).
   bool Accepts(const std::vector<int>& cells) const;
   // Lights the chain again (after a wrong drag cleared it).

@@ -180,12 +180,22 @@ TEST(LevelFlow, TheGoalsPopupTakesTheAttemptsColourOrderOutOfTheStore) {
 namespace game::test {
 namespace {
 
-TEST(LevelFlow, ALevelAtRestHasNothingDueSoonButATutorialHandMoves) {
+TEST(LevelFlow, ALevelAtRestSleepsAndATutorialHandWakesItForEachTrace) {
   Level1 t;
   t.Do("wait 4");
   ASSERT_TRUE(t.Game().Session().Systems().Get<TutorialSystem>()->Showing());
   EXPECT_TRUE(t.driver.App().AtRest()) << "the level waits for the player";
-  EXPECT_EQ(t.driver.App().NextDueIn(), 0) << "but the hand moves: a window keeps drawing";
+  // The hand traces its path (a window keeps drawing), then rests on the
+  // last cell (the window sleeps until the next trace is due).
+  bool drawn = false, slept = false;
+  for (int i = 0; i < 100; ++i) {
+    const double due = t.driver.App().NextDueIn();
+    if (due == 0) drawn = true;
+    if (due > 0.1) slept = true;
+    EXPECT_LE(due, TutorialSystem::RestSeconds + 1e-3) << "the next trace wakes the window";
+    t.driver.Wait(0.05);
+  }
+  EXPECT_TRUE(drawn && slept);
   t.driver.Store().SetInt(NextLevelKey, 2);
   t.Do("relaunch");
   int index = 0;  // today's daily reward already taken: the map opens nothing by itself

@@ -55,7 +55,8 @@ TEST(Tutorial, HandShowsAfterTheDelayAndOnlyItsChainIsPlayed) {
   EXPECT_FALSE(t.Tutorial().Showing());
   t.Seconds(2.6);
   ASSERT_TRUE(t.Tutorial().Showing());
-  EXPECT_FLOAT_EQ(t.Tutorial().LoopSeconds(), 0.5f * t.Tutorial().Cells().size());
+  // The trace from cell to cell, then the rest on the last one.
+  EXPECT_FLOAT_EQ(t.Tutorial().LoopSeconds(), 0.5f * (t.Tutorial().Cells().size() - 1) + TutorialSystem::RestSeconds);
   const int moves = t.session->MovesLeft();
 
   std::vector<int> other = t.OtherChain();
