@@ -72,7 +72,12 @@ void GameScreen::Start() {
   OnStart();
   if (!ready_) return;
   ShowGoalPopup();
-  if (!App().Ads().BannerRequested()) bannerRoutine = After(3, [this] { App().Ads().ShowBanner(); });
+  // The banner is asked for a few seconds into the first level; the map
+  // hides it, and every later level shows it again from its start.
+  if (!App().Ads().BannerRequested())
+    bannerRoutine = After(3, [this] { App().Ads().ShowBanner(); });
+  else
+    App().Ads().ShowBanner();
 }
 
 void GameScreen::OnStart() {

@@ -89,6 +89,24 @@ TEST(ScreenLayout, ABannerCoversNothingOfALevel) {
   }
 }
 
+// The banner whose room every level keeps: shown in each level (not only
+// the first of a run), never over the map.
+TEST(ScreenLayout, ABannerShowsInEveryLevelAndNeverOnTheMap) {
+  App a(540, 960);  // a newcomer: straight into level 1
+  int index = 0;     // today's daily reward taken: the map opens level 2's start popup at once
+  a.driver->App().Econ().Daily().IsDailyReward(index);
+  a.driver->App().Econ().Daily().RewardDailyToday();
+  a.Do("wait 4");
+  EXPECT_TRUE(a.driver->Ads().bannerShown) << "level 1";
+  a.Do("autoplay");
+  a.Do("tap Next");
+  EXPECT_FALSE(a.driver->Ads().bannerShown) << "the map";
+  a.Do("tap Play");  // level 2's start popup
+  a.Do("wait 1");
+  ASSERT_NE(a.driver->Game(), nullptr);
+  EXPECT_TRUE(a.driver->Ads().bannerShown) << "level 2";
+}
+
 TEST(ScreenLayout, EndOfLevelCountersSitClearOfTheTitleRibbon) {
   for (auto [w, h] : {std::pair{540, 960}, {1600, 900}}) {
     SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
