@@ -38,7 +38,6 @@
 #include "game/powerups/PowerupController.h"
 #include "game/screens/BoardView.h"
 #include "game/screens/GameplayUI.h"
-#include "game/screens/PointerFeed.h"
 #include "game/services/SoundManager.h"
 
 namespace app {
@@ -137,7 +136,6 @@ class WindowGame {
   std::string& brokenAsset_ = gw_.brokenAsset;  // what could not be loaded once a window was open
   std::unique_ptr<fw::KvStore> memoryPrefs_;
   std::unique_ptr<Level> level_;
-  game::PointerFeed feed_;
   int levelNumber_ = 1;
   int pendingLevel_ = 0;
   int levelsStarted_ = 0;
@@ -189,7 +187,6 @@ bool WindowGame::StartLevel(int number) {
   lv->hud = std::make_unique<game::GameplayUI>(*lv->session, *renderer_, font_);
   lv->screen->hud = lv->hud.get();
   level_ = std::move(lv);
-  feed_.Clear();
   pixelW_ = pixelH_ = 0;
   Resize();
   game::SoundManager::Instance().PlayMusic("GameBGM");
@@ -264,7 +261,7 @@ void WindowGame::CheckOutcome(float dt) {
 
 bool WindowGame::Busy() const {
   Level& lv = *level_;
-  return opt_.autoplay || pendingLevel_ > 0 || feed_.Waiting() > 0 || game::FastForward::WorkPending(*lv.session) ||
+  return opt_.autoplay || pendingLevel_ > 0 || game::FastForward::WorkPending(*lv.session) ||
          fw::tween::Tweens().AnyAnimating();
 }
 
@@ -339,7 +336,7 @@ int WindowGame::Play() {
           movesAtRelease_ = level_->hud->MovesText();
         }
     level_->hud->HandlePointer(input);
-    feed_.Take(input);
+    level_->session->TakeWindowPointer(input);
 
     if (window_.InBackground()) dt = 0;
     const float maxStep = level_->session->Board() ? level_->session->Board()->GetSpriteWidth() * pixelH_ /
@@ -354,7 +351,7 @@ int WindowGame::Play() {
     }
     // Fixed steps, however fast or slow the frames come.
     for (int steps = 0; acc >= kStep && steps < 8; ++steps) {
-      feed_.Feed(*level_->session, maxStep);
+      level_->session->SetPointerStep(maxStep);
       level_->session->Step(kStep);
       acc -= kStep;
     }

@@ -128,7 +128,7 @@ void GameScreen::Simulate(float dt) {
   if (auto* board = session_->Board(); board && board->Width > 0)
     maxStep = board->GetSpriteWidth() * static_cast<float>(App().PixelHeight()) /
               (2 * session_->Camera().orthographicSize) * 0.45f;
-  feed_.Feed(*session_, maxStep);
+  session_->SetPointerStep(maxStep);
   session_->Step(dt);
 }
 
@@ -141,7 +141,7 @@ void GameScreen::Update(float dt) {
 void GameScreen::HandlePointer(fw::input::PointerInput& input) {
   BaseScreen::HandlePointer(input);  // popups and the pause button first
   if (hud_) hud_->HandlePointer(input);
-  feed_.Take(input);
+  if (session_) session_->TakeWindowPointer(input);
 }
 
 void GameScreen::Draw(fw::render::Renderer& r) {
@@ -186,7 +186,7 @@ bool GameScreen::AtRest() {
   fw::tween::TweenManager& t = fw::tween::Tweens();
   for (auto* h : {&outOfMovesRoutine, &awardRoutine, &openWinRoutine, &showSkipRoutine, &loseRoutine})
     if (t.IsActive(*h)) return false;
-  if (feed_.Waiting() > 0 || session_->PointerPending()) return false;
+  if (session_->PointerPending()) return false;
   if (boardStopped_) return true;
   if (GS().IsPlayingEndGameSequence) return false;
   if (FastForward::WorkPending(*session_)) return false;

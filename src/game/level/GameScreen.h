@@ -13,7 +13,6 @@
 #include "game/level/GameSession.h"
 #include "game/model/GameState.h"
 #include "game/screens/BaseScreen.h"
-#include "game/screens/PointerFeed.h"
 
 namespace fw::ui {
 class Button;
@@ -106,7 +105,6 @@ class GameScreen : public BaseScreen, public IGameScreen {
   std::unique_ptr<GameplayUI> hud_;
   std::unique_ptr<BoardView> view_;
   fw::ui::Button* pause_ = nullptr;
-  PointerFeed feed_;
   bool ready_ = false;
   bool playerLost = false;
   bool topCanvas_ = false;

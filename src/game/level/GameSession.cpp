@@ -230,10 +230,10 @@ bool GameSession::Start(std::shared_ptr<LevelData> level) {
 
 void GameSession::StopBoard() {
   EnableBoardSystems(false);
-  pointerQueue_.clear();
+  pointerQueue_.Clear();
 }
 
-void GameSession::PushPointer(PointerKind kind, fw::Vec2 screenPos) { pointerQueue_.emplace_back(kind, screenPos); }
+void GameSession::PushPointer(PointerKind kind, fw::Vec2 screenPos) { pointerQueue_.Push(kind, screenPos); }
 
 void GameSession::PushDrag(const std::vector<std::pair<int, int>>& cells, int movesPerCell) {
   if (cells.empty()) return;
@@ -256,12 +256,10 @@ void GameSession::ApplyPointer() {
   PointerState& p = ctx_.pointer;
   p.pressedThisFrame = false;
   p.releasedThisFrame = false;
-  // One event per frame, so each press, move and release is seen by its own
-  // input update, as a finger moving over the screen would be.
-  if (pointerQueue_.empty()) return;
-  auto [kind, pos] = pointerQueue_.front();
-  pointerQueue_.pop_front();
-  p.screenPos = pos;
+  std::optional<PointerQueue::Event> e = pointerQueue_.Next();
+  if (!e) return;
+  const PointerKind kind = e->kind;
+  p.screenPos = e->pos;
   if (kind == PointerKind::Down) {
     p.down = true;
     p.pressedThisFrame = true;

@@ -21,6 +21,7 @@
 #include "game/board/TilePools.h"
 #include "game/goals/GoalsModel.h"
 #include "game/goals/ScoreModel.h"
+#include "game/level/PointerQueue.h"
 #include "game/model/GameConfiguration.h"
 #include "game/model/GameState.h"
 #include "game/model/LevelData.h"
@@ -31,8 +32,6 @@ class LevelCreationSystem;
 class ChainInputSystem;
 class UpdateRemainingMovesUiSystem;
 class PowerupController;
-
-enum class PointerKind { Down, Move, Up };
 
 struct SessionOptions {
   IGameScreen* screen = nullptr;  // null: the board reports to nobody
@@ -88,14 +87,20 @@ class GameSession {
   double Advance();
   // Frames stepped since the session was made.
   int64_t FrameCount() const { return frames_; }
-  bool PointerPending() const { return !pointerQueue_.empty(); }
+  bool PointerPending() const { return pointerQueue_.Pending(); }
   bool DrivesInvoker() const { return options_.driveInvoker; }
 
   // The names of the systems a game runs, in the order they are added (a
   // test board that runs only some of them knows the rest by these).
   static std::vector<std::string> SystemNames();
 
+  // An exact pointer event (a script, test or bot): seen by its own frame.
   void PushPointer(PointerKind kind, fw::Vec2 screenPos);
+  // A window's pointer, paced like a finger (see PointerQueue): the events
+  // of this frame no interface widget took, and the longest step in pixels
+  // a fast drag moves in one frame.
+  void TakeWindowPointer(const fw::input::PointerInput& input) { pointerQueue_.TakeLive(input); }
+  void SetPointerStep(float pixels) { pointerQueue_.SetStep(pixels); }
   // A finger drawing a path: press on the first cell (X, Y), `movesPerCell`
   // moves onto each further cell, release on the last.
   void PushDrag(const std::vector<std::pair<int, int>>& cells, int movesPerCell = 1);
@@ -161,7 +166,7 @@ class GameSession {
   std::unique_ptr<PowerupController> powerups_;
   GameState gameState_;
   std::shared_ptr<LevelData> level_;
-  std::deque<std::pair<PointerKind, fw::Vec2>> pointerQueue_;
+  PointerQueue pointerQueue_;
   bool fastForward_ = false;
   int64_t frames_ = 0;
 };
