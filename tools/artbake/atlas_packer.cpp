@@ -1,5 +1,6 @@
 #include "atlas_packer.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 
@@ -52,7 +53,11 @@ PackedLayout PackSprites(const std::vector<SpriteDef>& sprites, int padding) {
       stbrp_context ctx;
       stbrp_init_target(&ctx, w, h, nodes.data(), static_cast<int>(nodes.size()));
       if (!stbrp_pack_rects(&ctx, rects.data(), static_cast<int>(rects.size()))) continue;
-      PackedLayout layout{w, h, {}};
+      // The page ends below its lowest sprite (padding included, rows in
+      // fours): the texture the game holds is only as tall as the art.
+      int used = 0;
+      for (const auto& r : rects) used = std::max(used, r.y + r.h);
+      PackedLayout layout{w, std::min(h, (used + 3) / 4 * 4), {}};
       for (const auto& r : rects) {
         const SpriteDef& s = sprites[r.id];
         layout.sprites.push_back({s.name, r.x + padding, r.y + padding, s.w, s.h, s.pivot});

@@ -26,8 +26,9 @@ struct Image {
 };
 
 // Places every sprite with `padding` free pixels on each side, on the
-// smallest power-of-two page that holds them all (width >= height). An
-// empty layout means they do not fit in 4096 x 4096.
+// smallest power-of-two page that holds them all (width >= height), cut
+// off below the lowest sprite. An empty layout means they do not fit in
+// 4096 x 4096.
 PackedLayout PackSprites(const std::vector<SpriteDef>& sprites, int padding);
 
 // Renders every sprite at `scale` and lays the page out as `layout` scaled

@@ -110,6 +110,9 @@ class Renderer {
   const std::vector<Vec2>& ClipPolygonPixels() const { return clipPixels_; }
 
   // --- assets --------------------------------------------------------------
+  // True for back ends that draw pixels: pages handed to them are uploaded,
+  // and a caller may free its copy afterwards.
+  bool DrawsPixels() const { return WantsPages(); }
   // Loads atlas JSON and its page (same path, ".png"). A sprite name loaded
   // again replaces the earlier one with a warning.
   bool LoadAtlas(const std::string& jsonPath);

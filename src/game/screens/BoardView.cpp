@@ -172,14 +172,14 @@ void BoardView::DrawFrame(Renderer& r) {
       if (c.renderer == &r && c.outline == outline && ppu <= c.ppu * 1.5f && r.FindSprite(c.sprite).Valid()) {
         frameSprite_ = c.sprite;
         framePpu_ = c.ppu;
-        frame_ = *c.frame;
+        frame_ = c.frame;
         break;
       }
     if (frameSprite_.empty()) {
       auto baked = std::make_shared<BakedFrame>();
       if (!BoardFrame::Bake(outline, pitch_, ppu, style_, *baked)) {
         fw::log::Warning("BoardView: the board outline encloses nothing; no frame drawn");
-        frame_ = {};
+        frame_ = nullptr;
         frameSprite_ = "";
         framePpu_ = ppu;
         return;
@@ -190,9 +190,11 @@ void BoardView::DrawFrame(Renderer& r) {
       std::string name = "board_frame_" + std::to_string(NextFrameNumber());
       atlas.sprites.push_back({name, 0, 0, atlas.width, atlas.height, {0.5f, 0.5f}});
       if (!r.AddAtlas(atlas, &baked->image, name)) return;
+      // Uploaded, the pixels are the GPU's: only the frame's place is kept.
+      if (r.DrawsPixels()) baked->image = {};
       frameSprite_ = name;
       framePpu_ = ppu;
-      frame_ = *baked;
+      frame_ = baked;
       if (cache.size() >= 4) {
         // The oldest frame's page goes with it: each level's board bakes one,
         // and kept they grew the window's memory level after level.
@@ -202,8 +204,8 @@ void BoardView::DrawFrame(Renderer& r) {
       cache.push_back({&r, outline, ppu, name, std::move(baked)});
     }
   }
-  if (frameSprite_.empty()) return;
-  r.DrawSprite(frameSprite_, {frame_.center.x, frame_.center.y, 0}, frame_.size, 0, {1, 1, 1, 1}, BoardOrder::Frame);
+  if (frameSprite_.empty() || !frame_) return;
+  r.DrawSprite(frameSprite_, {frame_->center.x, frame_->center.y, 0}, frame_->size, 0, {1, 1, 1, 1}, BoardOrder::Frame);
   counts_.frame = true;
 }
 

@@ -73,7 +73,11 @@ class BoardView {
   const Counts& LastCounts() const { return counts_; }
   int BurstsStarted() const { return burstsStarted_; }
   // The frame picture of the current outline (empty before the first Draw).
-  const BakedFrame& Frame() const { return frame_; }
+  // The last baked frame; its pixels only where the renderer keeps none.
+  const BakedFrame& Frame() const {
+    static const BakedFrame none;
+    return frame_ ? *frame_ : none;
+  }
 
  private:
   struct Walk {
@@ -112,7 +116,7 @@ class BoardView {
   uint32_t seed_ = 1;
 
   // The frame picture and the outline it was baked from.
-  BakedFrame frame_;
+  std::shared_ptr<const BakedFrame> frame_;  // shared with the frame cache
   std::vector<fw::Vec2> frameOutline_;
   float framePpu_ = 0;
   std::string frameSprite_;
