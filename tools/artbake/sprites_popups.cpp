@@ -73,13 +73,7 @@ void CrossBadge(Canvas& c) {
 }
 
 void HeartBroken(Canvas& c) {
-  Path p;
-  p.MoveTo({32, 56})
-      .CubicTo({10, 42}, {2, 28}, {8, 17})
-      .CubicTo({14, 6}, {28, 6}, {32, 16})
-      .CubicTo({36, 6}, {50, 6}, {56, 17})
-      .CubicTo({62, 28}, {54, 42}, {32, 56});
-  Sdf heart = p.Fill();
+  Sdf heart = HeartShape();
   Sdf crack = Polygon(std::vector<V2>{{31, 14}, {36, 26}, {29, 34}, {35, 44}, {32, 58}, {29, 44}, {24, 34}, {31, 26}});
   Sdf halves = Subtract(heart, crack);
   DropShadow(c, halves, 0.3f, 2.5f);

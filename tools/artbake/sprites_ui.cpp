@@ -48,13 +48,7 @@ void Coin(Canvas& c) {
 }
 
 void Heart(Canvas& c) {
-  Path p;
-  p.MoveTo({32, 56})
-      .CubicTo({10, 42}, {2, 28}, {8, 17})
-      .CubicTo({14, 6}, {28, 6}, {32, 16})
-      .CubicTo({36, 6}, {50, 6}, {56, 17})
-      .CubicTo({62, 28}, {54, 42}, {32, 56});
-  Sdf heart = p.Fill();
+  Sdf heart = HeartShape();
   GlossyBody(c, heart, {32, 30}, 26, {Hex(0xff9aa8), Hex(0xf02a48), Hex(0xa00a26), Hex(0x5a0414), 2.8f, 1.0f, true});
 }
 

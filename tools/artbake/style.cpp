@@ -38,6 +38,16 @@ void GlossyBody(Canvas& c, const Sdf& body, V2 centre, float r, const Gloss& g) 
   Highlight(c, body, centre, r, g.shine);
 }
 
+Sdf HeartShape() {
+  Path p;
+  p.MoveTo({32, 56})
+      .CubicTo({10, 42}, {2, 28}, {8, 17})
+      .CubicTo({14, 6}, {28, 6}, {32, 16})
+      .CubicTo({36, 6}, {50, 6}, {56, 17})
+      .CubicTo({62, 28}, {54, 42}, {32, 56});
+  return p.Fill();
+}
+
 void DrawSunkenStar(Canvas& c, const SunkenStar& s) {
   Sdf star = Star(s.centre, s.outer, s.inner, 5, Deg(-90), s.roundness);
   c.Fill(Offset(star, s.rim), s.rimColour);

@@ -22,6 +22,9 @@ void DropShadow(Canvas& c, const Sdf& shape, float strength = 0.35f, float lift 
 // A flat-ish slab with a bevel: lit top-left edge and shaded bottom-right edge.
 void Bevel(Canvas& c, const Sdf& shape, float width, float lightAlpha, float darkAlpha);
 
+// The heart of the 64 x 64 heart sprites, tip at (32, 56).
+Sdf HeartShape();
+
 // A five-pointed star sunk into the surface: a rim ring `rim` wide, a fill
 // running from `top` to `bottom` (heights in the sprite), and inside it the
 // shade of the rim cast `drop` down.
