@@ -34,16 +34,21 @@ struct FixtureOptions {
   bool settleOnStart = true;  // false: only build the board, leave its first timers pending
 };
 
+// A goal of `amount` fruit of one colour.
+inline LevelGoalData TilesGoal(ColorTileType color, int amount) {
+  LevelGoalData g;
+  g.Type = GoalType::CollectTiles;
+  g.ColorTileType = color;
+  g.Amount = amount;
+  return g;
+}
+
 // Options whose only goal (99 purple fruit) boards without purple never
 // meet, so moves do not end the level (a level without goals is won by its
 // first move).
 inline FixtureOptions Unwinnable() {
   FixtureOptions o;
-  LevelGoalData purple;
-  purple.Type = GoalType::CollectTiles;
-  purple.ColorTileType = ColorTileType::Color6;
-  purple.Amount = 99;
-  o.goals = {purple};
+  o.goals = {TilesGoal(ColorTileType::Color6, 99)};
   return o;
 }
 

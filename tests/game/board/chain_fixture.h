@@ -16,15 +16,10 @@
 #include "engine/scene/animator.h"
 #include "game/board/AnimateGravitySystem.h"
 #include "game/board/BoosterCreationSystem.h"
-#include "game/board/BoosterPreviewSystem.h"
 #include "game/board/BoosterResolutionSystem.h"
-#include "game/board/ChainHighlightSystem.h"
 #include "game/board/ChainInputSystem.h"
-#include "game/board/ChainReleaseSystem.h"
 #include "game/board/FillEmptySlotsSystem.h"
 #include "game/board/GravitySystem.h"
-#include "game/board/KnifeStrikeSystem.h"
-#include "game/board/MoveHintSystem.h"
 #include "game/board/TileUtils.h"
 #include "game/board/UpdateRemainingMovesUiSystem.h"
 #include "game/board/Views.h"
@@ -39,7 +34,7 @@ namespace game::test {
 
 using Cell = std::pair<int, int>;
 
-class ChainFixture : public CreationFixture {
+class ChainFixture : public CreationFixture, public ChainSystems {
  public:
   explicit ChainFixture(bool settle = false) {
     fw::Clock().Reset();
@@ -52,12 +47,7 @@ class ChainFixture : public CreationFixture {
     creation = &systems.Add<BoosterCreationSystem>(&ctx);
     resolution = &systems.Add<BoosterResolutionSystem>(&ctx);
     if (settle) animate = &systems.Add<AnimateGravitySystem>(&ctx);
-    input = &systems.Add<ChainInputSystem>(&ctx);
-    highlight = &systems.Add<ChainHighlightSystem>(&ctx);
-    preview = &systems.Add<BoosterPreviewSystem>(&ctx);
-    release = &systems.Add<ChainReleaseSystem>(&ctx);
-    knives = &systems.Add<KnifeStrikeSystem>(&ctx);
-    hint = &systems.Add<MoveHintSystem>(&ctx);
+    AddChainSystems(systems, &ctx);
     ctx.pointer = PointerState{};
   }
   ~ChainFixture() { ctx.pointer = PointerState{}; }
@@ -192,12 +182,6 @@ class ChainFixture : public CreationFixture {
   BoosterCreationSystem* creation = nullptr;
   BoosterResolutionSystem* resolution = nullptr;
   AnimateGravitySystem* animate = nullptr;
-  ChainInputSystem* input = nullptr;
-  ChainHighlightSystem* highlight = nullptr;
-  BoosterPreviewSystem* preview = nullptr;
-  ChainReleaseSystem* release = nullptr;
-  KnifeStrikeSystem* knives = nullptr;
-  MoveHintSystem* hint = nullptr;
 };
 
 }  // namespace game::test

@@ -15,8 +15,14 @@
 #include "engine/store/prefs.h"
 #include "engine/tween/tween.h"
 #include "game/board/BoardTemplates.h"
+#include "game/board/BoosterPreviewSystem.h"
+#include "game/board/ChainHighlightSystem.h"
+#include "game/board/ChainInputSystem.h"
+#include "game/board/ChainReleaseSystem.h"
 #include "game/board/GameContext.h"
+#include "game/board/KnifeStrikeSystem.h"
 #include "game/board/LevelCreationSystem.h"
+#include "game/board/MoveHintSystem.h"
 #include "game/board/TilePools.h"
 #include "game/level/GameSession.h"
 #include "game/model/GameState.h"
@@ -83,6 +89,25 @@ inline std::vector<std::string> PlainRows(int w, int h) {
   for (int x = 0; x < w; ++x) row += x ? " C0" : "C0";
   return std::vector<std::string>(static_cast<size_t>(h), row);
 }
+
+// The systems that turn a pointer into a move, added to a test board in
+// the order the game adds them.
+struct ChainSystems {
+  void AddChainSystems(fw::ecs::Scheduler& systems, GameContext* ctx) {
+    input = &systems.Add<ChainInputSystem>(ctx);
+    highlight = &systems.Add<ChainHighlightSystem>(ctx);
+    preview = &systems.Add<BoosterPreviewSystem>(ctx);
+    release = &systems.Add<ChainReleaseSystem>(ctx);
+    knives = &systems.Add<KnifeStrikeSystem>(ctx);
+    hint = &systems.Add<MoveHintSystem>(ctx);
+  }
+  ChainInputSystem* input = nullptr;
+  ChainHighlightSystem* highlight = nullptr;
+  BoosterPreviewSystem* preview = nullptr;
+  ChainReleaseSystem* release = nullptr;
+  KnifeStrikeSystem* knives = nullptr;
+  MoveHintSystem* hint = nullptr;
+};
 
 class CreationFixture {
  public:

@@ -13,16 +13,11 @@
 #include "engine/base/random.h"
 #include "game/board/AnimateGravitySystem.h"
 #include "game/board/BlockConvertSystem.h"
-#include "game/board/BoosterPreviewSystem.h"
-#include "game/board/ChainHighlightSystem.h"
 #include "game/board/ChainInputSystem.h"
-#include "game/board/ChainReleaseSystem.h"
 #include "game/board/FillEmptySlotsSystem.h"
 #include "game/board/GravitySystem.h"
 #include "game/board/IGameScreen.h"
-#include "game/board/KnifeStrikeSystem.h"
 #include "game/board/MatchEndSystem.h"
-#include "game/board/MoveHintSystem.h"
 #include "game/board/PossibleMoveSystem.h"
 #include "game/board/SwapAllTileSystem.h"
 #include "game/board/TileUtils.h"
@@ -56,7 +51,7 @@ class RecordingScreen : public IGameScreen {
   int won = 0, lost = 0, cantFind = 0, noMoreMoves = 0, endGameSteps = 0;
 };
 
-class SettleFixture : public CreationFixture {
+class SettleFixture : public CreationFixture, public ChainSystems {
  public:
   SettleFixture(const std::vector<SlotType>& blockSlotTypes = {}) : CreationFixture(blockSlotTypes) {
     fw::Random().Seed(7);
@@ -65,12 +60,7 @@ class SettleFixture : public CreationFixture {
     fill = &systems.Add<FillEmptySlotsSystem>(&ctx);
     blockConvert = &systems.Add<BlockConvertSystem>(&ctx);
     animate = &systems.Add<AnimateGravitySystem>(&ctx);
-    input = &systems.Add<ChainInputSystem>(&ctx);
-    highlight = &systems.Add<ChainHighlightSystem>(&ctx);
-    preview = &systems.Add<BoosterPreviewSystem>(&ctx);
-    release = &systems.Add<ChainReleaseSystem>(&ctx);
-    knives = &systems.Add<KnifeStrikeSystem>(&ctx);
-    hint = &systems.Add<MoveHintSystem>(&ctx);
+    AddChainSystems(systems, &ctx);
     moves = &systems.Add<UpdateRemainingMovesUiSystem>(&ctx);
     checkWin = &systems.Add<CheckWinConditionSystem>(&ctx);
     possible = &systems.Add<PossibleMoveSystem>(&ctx);
@@ -130,12 +120,6 @@ class SettleFixture : public CreationFixture {
   FillEmptySlotsSystem* fill = nullptr;
   BlockConvertSystem* blockConvert = nullptr;
   AnimateGravitySystem* animate = nullptr;
-  ChainInputSystem* input = nullptr;
-  ChainHighlightSystem* highlight = nullptr;
-  BoosterPreviewSystem* preview = nullptr;
-  ChainReleaseSystem* release = nullptr;
-  KnifeStrikeSystem* knives = nullptr;
-  MoveHintSystem* hint = nullptr;
   UpdateRemainingMovesUiSystem* moves = nullptr;
   CheckWinConditionSystem* checkWin = nullptr;
   PossibleMoveSystem* possible = nullptr;

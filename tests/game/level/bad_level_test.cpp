@@ -51,11 +51,7 @@ TEST(BadLevel, NoMovesToPlayIsALossAtOnce) {
 TEST(BadLevel, AWonLevelIsAtRestWithoutWaitingAMinute) {
   // One goal met by the first move; the won board keeps its input shut.
   FixtureOptions o;
-  LevelGoalData g;
-  g.Type = GoalType::CollectTiles;
-  g.ColorTileType = ColorTileType::Color1;
-  g.Amount = 3;
-  o.goals = {g};
+  o.goals = {TilesGoal(ColorTileType::Color1, 3)};
   o.colors = {ColorTileType::Color3, ColorTileType::Color4};
   auto f = BoardFixture::FromRows({"R R R", "Y G Y", "G Y G"}, o);
   std::vector<ScriptCommand> cmds;

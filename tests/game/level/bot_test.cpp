@@ -258,13 +258,7 @@ TEST(BoardInvariants, ViewListMustFollowTheBoard) {
 // A tile that falls out of a cell nothing refills (under a stone) must not
 // leave its view listed there too.
 TEST(BoardInvariants, GravityLeavesNoViewInTheCellATileFellOutOf) {
-  FixtureOptions opt;
-  LevelGoalData purple;
-  purple.Type = GoalType::CollectTiles;
-  purple.ColorTileType = ColorTileType::Color6;
-  purple.Amount = 99;
-  opt.goals = {purple};
-  auto f = BoardFixture::FromRows({"S1 #", "Y #", "R #", "R #", "R #"}, opt);
+  auto f = BoardFixture::FromRows({"S1 #", "Y #", "R #", "R #", "R #"}, Unwinnable());
   f->Drag({{0, 2}, {0, 3}, {0, 4}});
   ASSERT_TRUE(BotPolicyRunner::StepUntilQuiet(*f->session, f->screen, 600));
   ASSERT_TRUE(f->At(0, 1).IsNull()) << "the yellow fell to the bottom";

@@ -168,11 +168,7 @@ class PowerupBoard {
   static FixtureOptions Purple() {
     FixtureOptions o;
     o.colors = {ColorTileType::Color6};
-    LevelGoalData endless;
-    endless.Type = GoalType::CollectTiles;
-    endless.ColorTileType = ColorTileType::Color1;
-    endless.Amount = 999;
-    o.goals = {endless};
+    o.goals = {TilesGoal(ColorTileType::Color1, 999)};
     return o;
   }
 

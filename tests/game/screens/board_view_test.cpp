@@ -80,13 +80,7 @@ TEST(BoardView, PathHighlightShowsInTheFruitColours) {
 
 TEST(BoardView, ADestroyedChainBurstsAndNewFruitFadeInFromAbove) {
   // A goal out of reach keeps the level running after the move.
-  FixtureOptions opt;
-  LevelGoalData endless;
-  endless.Type = GoalType::CollectTiles;
-  endless.ColorTileType = ColorTileType::Color6;
-  endless.Amount = 99;
-  opt.goals = {endless};
-  auto f = BoardFixture::FromRows({"G B G B", "R R R B", "B G B G"}, opt);
+  auto f = BoardFixture::FromRows({"G B G B", "R R R B", "B G B G"}, Unwinnable());
   BoardView view(*f->session);
   Drawn d;
   f->Drag({{0, 1}, {1, 1}, {2, 1}}, false);
