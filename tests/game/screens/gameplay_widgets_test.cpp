@@ -2,6 +2,9 @@
 // markers, the score that counts up, and the goals with their flights.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "engine/ui/canvas.h"
 #include "game/board/BoardFixture.h"
 #include "game/screens/GoalsWidget.h"
@@ -69,7 +72,7 @@ TEST(ScoreWidget, CountsUpFromWhatItShowsAndLandsOnTheScore) {
   EXPECT_FLOAT_EQ(end.x, 400);
 }
 
-FixtureOptions Goals(int reds, int greens) {
+FixtureOptions RedAndGreenGoals(int reds, int greens) {
   FixtureOptions o;
   LevelGoalData red, green;
   red.Type = green.Type = GoalType::CollectTiles;
@@ -86,7 +89,7 @@ FixtureOptions Goals(int reds, int greens) {
 // tick once; and each counted fruit's picture lands on its own goal's slot.
 TEST(GoalsWidget, EachGoalFollowsOnlyItsOwnCount) {
   ScreenRenderer r;
-  FixtureOptions opt = Goals(3, 9);
+  FixtureOptions opt = RedAndGreenGoals(3, 9);
   BoardFixture f(LevelFromRows({"R R R B", "G G G B", "B Y B Y"}, opt), opt);
   fw::ui::Canvas canvas({540, 960}, fw::ui::FitMode::Expand);
   canvas.Resize(f.session->Camera().screenWidth, f.session->Camera().screenHeight);

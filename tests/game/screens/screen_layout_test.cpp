@@ -3,6 +3,7 @@
 // lives counters of the end-of-level popups sit clear of their title ribbon.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -23,37 +24,37 @@
 namespace game::test {
 namespace {
 
-bool Overlap(const fw::Rect& a, const fw::Rect& b) {
+bool RectsMeet(const fw::Rect& a, const fw::Rect& b) {
   return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
 
 // Every picture and text drawn under `w`, by name.
-void Shown(const fw::ui::Widget& w, std::vector<std::pair<std::string, fw::Rect>>& out) {
+void DrawnWidgets(const fw::ui::Widget& w, std::vector<std::pair<std::string, fw::Rect>>& out) {
   if (!w.active) return;
   const auto* img = dynamic_cast<const fw::ui::Image*>(&w);
   const auto* text = dynamic_cast<const fw::ui::Text*>(&w);
   if ((img && (img->sprite.Valid() || img->color.a > 0)) || (text && !text->text.empty()))
     out.emplace_back(w.name, w.CanvasRect());
-  for (const auto& c : w.Children()) Shown(*c, out);
+  for (const auto& c : w.Children()) DrawnWidgets(*c, out);
 }
 
 template <class T>
-const T* FirstOf(const fw::ui::Widget& w) {
+const T* FirstWidgetOf(const fw::ui::Widget& w) {
   if (const auto* t = dynamic_cast<const T*>(&w)) return t;
   for (const auto& c : w.Children())
-    if (const T* t = FirstOf<T>(*c)) return t;
+    if (const T* t = FirstWidgetOf<T>(*c)) return t;
   return nullptr;
 }
 
-struct App {
-  App(int w, int h, int level = 0) {
+struct LayoutApp {
+  LayoutApp(int w, int h, int level = 0) {
     AppDriverOptions o;
     o.pixelWidth = w;
     o.pixelHeight = h;
     o.directLevel = level;
     driver = std::make_unique<AppDriver>(o, out);
   }
-  ~App() {
+  ~LayoutApp() {
     driver.reset();
     JoinGameHelper::ResetForTest();
   }
@@ -70,18 +71,18 @@ struct App {
 TEST(ScreenLayout, ABannerCoversNothingOfALevel) {
   for (auto [w, h] : {std::pair{540, 960}, {320, 480}, {1080, 2400}, {768, 1024}, {1600, 900}, {1920, 1080}}) {
     SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
-    App a(w, h, 2);
+    LayoutApp a(w, h, 2);
     a.Do("wait 4");
     GameScreen* g = a.driver->Game();
     ASSERT_TRUE(g && g->Hud());
     const GameLayout& l = g->Hud()->Layout();
     const fw::Rect banner{0, 0, l.canvas.x, AdService::BannerHeight};
     std::vector<std::pair<std::string, fw::Rect>> shown;
-    Shown(g->Hud()->Canvas().Root(), shown);
+    DrawnWidgets(g->Hud()->Canvas().Root(), shown);
     if (const fw::ui::Widget* pause = g->UiCanvas().Root().Find("Pause"))
       shown.emplace_back("Pause", pause->CanvasRect());
     ASSERT_GT(shown.size(), 10u);
-    for (const auto& [name, rc] : shown) EXPECT_FALSE(Overlap(rc, banner)) << name << " under the banner";
+    for (const auto& [name, rc] : shown) EXPECT_FALSE(RectsMeet(rc, banner)) << name << " under the banner";
     // The board: the camera's view of its frame.
     const fw::Rect b = GameLayout::BoardBounds(*g->Session().Board());
     const fw::Vec2 corner = g->Session().Camera().WorldToScreen({b.x, b.y + b.h});
@@ -92,8 +93,8 @@ TEST(ScreenLayout, ABannerCoversNothingOfALevel) {
 // The banner whose room every level keeps: shown in each level (not only
 // the first of a run), never over the map.
 TEST(ScreenLayout, ABannerShowsInEveryLevelAndNeverOnTheMap) {
-  App a(540, 960);  // a newcomer: straight into level 1
-  int index = 0;     // today's daily reward taken: the map opens level 2's start popup at once
+  LayoutApp a(540, 960);  // a newcomer: straight into level 1
+  int index = 0;          // today's daily reward taken: the map opens level 2's start popup at once
   a.driver->App().Econ().Daily().IsDailyReward(index);
   a.driver->App().Econ().Daily().RewardDailyToday();
   a.Do("wait 4");
@@ -110,22 +111,22 @@ TEST(ScreenLayout, ABannerShowsInEveryLevelAndNeverOnTheMap) {
 TEST(ScreenLayout, EndOfLevelCountersSitClearOfTheTitleRibbon) {
   for (auto [w, h] : {std::pair{540, 960}, {1600, 900}}) {
     SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
-    App a(w, h);  // a newcomer: straight into level 1
+    LayoutApp a(w, h);  // a newcomer: straight into level 1
     a.Do("wait 1");
     a.Do("autoplay weak");
     auto* oom = a.driver->App().Manager().GetDialog<OutOfMovesPopup>();
     ASSERT_TRUE(oom && oom->IsOpen());
     const fw::ui::Widget* ribbon = oom->Find("Ribbon");
-    const fw::ui::Widget* coins = FirstOf<BuyCoinsWidget>(*oom);
+    const fw::ui::Widget* coins = FirstWidgetOf<BuyCoinsWidget>(*oom);
     ASSERT_TRUE(ribbon && coins);
-    EXPECT_FALSE(Overlap(coins->CanvasRect(), ribbon->CanvasRect())) << "the coins over \"Out of moves!\"";
+    EXPECT_FALSE(RectsMeet(coins->CanvasRect(), ribbon->CanvasRect())) << "the coins over \"Out of moves!\"";
     a.Do("tap Give up");
     auto* lose = a.driver->App().Manager().GetDialog<LosePopup>();
     ASSERT_TRUE(lose && lose->IsOpen());
     ribbon = lose->Find("Ribbon");
-    const fw::ui::Widget* lives = FirstOf<BuyLivesWidget>(*lose);
+    const fw::ui::Widget* lives = FirstWidgetOf<BuyLivesWidget>(*lose);
     ASSERT_TRUE(ribbon && lives);
-    EXPECT_FALSE(Overlap(lives->CanvasRect(), ribbon->CanvasRect())) << "the lives over \"Level failed\"";
+    EXPECT_FALSE(RectsMeet(lives->CanvasRect(), ribbon->CanvasRect())) << "the lives over \"Level failed\"";
   }
 }
 
