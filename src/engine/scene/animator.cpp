@@ -75,6 +75,7 @@ void Animator::AddState(AnimationClip clip) {
   auto it = byHash_.find(hash);
   if (it != byHash_.end()) {
     clips_[it->second] = std::move(clip);
+    if (it->second == current_) held_ = false;  // the new keys play on
     return;
   }
   byHash_[hash] = static_cast<int>(clips_.size());
@@ -102,6 +103,7 @@ void Animator::SetTrigger(int hash) {
 void Animator::Enter(int index) {
   current_ = index;
   time_ = 0;
+  held_ = false;
   // On a scene object the scale shown is the transform's, whoever set it.
   startScale_ = gameObject ? gameObject->transform.scale.x : scale_;
   startAlpha_ = alpha_;
@@ -119,14 +121,23 @@ void Animator::Evaluate() {
 
 void Animator::Update(float dt) {
   if (!enabled || current_ < 0) return;
-  const AnimationClip& c = clips_[current_];
   time_ += std::max(dt, 0.f);
+  if (held_) {
+    // Played to its end with nowhere to go: it holds its last keys (most of
+    // a board's tiles, every step), so nothing is evaluated again.
+    if (gameObject && writesScale_) gameObject->transform.scale = {scale_, scale_, 1};
+    return;
+  }
+  const AnimationClip& c = clips_[current_];
   Evaluate();
   if (gameObject && writesScale_) gameObject->transform.scale = {scale_, scale_, 1};
   if (c.scale.letsGo && time_ >= c.scale.Duration()) writesScale_ = false;
-  if (!c.loop && time_ >= c.Duration() && !c.next.empty()) {
-    auto it = byHash_.find(StringToHash(c.next));
-    if (it != byHash_.end() && it->second != current_) Enter(it->second);
+  if (!c.loop && time_ >= c.Duration()) {
+    auto it = c.next.empty() ? byHash_.end() : byHash_.find(StringToHash(c.next));
+    if (it != byHash_.end() && it->second != current_)
+      Enter(it->second);
+    else
+      held_ = true;
   }
 }
 
@@ -135,6 +146,7 @@ void Animator::OnDisable() {
   if (it == byHash_.end()) return;
   current_ = it->second;
   time_ = 0;
+  held_ = false;
   writesScale_ = false;
 }
 

@@ -83,6 +83,7 @@ class Animator : public ComponentT<Animator> {
   float scale_ = 1, alpha_ = 1;
   float startScale_ = 1, startAlpha_ = 1;
   bool writesScale_ = false;  // this state still sets the object's scale
+  bool held_ = false;         // the state has ended and holds its last keys
 };
 
 }  // namespace fw::scene

@@ -64,8 +64,14 @@ BotGameResult BotPolicyRunner::Play(const BotGameOptions& opt, BotPolicy& policy
   r.level = opt.level;
   r.seed = opt.seed;
   // Each game gets fresh settings: the stored colour order of one game must
-  // not leak into the next one played on this thread.
-  std::unique_ptr<fw::KvStore> prefs = fw::KvStore::OpenInMemory();
+  // not leak into the next one played on this thread. The thread's store is
+  // emptied rather than made anew (opening one was a tenth of a short game's CPU);
+  // per thread because games run on several threads at once.
+  static thread_local std::unique_ptr<fw::KvStore> prefs;
+  if (prefs)
+    prefs->DeleteAll();
+  else
+    prefs = fw::KvStore::OpenInMemory();
   fw::SetThreadPrefs(prefs.get());
   fw::Clock().Reset();
   fw::Random().Seed(opt.seed);
