@@ -43,7 +43,9 @@ float ViewSmooth(float e0, float e1, float x) {
 bool StartsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
 
 // Baked frames outlive their view: restarting a level draws the same
-// outline again, and a renderer cannot forget a texture.
+// outline again. Two are kept: the frame on screen and the one before it
+// (a view on its way out may still draw it); more only grew the memory of a
+// window playing level after level.
 struct CachedFrame {
   const Renderer* renderer = nullptr;
   std::vector<Vec2> outline;
@@ -195,7 +197,7 @@ void BoardView::DrawFrame(Renderer& r) {
       frameSprite_ = name;
       framePpu_ = ppu;
       frame_ = baked;
-      if (cache.size() >= 4) {
+      if (cache.size() >= 2) {
         // The oldest frame's page goes with it: each level's board bakes one,
         // and kept they grew the window's memory level after level.
         if (cache.front().renderer == &r && cache.front().sprite != frameSprite_) r.UnloadSprite(cache.front().sprite);
