@@ -90,7 +90,7 @@ GameSession::GameSession(SessionOptions options) : options_(std::move(options)) 
   ctx_.gameState = &gameState_;
   powerups_ = std::make_unique<PowerupController>(&ctx_);
   ctx_.powerups = powerups_.get();
-  AddSystems();
+  if (options_.addSystems) AddSystems();
 }
 
 GameSession::~GameSession() {

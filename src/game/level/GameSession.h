@@ -51,6 +51,9 @@ struct SessionOptions {
   // Off: the pools make their views as the board asks for them instead of
   // a stock at the start (a trial board lives one move).
   bool warmPools = true;
+  // Off: the session adds no systems; a test board adds the ones it runs
+  // (and builds its board itself instead of calling Start).
+  bool addSystems = true;
 };
 
 class GameSession {

@@ -201,6 +201,38 @@ TEST(BoosterResolution, OneBoosterTimeline) {
   EXPECT_EQ(gravity[0].MatchSize, 0);
 }
 
+// Looks at the board in the frame a hit lands, after the timers and before
+// any system has answered it.
+class HitWatch : public fw::ecs::System {
+ public:
+  HitWatch(ChainFixture& f, Entity fired, Entity next) : f_(f), fired_(fired), next_(next) { AlwaysUpdate = true; }
+  std::string Name() const override { return "BoosterHitWatch"; }
+  std::vector<std::string> UpdateBefore() const override {
+    return {"LevelCreationSystem", "UpdateRemainingMovesUiSystem", "BoosterCreationSystem", "BoosterResolutionSystem"};
+  }
+  bool landed = false;
+  Entity selected;
+  std::vector<Entity> pending;
+  std::string row;
+  bool exploding = false, chainResolving = false, nextDue = false;
+
+ protected:
+  void OnUpdate() override {
+    if (landed || f_.world.Exists(fired_)) return;
+    landed = true;
+    selected = f_.resolution->selectedBooster;
+    pending = f_.ctx.boosterWave.pending;
+    row = f_.Tokens()[0];
+    exploding = f_.ctx.boosterWave.exploding;
+    chainResolving = f_.ctx.boosterWave.chainResolving;
+    nextDue = f_.world.Has<PendingBoosterData>(next_);
+  }
+
+ private:
+  ChainFixture& f_;
+  Entity fired_, next_;
+};
+
 TEST(BoosterResolution, BoostersMetOnTheLinesQueueInOrder) {
   // X fires along the row and meets A, B, C in this order.
   ChainFixture f;
@@ -209,24 +241,21 @@ TEST(BoosterResolution, BoostersMetOnTheLinesQueueInOrder) {
   Entity b = f.MakeBooster({2, 0}, BoosterType::Vertical);
   Entity c = f.MakeBooster({3, 0}, BoosterType::Vertical);
   Entity x = f.MakeBooster({0, 0}, BoosterType::Horizontal);
+  HitWatch& hit = f.systems.Add<HitWatch>(f, x, a);
   f.world.Add(x, PendingBoosterData{});
   f.ctx.boosterWave.exploding = true;  // as the move that queued X did
   f.world.CreateFrom(ResolveBoostersData{});
-  for (int i = 0; i < 60; ++i) {
-    f.StepTimers();
-    if (!f.world.Exists(x)) break;  // the hit has landed
-    f.StepSystems();
-  }
+  for (int i = 0; i < 60 && !hit.landed; ++i) f.Step();
   ASSERT_FALSE(f.world.Exists(x)) << "X's own cell is hit";
 
-  EXPECT_EQ(f.resolution->selectedBooster, a) << "the first met is the next link";
-  EXPECT_EQ(f.ctx.boosterWave.pending, (std::vector<Entity>{c, b})) << "the others at the front, last met first";
-  EXPECT_EQ(f.Tokens()[0], ". C1:1 C1:1 C1:1 .");
-  EXPECT_TRUE(f.ctx.boosterWave.exploding);
-  EXPECT_TRUE(f.ctx.boosterWave.chainResolving);
-  EXPECT_FALSE(f.world.Has<PendingBoosterData>(a));
+  EXPECT_EQ(hit.selected, a) << "the first met is the next link";
+  EXPECT_EQ(hit.pending, (std::vector<Entity>{c, b})) << "the others at the front, last met first";
+  EXPECT_EQ(hit.row, ". C1:1 C1:1 C1:1 .");
+  EXPECT_TRUE(hit.exploding);
+  EXPECT_TRUE(hit.chainResolving);
+  EXPECT_FALSE(hit.nextDue);
 
-  f.StepSystems();  // the next quiet update makes the link due
+  // The same frame's quiet update makes the link due.
   EXPECT_TRUE(f.world.Has<PendingBoosterData>(a));
   EXPECT_FALSE(f.world.Has<PendingBoosterData>(b));
   EXPECT_TRUE(f.resolution->selectedBooster.IsNull());

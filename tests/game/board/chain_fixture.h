@@ -1,6 +1,7 @@
 // A playable board without a game screen, for chain, booster and knife
-// scenarios: the creation fixture plus the move systems, a scripted pointer,
-// a frame stepper and a recorder of the sounds played. With `settle` the
+// scenarios: the creation fixture plus the move systems, a pointer scripted
+// through the session's queue, the session's frame and a recorder of the
+// sounds played. With `settle` the
 // gravity, refill and fall-animation systems run too, so boosters fire in
 // real waves; without it the board stays as the move left it.
 #pragma once
@@ -71,41 +72,26 @@ class ChainFixture : public CreationFixture, public ChainSystems {
     return b;
   }
 
-  // Clock, timers, systems, scene: the game loop's order. The halves let a
-  // test look between a delayed callback and the systems' reaction.
-  void StepTimers(float dt = 1.f / 60) {
-    fw::Clock().Advance(dt);
-    fw::tween::Tweens().Update(dt);
-  }
-  void StepSystems(float dt = 1.f / 60) {
-    systems.Update();
-    scene.Update(dt);
-  }
-  void Step(float dt = 1.f / 60) {
-    StepTimers(dt);
-    StepSystems(dt);
-  }
+  // The session's one frame: clock, pointer, timers, systems, scene.
+  void Step(float dt = 1.f / 60) { session->Step(dt); }
   void Run(float seconds) {
     for (float t = 0; t < seconds; t += 1.f / 60) Step();
   }
 
-  // Pointer scripting: one frame per call.
-  void PointAt(Cell c) { ctx.pointer.screenPos = camera->WorldToScreen(WorldXY(c)); }
+  // Pointer scripting through the session's queue, as a script or bot
+  // drives a game: one event and one frame per call.
+  fw::Vec2 ScreenXY(Cell c) const { return camera->WorldToScreen(WorldXY(c)); }
   void Press(Cell c) {
-    PointAt(c);
-    ctx.pointer.down = ctx.pointer.pressedThisFrame = true;
+    session->PushPointer(PointerKind::Down, ScreenXY(c));
     Step();
-    ctx.pointer.pressedThisFrame = false;
   }
   void DragTo(Cell c) {
-    PointAt(c);
+    session->PushPointer(PointerKind::Move, ScreenXY(c));
     Step();
   }
   void Release() {
-    ctx.pointer.down = false;
-    ctx.pointer.releasedThisFrame = true;
+    session->PushPointer(PointerKind::Up, ctx.pointer.screenPos);
     Step();
-    ctx.pointer.releasedThisFrame = false;
   }
   // Press on the first cell, drag through the rest, release.
   void Chain(const std::vector<Cell>& cells) {

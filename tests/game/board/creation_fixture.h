@@ -109,36 +109,34 @@ struct ChainSystems {
   MoveHintSystem* hint = nullptr;
 };
 
+// A board on a real session (its world, scheduler, scene with the real
+// pools and camera, runtime and context) that runs only the systems a test
+// adds, starting with level creation; the board is built directly from
+// rows. What the game's context holds beyond that (tuning, goals, score,
+// powerups, sprites) is left out unless a test sets it.
 class CreationFixture {
  public:
-  explicit CreationFixture(const std::vector<SlotType>& blockSlotTypes = {}) {
-    fw::SetPrefs(fw::KvStore::OpenInMemory());
+  explicit CreationFixture(const std::vector<SlotType>& blockSlotTypes = {})
+      : session(MakeSession(blockSlotTypes)),
+        world(session->World()),
+        systems(session->Systems()),
+        scene(session->Scene()),
+        ctx(session->Context()),
+        state(session->State()) {
     fw::tween::Tweens().Clear();
-    ctx.gameState = &state;
-    fw::scene::EntityBridge::TargetWorld() = &world;
-    camera = scene.Create("MainCamera")->AddComponent<fw::scene::Camera>();
-    camera->screenWidth = 1080;
-    camera->screenHeight = 1920;
-    poolsRoot = scene.Create("Pools");
-    tilePools = poolsRoot->AddComponent<TilePools>();
-    particlePools = poolsRoot->AddComponent<ParticlePools>();
-    templates.BuildPools(scene, poolsRoot, *tilePools, *particlePools, blockSlotTypes);
-    ctx.world = &world;
-    ctx.systems = &systems;
+    camera = &session->Camera();
+    tilePools = &session->Pools();
+    particlePools = &session->Effects();
+    ctx.config = nullptr;
+    ctx.sprites = nullptr;
+    ctx.goals = nullptr;
+    ctx.score = nullptr;
+    ctx.powerups = nullptr;
     // The systems this board leaves out are still known to the others' order.
     systems.SetKnownNames(GameSession::SystemNames());
-    ctx.scene = &scene;
-    ctx.camera = camera;
-    ctx.tilePools = tilePools;
-    ctx.particlePools = particlePools;
-    SetCtx(&ctx);
     board = &systems.Add<LevelCreationSystem>(&ctx);
   }
-  ~CreationFixture() {
-    SetCtx(nullptr);
-    fw::tween::Tweens().Clear();
-    fw::scene::EntityBridge::TargetWorld() = nullptr;
-  }
+  ~CreationFixture() { fw::tween::Tweens().Clear(); }
 
   // Level start as the game screen does it, then the board built directly.
   LevelCreationSystem& Build(std::shared_ptr<LevelData> lvl) {
@@ -157,16 +155,26 @@ class CreationFixture {
     return world.TryGet<T>(At(x, y));
   }
 
-  fw::ecs::World world;
-  fw::ecs::Scheduler systems{world};
-  fw::scene::Scene scene{"Game"};
-  BoardTemplates templates;
+ private:
+  static std::unique_ptr<GameSession> MakeSession(const std::vector<SlotType>& blockSlotTypes) {
+    fw::SetPrefs(fw::KvStore::OpenInMemory());
+    SessionOptions o;
+    o.blockSlotTypes = blockSlotTypes;
+    o.driveInvoker = false;
+    o.addSystems = false;
+    return std::make_unique<GameSession>(o);
+  }
+
+ public:
+  std::unique_ptr<GameSession> session;
+  fw::ecs::World& world;
+  fw::ecs::Scheduler& systems;
+  fw::scene::Scene& scene;
+  GameContext& ctx;
+  GameState& state;
   fw::scene::Camera* camera = nullptr;
-  fw::scene::GameObject* poolsRoot = nullptr;
   TilePools* tilePools = nullptr;
   ParticlePools* particlePools = nullptr;
-  GameContext ctx;
-  GameState state;
   LevelCreationSystem* board = nullptr;
   std::shared_ptr<LevelData> level;
 };

@@ -1,7 +1,7 @@
 // A built board (see creation_fixture.h for the level tokens) with the
 // settling systems added but switched off: each test switches on the ones
-// it exercises. Frames advance timers first, then systems, then the scene,
-// as the game loop does. Boards print back in the level-token syntax:
+// it exercises. Frames are the session's own (clock, pointer, timers,
+// systems, scene). Boards print back in the level-token syntax:
 //   C<n> fruit   C<n>+ fruit held in place (cage, jelly, blocking slot)
 //   B<n> blocker   K<n> collectible   # hole   O hole image   . empty
 #pragma once
@@ -79,11 +79,8 @@ class SettleFixture : public CreationFixture, public ChainSystems {
     if (fill->Enabled) fill->Initialize();
   }
 
-  void Step(float dt = 1.0f / 60.0f) {
-    fw::tween::Tweens().Update(dt);
-    systems.Update();
-    scene.Update(dt);
-  }
+  // The session's one frame: clock, pointer, timers, systems, scene.
+  void Step(float dt = 1.0f / 60.0f) { session->Step(dt); }
   void Run(float seconds) {
     for (float t = 0; t < seconds; t += 1.0f / 60.0f) Step();
   }
