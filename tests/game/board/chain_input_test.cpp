@@ -21,7 +21,7 @@ using fw::ecs::Entity;
 size_t Markers(ChainFixture& f) { return f.particlePools->SelectionParticlePool()->ActiveCount(); }
 size_t Lines(ChainFixture& f) { return f.particlePools->SelectionLinePool()->ActiveCount(); }
 
-TEST(PlayerInput, ChainOfTwoChangesNothing) {
+TEST(ChainInput, ChainOfTwoChangesNothing) {
   ChainFixture f;
   f.Start({"C0 C0 C0", "C1 C1 C1"});
   auto before = f.Tokens();
@@ -39,7 +39,7 @@ TEST(PlayerInput, ChainOfTwoChangesNothing) {
   EXPECT_EQ(Lines(f), 0u);
 }
 
-TEST(PlayerInput, ChainOfThreeStartsAMove) {
+TEST(ChainInput, ChainOfThreeStartsAMove) {
   ChainFixture f;
   f.Start({"C0 C0 C1", "C1 C1 C0"});
   f.Chain({{0, 0}, {1, 0}, {2, 1}});
@@ -59,7 +59,7 @@ TEST(PlayerInput, ChainOfThreeStartsAMove) {
   EXPECT_EQ(f.sounds.Count("TileMatch"), 1);
 }
 
-TEST(PlayerInput, DraggingBackOverTheTileBeforeTheLastRemovesTheLast) {
+TEST(ChainInput, DraggingBackOverTheTileBeforeTheLastRemovesTheLast) {
   ChainFixture f;
   f.Start({"C0 C0", "C0 C0"});
   f.Press({0, 0});
@@ -85,7 +85,7 @@ TEST(PlayerInput, DraggingBackOverTheTileBeforeTheLastRemovesTheLast) {
   EXPECT_TRUE(f.sounds.Played().empty()) << "stepping back is silent";
 }
 
-TEST(PlayerInput, InvalidTilesUnderThePointerAreIgnored) {
+TEST(ChainInput, InvalidTilesUnderThePointerAreIgnored) {
   ChainFixture f;
   f.Start({"C0 C1 B1", "C0 # C0", "C0 C0 C0"});
   f.Press({0, 0});
@@ -100,14 +100,14 @@ TEST(PlayerInput, InvalidTilesUnderThePointerAreIgnored) {
   EXPECT_EQ(f.input->selectedTiles.size(), 2u) << "the chain waited for a valid tile";
 }
 
-TEST(PlayerInput, DiagonalStepsCrossTheCornersOfHoles) {
+TEST(ChainInput, DiagonalStepsCrossTheCornersOfHoles) {
   ChainFixture f;
   f.Start({"C0 # C0", "# C0 #"});
   f.Chain({{0, 0}, {1, 1}, {2, 0}});
   EXPECT_EQ(f.Tokens(), (std::vector<std::string>{". # .", "# . #"}));
 }
 
-TEST(PlayerInput, LastStepDirection) {
+TEST(ChainInput, LastStepDirection) {
   // A diagonal step to the right is DiagonalLeft, up or down; to the left DiagonalRight.
   const std::pair<Cell, MoveDirection> table[] = {
       {{1, 0}, MoveDirection::Vertical},      {{1, 2}, MoveDirection::Vertical},
@@ -125,7 +125,7 @@ TEST(PlayerInput, LastStepDirection) {
   }
 }
 
-TEST(PlayerInput, SelectionSoundFollowsTheChainLengthUpToEleven) {
+TEST(ChainInput, SelectionSoundFollowsTheChainLengthUpToEleven) {
   ChainFixture f;
   f.Start({"C0 C0 C0 C0", "C0 C0 C0 C0", "C0 C0 C0 C0", "C0 C0 C0 C0"});
   std::vector<Cell> snake;
@@ -139,7 +139,7 @@ TEST(PlayerInput, SelectionSoundFollowsTheChainLengthUpToEleven) {
   EXPECT_EQ(f.sounds.Played(), expected);
 }
 
-TEST(PlayerInput, ChainOfBoostersOnlyAsksForTheirResolution) {
+TEST(ChainInput, ChainOfBoostersOnlyAsksForTheirResolution) {
   ChainFixture f;
   f.Start({"C0 C0 C0", "C1 C1 C1"});
   Entity a = f.MakeBooster({0, 0}, BoosterType::Vertical);
@@ -161,7 +161,7 @@ TEST(PlayerInput, ChainOfBoostersOnlyAsksForTheirResolution) {
   EXPECT_TRUE(f.ctx.boosterWave.exploding);
 }
 
-TEST(PlayerInput, NothingHappensWhileTheBoardIsClosed) {
+TEST(ChainInput, NothingHappensWhileTheBoardIsClosed) {
   struct Closed {
     const char* why;
     std::function<void(ChainFixture&)> close;
@@ -186,7 +186,7 @@ TEST(PlayerInput, NothingHappensWhileTheBoardIsClosed) {
   }
 }
 
-TEST(PlayerInput, AChainInProgressSurvivesALock) {
+TEST(ChainInput, AChainInProgressSurvivesALock) {
   ChainFixture f;
   f.Start({"C0 C0 C0 C0"});
   f.Press({0, 0});
@@ -202,7 +202,7 @@ TEST(PlayerInput, AChainInProgressSurvivesALock) {
   EXPECT_EQ(f.Tokens()[0], ". . . C0");
 }
 
-TEST(PlayerInput, PressDuringTheTutorialEndsIt) {
+TEST(ChainInput, PressDuringTheTutorialEndsIt) {
   ChainFixture f;
   f.Start({"C0 C0 C0"});
   int destroyed = 0;
@@ -233,7 +233,7 @@ std::vector<std::string> Shades(ChainFixture& f) {
   return rows;
 }
 
-TEST(PlayerInput, PathHighlightDimsWhatTheChainCannotReach) {
+TEST(ChainInput, PathHighlightDimsWhatTheChainCannotReach) {
   ChainFixture f;
   f.Start({"C0 C0 C1 C0", "C1 B1 C0 #", "C0 C0 C1 C1"});
   f.MakeBooster({1, 2}, BoosterType::Horizontal);
@@ -246,7 +246,7 @@ TEST(PlayerInput, PathHighlightDimsWhatTheChainCannotReach) {
   EXPECT_EQ(Shades(f), (std::vector<std::string>{"W W W W", "W W W -", "W W W W"}));
 }
 
-TEST(PlayerInput, SegmentsAndMarkersAreDrawnInTheChainColour) {
+TEST(ChainInput, SegmentsAndMarkersAreDrawnInTheChainColour) {
   ChainFixture f;
   f.Start({"C3 C0", "C0 C3"});
   f.Press({0, 0});
@@ -269,7 +269,7 @@ TEST(PlayerInput, SegmentsAndMarkersAreDrawnInTheChainColour) {
   EXPECT_EQ(f.highlight->selectSegments[1]->GetComponent<fw::scene::ParticleEffect>()->startColor, tint);
 }
 
-TEST(PlayerInput, ContinuingALostLevelAbandonsTheChain) {
+TEST(ChainInput, ContinuingALostLevelAbandonsTheChain) {
   ChainFixture f;
   f.Start({"C0 C0 C0", "C1 C1 C1"});
   f.Press({0, 0});
