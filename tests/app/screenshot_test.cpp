@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include "app/game_run.h"
+#include "app/level_twin.h"
 #include "engine/base/random.h"
 #include "engine/render/image.h"
 #include "engine/store/kv_store.h"
@@ -66,39 +67,18 @@ double Distance(const Rgb& a, const Rgb& b) {
 
 // The level as the binary plays it, replayed in this process: the same
 // seed, screen, start-up frames and script runner give the same board.
-struct Replay {
-  Replay() {
-    prefs = fw::KvStore::OpenInMemory();
-    fw::SetThreadPrefs(prefs.get());
-    for (auto t :
-         {game::PowerupType::Crusher, game::PowerupType::Bomb, game::PowerupType::Swap, game::PowerupType::ColorBomb})
-      game::PowerupController::SetStock(t, 3);
-    fw::Random().Seed(kSeed);
-    game::SessionOptions so;
-    so.screen = &screen;
-    so.screenWidth = kW;
-    so.screenHeight = kH;
-    session = std::make_unique<game::GameSession>(so);
-    screen.Attach(session.get());
-    EXPECT_TRUE(session->Start(kLevel));
-    session->StepFrames(1);
+struct Replay : app_test::LevelTwin {
+  Replay() : LevelTwin(kLevel, kSeed, 3, kW, kH) {
     runner = std::make_unique<game::ScriptRunner>(*session, screen, quiet);
     runner->WaitForBoard();
   }
-  ~Replay() {
-    runner.reset();
-    session.reset();
-    fw::SetThreadPrefs(nullptr);
-  }
+  ~Replay() { runner.reset(); }
   std::vector<std::string> Tokens() {
     std::vector<std::string> t;
     const auto* b = session->Board();
     for (int i = 0; i < b->Width * b->Height; ++i) t.push_back(game::BoardPrinter::Token(*session, i));
     return t;
   }
-  std::unique_ptr<fw::KvStore> prefs;
-  game::HeadlessGameScreen screen;
-  std::unique_ptr<game::GameSession> session;
   std::ostringstream quiet;
   std::unique_ptr<game::ScriptRunner> runner;
 };

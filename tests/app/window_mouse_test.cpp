@@ -19,6 +19,7 @@
 
 #include <nlohmann/json.hpp>
 #include "app/game_run.h"
+#include "app/level_twin.h"
 #include "engine/base/random.h"
 #include "engine/render/null_renderer.h"
 #include "engine/store/kv_store.h"
@@ -44,39 +45,20 @@ bool HaveMouseXvfb() {
 }
 
 // The level as the window shows it: same seed, size, layout and interface.
-struct WindowTwin {
-  WindowTwin(int level, uint64_t seed, int stock) {
-    prefs = fw::KvStore::OpenInMemory();
-    fw::SetThreadPrefs(prefs.get());
-    for (auto t :
-         {game::PowerupType::Crusher, game::PowerupType::Bomb, game::PowerupType::Swap, game::PowerupType::ColorBomb})
-      game::PowerupController::SetStock(t, stock);
-    fw::Random().Seed(seed);
-    game::SessionOptions so;
-    so.screen = &screen;
-    so.screenWidth = kMouseW;
-    so.screenHeight = kMouseH;
-    session = std::make_unique<game::GameSession>(so);
-    screen.Attach(session.get());
-    EXPECT_TRUE(session->Start(level));
-    session->StepFrames(1);
+struct WindowTwin : app_test::LevelTwin {
+  WindowTwin(int level, uint64_t seed, int stock) : LevelTwin(level, seed, stock, kMouseW, kMouseH) {
     EXPECT_TRUE(renderer.LoadAtlas(std::string(FW_ASSET_DIR) + "/art/atlas@1x.json"));
     hud = std::make_unique<game::GameplayUI>(*session, renderer, 0);
     hud->Resize(kMouseW, kMouseH);
     session->RunUntilSettled();
   }
-  ~WindowTwin() {
-    hud.reset();
-    session.reset();
-    fw::SetThreadPrefs(nullptr);
-  }
+  ~WindowTwin() { hud.reset(); }
   // Screen point of a board point in cells ((0, 0): centre of the top-left cell).
   fw::Vec2 At(float x, float y) {
     const game::LevelCreationSystem& b = *session->Board();
     const fw::Vec3 o = b.TilePositions[0];
     return session->Camera().WorldToScreen({o.x + x * b.GetSpriteWidth(), o.y - y * b.GetSpriteHeight()});
   }
-  std::string Token(int x, int y) { return game::BoardPrinter::Token(*session, y * session->Board()->Width + x); }
   fw::Vec2 Button(const std::string& name) {
     fw::ui::Widget* w = hud->Canvas().Root().Find(name);
     if (!w) return {};
@@ -84,10 +66,7 @@ struct WindowTwin {
     const fw::Rect r = w->CanvasRect();
     return hud->Canvas().CanvasToScreen({r.x + r.w / 2, r.y + r.h / 2});
   }
-  std::unique_ptr<fw::KvStore> prefs;
   fw::render::NullRenderer renderer;
-  game::HeadlessGameScreen screen;
-  std::unique_ptr<game::GameSession> session;
   std::unique_ptr<game::GameplayUI> hud;
 };
 
