@@ -117,7 +117,8 @@ namespace {
 void DrawChart(const std::string& pngPath, const std::string& fontPath, const Records& records) {
   const int W = 1800, H = 900, left = 70, right = 70, top = 60, mid = 560, bottom = 60;
   const Colour bg{255, 255, 255}, ink{40, 40, 40}, grid{225, 225, 225}, designed{30, 30, 30}, casual{40, 110, 220},
-      greedy{235, 130, 30}, moves{60, 160, 90}, band{215, 228, 250}, chapterInk{150, 150, 150};
+      greedy{235, 130, 30}, lookahead{150, 60, 170}, mark{200, 60, 60}, moves{60, 160, 90}, band{215, 228, 250},
+      chapterInk{150, 150, 150};
   Plot p(W, H, bg);
   p.LoadFont(fontPath);
   int last = 1;
@@ -164,6 +165,9 @@ void DrawChart(const std::string& pngPath, const std::string& fontPath, const Re
     }
     prev = &r;
   }
+  // The lookahead bot's mark: it must win 95 % of its games on every level.
+  p.Line(x0, Y(0.95), x1, Y(0.95), mark, 1);
+  for (const auto& [n, r] : records) p.Dot(X(n), Y(r.lookahead.Rate()), 2, lookahead);
   for (const auto& [n, r] : records) p.Dot(X(n), Y(r.greedy.Rate()), 2, greedy);
   for (const auto& [n, r] : records) p.Dot(X(n), Y(r.casual.Rate()), 2, casual);
   if (records.size() == 1)
@@ -173,13 +177,17 @@ void DrawChart(const std::string& pngPath, const std::string& fontPath, const Re
       "Win rate per level: designed for the casual player (line, with the +-10 point band) and measured over the seeds",
       x0, 22, 20, ink, -1);
   p.Text("Moves budget", x0, movesTop - 22, 20, ink, -1);
-  const double lx = x1 - 560;
+  const double lx = x1 - 960;
   p.Line(lx, 48, lx + 30, 48, designed, 2);
   p.Text("designed", lx + 38, 48, 16, ink, -1);
   p.Dot(lx + 140, 48, 4, casual);
   p.Text("casual, measured", lx + 150, 48, 16, ink, -1);
   p.Dot(lx + 330, 48, 4, greedy);
   p.Text("greedy, measured", lx + 340, 48, 16, ink, -1);
+  p.Dot(lx + 520, 48, 4, lookahead);
+  p.Text("lookahead, measured", lx + 530, 48, 16, ink, -1);
+  p.Line(lx + 730, 48, lx + 760, 48, mark, 1);
+  p.Text("lookahead's 95 % mark", lx + 768, 48, 16, ink, -1);
   (void)chapterInk;
   p.Save(pngPath);
 }
@@ -234,7 +242,9 @@ bool WriteReport(const std::string& mdPath, const std::string& pngPath, const st
     cMin = std::min(cMin, std::min(r.casual.games, r.greedy.games));
   }
   md << "- " << f.levels << " levels, " << games << " measured games at the budget: at least " << cMin << " casual and "
-     << cMin << " greedy games a level, " << laMin << " to " << laMax << " lookahead games a level.\n";
+     << cMin << " greedy games a level, "
+     << (laMin == laMax ? std::to_string(laMin) : std::to_string(laMin) + " to " + std::to_string(laMax))
+     << " lookahead games a level.\n";
   md << "- Hangs: " << f.hangs << "; invariant violations: " << f.violations
      << " (games of the bots with every board invariant checked after each move).\n";
   int raised = 0;
