@@ -31,13 +31,16 @@ std::unique_ptr<GameObject> GameObject::Clone() const {
   for (auto& c : components_) {
     auto cc = c->Clone();
     cc->gameObject = copy.get();
+    copy->ownTickers_ += cc->ticks ? 1 : 0;
     copy->components_.push_back(std::move(cc));
   }
   for (auto& ch : children_) {
     auto cch = ch->Clone();
     cch->parent_ = copy.get();
+    copy->tickers_ += cch->tickers_;
     copy->children_.push_back(std::move(cch));
   }
+  copy->tickers_ += copy->ownTickers_;
   return copy;
 }
 
@@ -45,8 +48,16 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
   c->gameObject = this;
   Component* raw = c.get();
   components_.push_back(std::move(c));
+  if (raw->ticks) {
+    ++ownTickers_;
+    CountTickers(1);
+  }
   raw->Awake();
   if (ActiveInHierarchy() && raw->enabled) raw->OnEnable();
+}
+
+void GameObject::CountTickers(int n) {
+  for (GameObject* g = this; g; g = g->parent_) g->tickers_ += n;
 }
 
 void GameObject::AwakeAll() {
@@ -83,6 +94,7 @@ GameObject* GameObject::AddChild(std::unique_ptr<GameObject> child, bool keepWor
   child->parent_ = this;
   GameObject* raw = child.get();
   children_.push_back(std::move(child));
+  CountTickers(raw->tickers_);
   if (keepWorldPosition) raw->SetWorldPosition(world);
   bool nowActive = raw->ActiveInHierarchy();
   if (wasActive != nowActive) raw->PropagateActive(nowActive);
@@ -95,6 +107,7 @@ std::unique_ptr<GameObject> GameObject::DetachChild(GameObject* child) {
   std::unique_ptr<GameObject> out = std::move(*it);
   children_.erase(it);
   out->parent_ = nullptr;
+  CountTickers(-out->tickers_);
   return out;
 }
 
@@ -105,6 +118,7 @@ void GameObject::SetParent(GameObject* newParent, bool keepWorldPosition) {
   std::unique_ptr<GameObject> self = parent_->DetachChild(this);
   self->parent_ = newParent;
   newParent->children_.push_back(std::move(self));
+  newParent->CountTickers(tickers_);
   if (keepWorldPosition) SetWorldPosition(world);
   bool nowActive = ActiveInHierarchy();
   if (wasActive != nowActive) PropagateActive(nowActive);
@@ -171,7 +185,7 @@ void GameObject::SetWorldPosition(Vec3 p) {
 
 void GameObject::Tick(float dt) {
   if (!activeSelf_) return;
-  for (size_t i = 0; i < components_.size(); ++i) {
+  for (size_t i = 0; ownTickers_ && i < components_.size(); ++i) {
     Component* c = components_[i].get();
     if (!c->enabled || !c->ticks) continue;
     try {
@@ -189,7 +203,7 @@ void GameObject::Tick(float dt) {
   // By index: an update may add children (the vector may grow); a child
   // removed during the loop makes the loop skip one sibling for a frame.
   for (size_t i = 0; i < children_.size(); ++i)
-    if (children_[i]->activeSelf_) children_[i]->Tick(dt);
+    if (children_[i]->activeSelf_ && children_[i]->tickers_) children_[i]->Tick(dt);
 }
 
 }  // namespace fw::scene

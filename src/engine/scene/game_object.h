@@ -101,12 +101,18 @@ class GameObject {
  private:
   void Attach(std::unique_ptr<Component> c);
   void PropagateActive(bool nowActive);
+  // Adds n to the ticking-component count of this object and its ancestors.
+  void CountTickers(int n);
 
   bool activeSelf_ = true;
   bool sceneRoot_ = false;
   GameObject* parent_ = nullptr;
   std::vector<std::unique_ptr<GameObject>> children_;
   std::vector<std::unique_ptr<Component>> components_;
+  // Components that tick, on this object and in its whole subtree: the frame
+  // walks past objects and subtrees that only hold data (most of a board's).
+  int ownTickers_ = 0;
+  int tickers_ = 0;
 };
 
 }  // namespace fw::scene

@@ -15,11 +15,23 @@ struct ChainSearch {
   int maxPerStart = 40;  // candidates kept per start cell
 };
 
+// Chains stored end to end, so a search that keeps hundreds allocates none
+// of its own: chain k is cells[ends[k - 1] (0 for the first), ends[k]).
+struct ChainList {
+  std::vector<int> cells;
+  std::vector<int> ends;
+  size_t Size() const { return ends.size(); }
+  std::vector<int> At(size_t k) const;
+};
+
 class ChainFinder {
  public:
   // Candidate chains as cell indices in drawing order.
   static std::vector<std::vector<int>> Find(fw::ecs::World& world, const fw::ecs::EntityArray& tiles, int width,
                                             int height, const ChainSearch& search = {});
+  // The same chains in the same order as Find, into `out` (emptied first).
+  static void FindInto(fw::ecs::World& world, const fw::ecs::EntityArray& tiles, int width, int height,
+                       const ChainSearch& search, ChainList& out);
   // The longest chain found from any cell (ties: the first found), or empty.
   static std::vector<int> Longest(fw::ecs::World& world, const fw::ecs::EntityArray& tiles, int width, int height,
                                   const ChainSearch& search = {});

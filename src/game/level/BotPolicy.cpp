@@ -23,14 +23,28 @@ std::unique_ptr<BotPolicy> MakeBotPolicy(const std::string& name) {
   return nullptr;
 }
 
-std::vector<Chain> CandidateChains(GameSession& session) {
-  LevelCreationSystem* board = session.Board();
-  if (!board || !board->TileEntities.IsCreated()) return {};
+namespace {
+ChainSearch BotSearch() {
   ChainSearch search;
   search.maxLength = 16;
   search.maxChains = 600;
   search.maxPerStart = 40;
-  return ChainFinder::Find(session.World(), board->TileEntities, board->Width, board->Height, search);
+  return search;
+}
+}  // namespace
+
+std::vector<Chain> CandidateChains(GameSession& session) {
+  LevelCreationSystem* board = session.Board();
+  if (!board || !board->TileEntities.IsCreated()) return {};
+  return ChainFinder::Find(session.World(), board->TileEntities, board->Width, board->Height, BotSearch());
+}
+
+void CandidateChains(GameSession& session, ChainList& out) {
+  out.cells.clear();
+  out.ends.clear();
+  LevelCreationSystem* board = session.Board();
+  if (!board || !board->TileEntities.IsCreated()) return;
+  ChainFinder::FindInto(session.World(), board->TileEntities, board->Width, board->Height, BotSearch(), out);
 }
 
 }  // namespace game

@@ -10,6 +10,7 @@
 namespace game {
 
 class GameSession;
+struct ChainList;
 
 using Chain = std::vector<int>;
 
@@ -30,5 +31,7 @@ const std::vector<std::string>& BotPolicyNames();
 
 // Every chain a player could draw now, as the policies see them.
 std::vector<Chain> CandidateChains(GameSession& session);
+// The same, end to end in `out` (for a policy that looks at one of them).
+void CandidateChains(GameSession& session, ChainList& out);
 
 }  // namespace game

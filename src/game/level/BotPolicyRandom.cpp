@@ -3,9 +3,9 @@
 namespace game {
 
 Chain BotPolicyRandom::Choose(GameSession& session) {
-  std::vector<Chain> all = CandidateChains(session);
-  if (all.empty()) return {};
-  return all[static_cast<size_t>(rng_.Range(0, static_cast<int>(all.size())))];
+  CandidateChains(session, candidates_);
+  if (candidates_.Size() == 0) return {};
+  return candidates_.At(static_cast<size_t>(rng_.Range(0, static_cast<int>(candidates_.Size()))));
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 // Draws any legal chain, uniformly among the candidates.
 #pragma once
 #include "engine/base/random.h"
+#include "game/board/ChainFinder.h"
 #include "game/level/BotPolicy.h"
 
 namespace game {
@@ -13,6 +14,7 @@ class BotPolicyRandom : public BotPolicy {
 
  private:
   fw::Rng rng_;
+  ChainList candidates_;  // kept between moves for its buffers
 };
 
 }  // namespace game

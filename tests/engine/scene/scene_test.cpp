@@ -84,6 +84,58 @@ TEST(Scene, SiblingOrderAndReparenting) {
   EXPECT_EQ(scene.Find("A"), a);
 }
 
+struct Counter : ComponentT<Counter> {
+  int updates = 0;
+  void Update(float) override { ++updates; }
+};
+struct Data : ComponentT<Data> {
+  int v = 0;
+};
+
+// The frame skips subtrees with nothing that ticks; an updating component
+// must still be reached wherever it is added, copied or moved to.
+TEST(Scene, UpdatesReachTickingComponentsAfterEveryTreeChange) {
+  Scene scene;
+  GameObject* board = scene.Create("Board");
+  GameObject* cell = scene.Create("Cell", board);
+  cell->AddComponent<Data>();
+  GameObject* deep = scene.Create("Deep", cell);
+  Counter* added = deep->AddComponent<Counter>();  // under objects that only hold data
+
+  GameObject templ("Fruit");
+  templ.AddComponent<Data>();
+  auto part = std::make_unique<GameObject>("Part");
+  Counter* inTemplate = part->AddComponent<Counter>();
+  templ.AddChild(std::move(part));
+  GameObject* copy = scene.Instantiate(templ, cell);
+  Counter* copied = copy->Children()[0]->GetComponent<Counter>();
+  ASSERT_NE(copied, nullptr);
+
+  GameObject* other = scene.Create("Other");
+  GameObject* moved = scene.Create("Moved", board);
+  Counter* reparented = moved->AddComponent<Counter>();
+  moved->SetParent(other);
+
+  scene.Update(0.016f);
+  EXPECT_EQ(added->updates, 1);
+  EXPECT_EQ(copied->updates, 1);
+  EXPECT_EQ(inTemplate->updates, 0) << "a template outside the scene never ticks";
+  EXPECT_EQ(reparented->updates, 1);
+
+  scene.Destroy(deep);
+  scene.Destroy(copy);
+  GameObject* late = scene.Create("Late", cell);
+  Counter* lateCounter = late->AddComponent<Counter>();
+  std::unique_ptr<GameObject> detached = other->DetachChild(moved);
+  scene.Update(0.016f);
+  EXPECT_EQ(lateCounter->updates, 1) << "a subtree that lost its tickers must count a new one";
+  EXPECT_EQ(reparented->updates, 1) << "a detached object is out of the frame";
+  board->AddChild(std::move(detached));
+  scene.Update(0.016f);
+  EXPECT_EQ(reparented->updates, 2);
+  EXPECT_EQ(lateCounter->updates, 2);
+}
+
 TEST(Scene, KeptObjectsSurviveASceneChange) {
   Scene scene("Home");
   GameObject* keep = scene.Create("Services");
