@@ -23,7 +23,9 @@ SlotType SlotFromToken(const std::string& s) {
   throw std::invalid_argument("bad slot token " + s);
 }
 
-LevelTileData CellFromToken(std::string t) {
+}  // namespace
+
+LevelTileData ParseCell(std::string t) {
   LevelTileData c;
   if (size_t slash = t.find('/'); slash != std::string::npos) {
     c.SlotType = SlotFromToken(t.substr(slash + 1));
@@ -41,6 +43,11 @@ LevelTileData CellFromToken(std::string t) {
     c.TileType = TileType::Empty;
   else if (t == "?")
     c.TileType = TileType::Random;
+  else if (t.size() == 2 && t[0] == '?' && t[1] >= '1' && t[1] <= '6') {
+    c.TileType = TileType::RandomColor;
+    c.RandomColorTileType = static_cast<RandomColorTileType>(t[1] - '1');
+  } else if (t == "X")
+    blocker(BlockerType::Block);
   else if (t == "S1")
     blocker(BlockerType::Stone);
   else if (t == "S2")
@@ -72,7 +79,6 @@ LevelTileData CellFromToken(std::string t) {
   }
   return c;
 }
-}  // namespace
 
 std::shared_ptr<LevelData> LevelFromRows(const std::vector<std::string>& rows, const FixtureOptions& opt) {
   auto level = std::make_shared<LevelData>();
@@ -81,7 +87,7 @@ std::shared_ptr<LevelData> LevelFromRows(const std::vector<std::string>& rows, c
   for (const std::string& row : rows) {
     std::istringstream in(row);
     int w = 0;
-    for (std::string t; in >> t; ++w) level->Tiles.push_back(CellFromToken(t));
+    for (std::string t; in >> t; ++w) level->Tiles.push_back(ParseCell(t));
     if (level->Width && w != level->Width) throw std::invalid_argument("rows of different widths");
     level->Width = w;
   }

@@ -9,7 +9,8 @@
 // Tokens are the board printer's (see BoardPrinter::Legend): R O Y G B P
 // fruit, prefix v/c/j a covering, suffix /i1../i3 ice (or /S for any slot
 // kind written as /s<number>), S1..S3 W1..W3 J blockers, C K D
-// collectibles, # hole, % hole image, . empty, ? random fruit.
+// collectibles, # hole, % hole image, . empty, ? random fruit, ?1..?6 the
+// level's random colour entries, X a plain block.
 #pragma once
 #include <memory>
 #include <string>
@@ -52,6 +53,10 @@ inline FixtureOptions Unwinnable() {
   return o;
 }
 
+// One cell's token (throws on a bad one). Beside the printer's tokens, a
+// level may hold ?1..?6 (the level's random colour entry 1..6) and X (a
+// plain block).
+LevelTileData ParseCell(std::string token);
 // Parses rows of tokens into a level description (throws on a bad token).
 std::shared_ptr<LevelData> LevelFromRows(const std::vector<std::string>& rows, const FixtureOptions& opt = {});
 

@@ -20,7 +20,7 @@ void ReleaseMove(SettleFixture& f) {
 
 TEST(AnimateGravity, NothingFallingStillClosesTheMoveOnceAndAtOnce) {
   SettleFixture f;
-  f.Build(Grid({"B1", "."}));  // the emptied cell is under a stone: no fall, no refill
+  f.Build(Grid({"S1", "."}));  // the emptied cell is under a stone: no fall, no refill
   f.Enable({f.gravity, f.fill, f.animate});
   ReleaseMove(f);
   f.Step();
@@ -34,7 +34,7 @@ TEST(AnimateGravity, NothingFallingStillClosesTheMoveOnceAndAtOnce) {
 
 TEST(AnimateGravity, TilesSlideToTheirCellsAndTheMoveClosesAfterTheFall) {
   SettleFixture f;
-  f.Build(Grid({"C0", "C1", "."}));
+  f.Build(Grid({"R", "O", "."}));
   f.Enable({f.gravity, f.fill, f.animate});
   ReleaseMove(f);
   f.Step();  // the refill asked for one more settle: nothing slides yet
@@ -84,9 +84,9 @@ TEST_P(CollectibleLanding, IsCollectedOnlyWithNothingButHolesBelow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Boards, CollectibleLanding,
-                         ::testing::Values(LandingCase{"OnTheBottomRow", Grid({"K0", "."}), true},
-                                           LandingCase{"AboveOnlyHoles", Grid({"K1", ".", "#", "#"}), true},
-                                           LandingCase{"OnAFruit", Grid({"K2", ".", "C1"}), false}),
+                         ::testing::Values(LandingCase{"OnTheBottomRow", Grid({"C", "."}), true},
+                                           LandingCase{"AboveOnlyHoles", Grid({"K", ".", "#", "#"}), true},
+                                           LandingCase{"OnAFruit", Grid({"D", ".", "O"}), false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct Verdict {
@@ -115,7 +115,7 @@ class EndOfMoveVerdict : public ::testing::TestWithParam<VerdictCase> {};
 TEST_P(EndOfMoveVerdict, JudgesTheLevel) {
   const VerdictCase& c = GetParam();
   SettleFixture f;
-  f.Build(Grid({"C0 C1"}));
+  f.Build(Grid({"R O"}));
   f.screen.SetGoalMet(c.goalsMet);
   f.moves->Initialize(c.movesLeft);
   f.state.SwapCount = c.swapCount;
@@ -138,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(EndOfMove, EveryCallWithNoMovesLeftReportsTheLoss) {
   SettleFixture f;
-  f.Build(Grid({"C0 C1"}));
+  f.Build(Grid({"R O"}));
   f.moves->Initialize(0);
   f.animate->OnGravityCompleted();
   f.animate->OnGravityCompleted();
@@ -147,7 +147,7 @@ TEST(EndOfMove, EveryCallWithNoMovesLeftReportsTheLoss) {
 
 TEST(EndOfMove, WithoutAScreenNothingIsJudgedButTheBoardCarriesOn) {
   SettleFixture f;
-  f.Build(Grid({"C0 C1"}));
+  f.Build(Grid({"R O"}));
   f.ctx.screen = nullptr;
   f.moves->Initialize(0);
   f.ctx.inputLock.Lock(InputLockReason::ChainReleased);
@@ -160,7 +160,7 @@ TEST(EndOfMove, WithoutAScreenNothingIsJudgedButTheBoardCarriesOn) {
 
 TEST(EndOfMove, AQueuedBoosterFiresBeforeTheBoardCountsAsSettled) {
   SettleFixture f;
-  f.Build(Grid({"C0 C1"}));
+  f.Build(Grid({"R O"}));
   fw::ecs::Entity booster = f.At(0, 0), gone = f.world.Create();
   f.world.Destroy(gone);
   f.world.Add(booster, BoosterData{BoosterType::Horizontal});
@@ -192,7 +192,7 @@ TEST(EndOfMove, AQueuedBoosterFiresBeforeTheBoardCountsAsSettled) {
 
 TEST(EndOfMove, AnExplodingBoosterHoldsBackBothTheNextBoosterAndTheSettle) {
   SettleFixture f;
-  f.Build(Grid({"C0 C1"}));
+  f.Build(Grid({"R O"}));
   f.world.Add(f.At(0, 0), BoosterData{BoosterType::Horizontal});
   f.ctx.boosterWave.pending = {f.At(0, 0)};
   f.ctx.boosterWave.exploding = true;
@@ -209,7 +209,7 @@ TEST(EndOfMove, AnExplodingFlagWithNothingLeftToFireEndsTheMove) {
   // A knife strike that met no booster leaves the flag with nothing behind
   // it; kept, no end of move would ever settle the board again.
   SettleFixture f;
-  f.Build(Grid({"C0 C1"}));
+  f.Build(Grid({"R O"}));
   f.ctx.boosterWave.exploding = true;
   f.ctx.inputLock.Lock(InputLockReason::ChainReleased);
   f.animate->OnGravityCompleted();
@@ -222,7 +222,7 @@ TEST(EndOfMove, AWaveStillToComeIsJudgedAfterItsSettle) {
   // The last move spent with a booster due: its wave may meet the last goal,
   // so no loss is called before it has settled.
   SettleFixture f;
-  f.Build(Grid({"C0 C1"}));
+  f.Build(Grid({"R O"}));
   f.moves->Initialize(0);
   f.world.Add(f.At(0, 0), BoosterData{BoosterType::Horizontal});
   f.world.Add(f.At(0, 0), PendingBoosterData{});
@@ -252,7 +252,7 @@ class PossibleMoveRequest : public ::testing::TestWithParam<FlagCase> {};
 TEST_P(PossibleMoveRequest, IsHeldBackByAnyBusyFlag) {
   const FlagCase& c = GetParam();
   SettleFixture f;
-  f.Build(Grid({"C0 C1"}));
+  f.Build(Grid({"R O"}));
   f.ctx.inputLock.Lock(InputLockReason::ChainReleased);
   if (c.flag) f.state.*c.flag = true;
   f.animate->OnGravityCompleted();
@@ -280,7 +280,7 @@ int JellyCount(SettleFixture& f) {
 
 TEST(EndOfMove, JellySpreadsOncePerMoveAndNotAfterAWin) {
   SettleFixture f;
-  f.Build(Grid({"C0/2 C1 C2", "C1   C2 C0", "C2   C0 C1"}));
+  f.Build(Grid({"jR O Y", "O   Y R", "Y   R O"}));
   ASSERT_EQ(JellyCount(f), 1);
   f.moves->Initialize(10);
   f.animate->OnGravityCompleted();
@@ -302,7 +302,7 @@ TEST(EndOfMove, JellySpreadsOncePerMoveAndNotAfterAWin) {
 
 TEST(AnimateGravity, ALateEndOfMoveAfterTheLevelHasGoneDoesNothing) {
   SettleFixture f;
-  f.Build(Grid({"C0", "."}));
+  f.Build(Grid({"R", "."}));
   f.Enable({f.gravity, f.fill, f.animate});
   ReleaseMove(f);
   f.Run(0.1f);  // falling, the end of the move is pending

@@ -16,7 +16,7 @@ bool Shown(fw::scene::GameObject* part) { return part && part->ActiveSelf(); }
 
 TEST(BoosterPreview, FollowsTheChainsLastTile) {
   ChainFixture f;
-  f.Start({"C0 C0 C0 C0 C0 C0", "C1 C1 C1 C1 C0 C1"});
+  f.Start({"R R R R R R", "O O O O R O"});
   f.Press({0, 0});
   for (int x = 1; x <= 4; ++x) f.DragTo({x, 0});
   Tile* last = f.View({4, 0})->GetComponent<Tile>();
@@ -38,7 +38,7 @@ TEST(BoosterPreview, FollowsTheChainsLastTile) {
 
 TEST(BoosterPreview, NotShownOnATileThatAlreadyCarriesABooster) {
   ChainFixture f;
-  f.Start({"C0 C0 C0 C0 C0"});
+  f.Start({"R R R R R"});
   f.MakeBooster({4, 0}, BoosterType::Vertical);
   f.Press({0, 0});
   for (int x = 1; x <= 4; ++x) f.DragTo({x, 0});
@@ -69,7 +69,7 @@ TEST(BoosterCreation, KindComesFromLengthThenDirection) {
   for (const Row& r : table) {
     SCOPED_TRACE(testing::Message() << r.size << " " << ToString(r.dir));
     ChainFixture f;
-    f.Start({"C0 C1"});
+    f.Start({"R O"});
     Entity e = f.At({0, 0});
     f.world.Add(e, AddBoosterData{r.size, r.dir});
     f.Step();
@@ -88,7 +88,7 @@ TEST(BoosterCreation, KindComesFromLengthThenDirection) {
 
 TEST(BoosterCreation, RequestOnABlockerOrABoosterIsDropped) {
   ChainFixture f;
-  f.Start({"C0 B2"});
+  f.Start({"R W1"});
   Entity booster = f.MakeBooster({0, 0}, BoosterType::Vertical);
   Entity wood = f.At({1, 0});
   f.world.Add(booster, AddBoosterData{9, MoveDirection::Horizontal});
@@ -102,7 +102,7 @@ TEST(BoosterCreation, RequestOnABlockerOrABoosterIsDropped) {
 // Cells of each kind for a booster at (1, 1) of this board: the knife's
 // protection list and the cells actually hit when it goes off.
 TEST(BoosterLines, CellsOfEachKindAndWhereHolesAreLeftOut) {
-  const std::vector<std::string> rows = {"C0 C0 # C0", "C0 C0 C0 #", "# C0 C0 C0"};
+  const std::vector<std::string> rows = {"R R # R", "R R R #", "# R R R"};
   struct Row {
     BoosterType kind;
     std::vector<int> protect;
@@ -130,7 +130,7 @@ TEST(BoosterLines, CellsOfEachKindAndWhereHolesAreLeftOut) {
 
 TEST(BoosterLines, NoCellsForAnEntityWithoutABooster) {
   ChainFixture f;
-  f.Start({"C0 C0"});
+  f.Start({"R R"});
   EXPECT_TRUE(f.release->GetIndexResolveBooster(f.At({0, 0}), BoosterType::Horizontal).empty());
 }
 
@@ -153,21 +153,21 @@ struct HitCase {
 TEST(BoosterResolution, LinesHitEveryCellButHoles) {
   const HitCase cases[] = {
       {"a row with a hole in the middle",
-       {"C1 C1 # C1 C1", "C2 C2 C2 C2 C2"},
+       {"O O # O O", "Y Y Y Y Y"},
        {0, 0},
        BoosterType::Horizontal,
-       {". . # . .", "C2 C2 C2 C2 C2"}},
+       {". . # . .", "Y Y Y Y Y"}},
       {"a column with a Stone2 weakens it",
-       {"C1 B3", "C2 C1", "C2 C1"},
+       {"O S2", "Y O", "Y O"},
        {1, 2},
        BoosterType::Vertical,
-       {"C1 B1", "C2 .", "C2 ."}},
-      {"a caged fruit on the line keeps the fruit", {"C1 C2/8 C1"}, {0, 0}, BoosterType::Horizontal, {". C2 ."}},
+       {"O S1", "Y .", "Y ."}},
+      {"a caged fruit on the line keeps the fruit", {"O cY O"}, {0, 0}, BoosterType::Horizontal, {". Y ."}},
       {"a star in a corner: row, column and the one diagonal that fits",
-       {"C1 C1 C1", "C1 C1 C1", "C1 C1 C1"},
+       {"O O O", "O O O", "O O O"},
        {0, 0},
        BoosterType::Star,
-       {". . .", ". . C1", ". C1 ."}},
+       {". . .", ". . O", ". O ."}},
   };
   for (const HitCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -183,14 +183,14 @@ TEST(BoosterResolution, LinesHitEveryCellButHoles) {
 
 TEST(BoosterResolution, OneBoosterTimeline) {
   ChainFixture f;
-  f.Start({"C1 C1 C1"});
+  f.Start({"O O O"});
   Entity e = f.MakeBooster({0, 0}, BoosterType::Horizontal);
   f.world.Add(e, PendingBoosterData{});
   f.world.CreateFrom(ResolveBoostersData{});
   f.Step();
   EXPECT_TRUE(f.state.IsBoosting);
   EXPECT_EQ(f.Count<ResolveBoostersData>(), 0u) << "requests are used up at once";
-  EXPECT_EQ(f.Tokens()[0], "C1:0 C1 C1") << "the hit lands 0.2 s later";
+  EXPECT_EQ(f.Tokens()[0], "Oh O O") << "the hit lands 0.2 s later";
   f.Run(0.22f);
   EXPECT_EQ(f.Tokens()[0], ". . .");
   EXPECT_EQ(f.Count<ApplyGravityData>(), 0u);
@@ -236,7 +236,7 @@ class HitWatch : public fw::ecs::System {
 TEST(BoosterResolution, BoostersMetOnTheLinesQueueInOrder) {
   // X fires along the row and meets A, B, C in this order.
   ChainFixture f;
-  f.Start({"C1 C1 C1 C1 C1"});
+  f.Start({"O O O O O"});
   Entity a = f.MakeBooster({1, 0}, BoosterType::Vertical);
   Entity b = f.MakeBooster({2, 0}, BoosterType::Vertical);
   Entity c = f.MakeBooster({3, 0}, BoosterType::Vertical);
@@ -250,7 +250,7 @@ TEST(BoosterResolution, BoostersMetOnTheLinesQueueInOrder) {
 
   EXPECT_EQ(hit.selected, a) << "the first met is the next link";
   EXPECT_EQ(hit.pending, (std::vector<Entity>{c, b})) << "the others at the front, last met first";
-  EXPECT_EQ(hit.row, ". C1:1 C1:1 C1:1 .");
+  EXPECT_EQ(hit.row, ". Ov Ov Ov .");
   EXPECT_TRUE(hit.exploding);
   EXPECT_TRUE(hit.chainResolving);
   EXPECT_FALSE(hit.nextDue);
@@ -264,7 +264,7 @@ TEST(BoosterResolution, BoostersMetOnTheLinesQueueInOrder) {
 
 TEST(BoosterResolution, WaitsForADueBoosterAndAQuietBoard) {
   ChainFixture f;
-  f.Start({"C1 C1 C1"});
+  f.Start({"O O O"});
   f.world.CreateFrom(ResolveBoostersData{});
   f.Run(1);
   // Kept, it would fire the next booster that becomes due in the middle of
@@ -288,14 +288,14 @@ TEST(BoosterResolution, ABoosterThatWentOffIsNeverQueuedAgain) {
   // J survives its own blast under jelly; if it is then queued again (as a
   // knife or bomb may do) the next booster's line hits it as a fruit.
   ChainFixture f;
-  f.Start({"C1 C2 C1"});
+  f.Start({"O Y O"});
   Entity j = f.MakeBooster({0, 0}, BoosterType::Horizontal);
   f.world.Get<TileData>(j).VinesType = VinesCageType::Jelly;
   f.MakeBooster({2, 0}, BoosterType::Horizontal);
   f.world.Add(j, PendingBoosterData{});
   f.world.CreateFrom(ResolveBoostersData{});
   f.Run(0.3f);
-  ASSERT_EQ(f.Tokens()[0], "C1:0 . C1:0") << "the jelly went, J stayed";
+  ASSERT_EQ(f.Tokens()[0], "Oh . Oh") << "the jelly went, J stayed";
   ASSERT_TRUE(f.resolution->HasFired(j));
 
   f.world.Remove<PendingBoosterData>(j);
@@ -314,7 +314,7 @@ TEST(BoosterResolution, ABoosterThatWentOffIsNeverQueuedAgain) {
 
 TEST(BoosterResolution, TwoBoostersOfAChainFireInChainOrderInSeparateWaves) {
   ChainFixture f(true);
-  f.Start({"C1 C2 C1 C2", "C2 C1 C2 C1", "C0 C0 C0 C0"}, {ColorTileType::Color2, ColorTileType::Color3});
+  f.Start({"O Y O Y", "Y O Y O", "R R R R"}, {ColorTileType::Color2, ColorTileType::Color3});
   Entity a = f.MakeBooster({0, 2}, BoosterType::Vertical);
   Entity b = f.MakeBooster({2, 2}, BoosterType::Vertical);
   f.Chain({{0, 2}, {1, 2}, {2, 2}, {3, 2}});

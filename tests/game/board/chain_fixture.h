@@ -133,32 +133,8 @@ class ChainFixture : public CreationFixture, public ChainSystems {
     return out;
   }
 
-  // The board as tokens like the level rows: C<n> fruit (":" and the
-  // booster kind's number when it carries one, "/Cage" and the like for a
-  // covering), B<n> blocker, K<n> collectible, # hole, . empty.
-  std::vector<std::string> Tokens() {
-    std::vector<std::string> rows;
-    for (int y = 0; y < board->Height; ++y) {
-      std::string row;
-      for (int x = 0; x < board->Width; ++x) {
-        fw::ecs::Entity e = At({x, y});
-        std::string t = ".";
-        if (world.Has<HoleSlotData>(e))
-          t = "#";
-        else if (auto* d = world.TryGet<TileData>(e)) {
-          t = "C" + std::to_string(static_cast<int>(d->Type));
-          if (auto* b = world.TryGet<BoosterData>(e)) t += ":" + std::to_string(static_cast<int>(b->Type));
-          if (d->VinesType != VinesCageType::None) t += "/" + std::string(ToString(d->VinesType));
-        } else if (auto* b = world.TryGet<BlockerData>(e))
-          t = "B" + std::to_string(static_cast<int>(b->Type));
-        else if (auto* k = world.TryGet<CollectibleData>(e))
-          t = "K" + std::to_string(static_cast<int>(k->Type));
-        row += (x ? " " : "") + t;
-      }
-      rows.push_back(row);
-    }
-    return rows;
-  }
+  // The board in the printer's tokens, a row per string.
+  std::vector<std::string> Tokens() { return PrintedRows(); }
 
   SoundRecorder sounds;
   GameConfiguration config;  // thresholds: line 5, cross 7, star 9

@@ -23,7 +23,7 @@ size_t Lines(ChainFixture& f) { return f.particlePools->SelectionLinePool()->Act
 
 TEST(ChainInput, ChainOfTwoChangesNothing) {
   ChainFixture f;
-  f.Start({"C0 C0 C0", "C1 C1 C1"});
+  f.Start({"R R R", "O O O"});
   auto before = f.Tokens();
   f.Chain({{0, 0}, {1, 0}});
 
@@ -41,10 +41,10 @@ TEST(ChainInput, ChainOfTwoChangesNothing) {
 
 TEST(ChainInput, ChainOfThreeStartsAMove) {
   ChainFixture f;
-  f.Start({"C0 C0 C1", "C1 C1 C0"});
+  f.Start({"R R O", "O O R"});
   f.Chain({{0, 0}, {1, 0}, {2, 1}});
 
-  EXPECT_EQ(f.Tokens(), (std::vector<std::string>{". . C1", "C1 C1 ."}));
+  EXPECT_EQ(f.Tokens(), (std::vector<std::string>{". . O", "O O ."}));
   EXPECT_EQ(f.Count<TileDestroyedEvent>(), 3u);
   auto gravity = f.Events<ApplyGravityData>();
   ASSERT_EQ(gravity.size(), 1u);
@@ -61,7 +61,7 @@ TEST(ChainInput, ChainOfThreeStartsAMove) {
 
 TEST(ChainInput, DraggingBackOverTheTileBeforeTheLastRemovesTheLast) {
   ChainFixture f;
-  f.Start({"C0 C0", "C0 C0"});
+  f.Start({"R R", "R R"});
   f.Press({0, 0});
   f.DragTo({1, 0});
   f.DragTo({1, 1});
@@ -87,7 +87,7 @@ TEST(ChainInput, DraggingBackOverTheTileBeforeTheLastRemovesTheLast) {
 
 TEST(ChainInput, InvalidTilesUnderThePointerAreIgnored) {
   ChainFixture f;
-  f.Start({"C0 C1 B1", "C0 # C0", "C0 C0 C0"});
+  f.Start({"R O S1", "R # R", "R R R"});
   f.Press({0, 0});
   const std::pair<Cell, const char*> ignored[] = {
       {{1, 0}, "another colour"}, {{2, 0}, "a blocker"}, {{1, 1}, "a hole"}, {{2, 2}, "two cells away"}};
@@ -102,7 +102,7 @@ TEST(ChainInput, InvalidTilesUnderThePointerAreIgnored) {
 
 TEST(ChainInput, DiagonalStepsCrossTheCornersOfHoles) {
   ChainFixture f;
-  f.Start({"C0 # C0", "# C0 #"});
+  f.Start({"R # R", "# R #"});
   f.Chain({{0, 0}, {1, 1}, {2, 0}});
   EXPECT_EQ(f.Tokens(), (std::vector<std::string>{". # .", "# . #"}));
 }
@@ -118,7 +118,7 @@ TEST(ChainInput, LastStepDirection) {
   for (auto [to, dir] : table) {
     SCOPED_TRACE(testing::Message() << "step to " << to.first << "," << to.second);
     ChainFixture f;
-    f.Start({"C0 C0 C0", "C0 C0 C0", "C0 C0 C0"});
+    f.Start({"R R R", "R R R", "R R R"});
     f.Press({1, 1});
     f.DragTo(to);
     EXPECT_EQ(f.input->lastMoveDirection, dir);
@@ -127,7 +127,7 @@ TEST(ChainInput, LastStepDirection) {
 
 TEST(ChainInput, SelectionSoundFollowsTheChainLengthUpToEleven) {
   ChainFixture f;
-  f.Start({"C0 C0 C0 C0", "C0 C0 C0 C0", "C0 C0 C0 C0", "C0 C0 C0 C0"});
+  f.Start({"R R R R", "R R R R", "R R R R", "R R R R"});
   std::vector<Cell> snake;
   for (int y = 0; y < 4; ++y)
     for (int i = 0; i < 4; ++i) snake.push_back({y % 2 ? 3 - i : i, y});
@@ -141,7 +141,7 @@ TEST(ChainInput, SelectionSoundFollowsTheChainLengthUpToEleven) {
 
 TEST(ChainInput, ChainOfBoostersOnlyAsksForTheirResolution) {
   ChainFixture f;
-  f.Start({"C0 C0 C0", "C1 C1 C1"});
+  f.Start({"R R R", "O O O"});
   Entity a = f.MakeBooster({0, 0}, BoosterType::Vertical);
   Entity b = f.MakeBooster({1, 0}, BoosterType::Vertical);
   Entity c = f.MakeBooster({2, 0}, BoosterType::Vertical);
@@ -175,12 +175,12 @@ TEST(ChainInput, NothingHappensWhileTheBoardIsClosed) {
   for (const Closed& c : cases) {
     SCOPED_TRACE(c.why);
     ChainFixture f;
-    f.Start({"C0 C0 C0"});
+    f.Start({"R R R"});
     c.close(f);
     f.Chain({{0, 0}, {1, 0}, {2, 0}});
     EXPECT_TRUE(f.input->selectedTiles.empty());
     EXPECT_EQ(Markers(f), 0u);
-    EXPECT_EQ(f.Tokens()[0], "C0 C0 C0");
+    EXPECT_EQ(f.Tokens()[0], "R R R");
     EXPECT_EQ(f.Count<ApplyGravityData>(), 0u);
     f.state.Reset();
   }
@@ -188,7 +188,7 @@ TEST(ChainInput, NothingHappensWhileTheBoardIsClosed) {
 
 TEST(ChainInput, AChainInProgressSurvivesALock) {
   ChainFixture f;
-  f.Start({"C0 C0 C0 C0"});
+  f.Start({"R R R R"});
   f.Press({0, 0});
   f.DragTo({1, 0});
   f.ctx.inputLock.Lock(InputLockReason::ChainReleased);
@@ -199,12 +199,12 @@ TEST(ChainInput, AChainInProgressSurvivesALock) {
   f.Step();  // the drag resumes where the pointer is
   EXPECT_EQ(f.input->selectedTiles.size(), 3u);
   f.Release();
-  EXPECT_EQ(f.Tokens()[0], ". . . C0");
+  EXPECT_EQ(f.Tokens()[0], ". . . R");
 }
 
 TEST(ChainInput, PressDuringTheTutorialEndsIt) {
   ChainFixture f;
-  f.Start({"C0 C0 C0"});
+  f.Start({"R R R"});
   int destroyed = 0;
   f.input->destroyTutorial = [&] { ++destroyed; };
   bool tutorialShown = false;
@@ -235,7 +235,7 @@ std::vector<std::string> Shades(ChainFixture& f) {
 
 TEST(ChainInput, PathHighlightDimsWhatTheChainCannotReach) {
   ChainFixture f;
-  f.Start({"C0 C0 C1 C0", "C1 B1 C0 #", "C0 C0 C1 C1"});
+  f.Start({"R R O R", "O S1 R #", "R R O O"});
   f.MakeBooster({1, 2}, BoosterType::Horizontal);
   f.MakeBooster({3, 2}, BoosterType::Horizontal);
   f.Press({0, 0});
@@ -248,7 +248,7 @@ TEST(ChainInput, PathHighlightDimsWhatTheChainCannotReach) {
 
 TEST(ChainInput, SegmentsAndMarkersAreDrawnInTheChainColour) {
   ChainFixture f;
-  f.Start({"C3 C0", "C0 C3"});
+  f.Start({"G R", "R G"});
   f.Press({0, 0});
   f.DragTo({1, 1});
   ASSERT_EQ(f.highlight->lineSegments.size(), 1u);
@@ -271,7 +271,7 @@ TEST(ChainInput, SegmentsAndMarkersAreDrawnInTheChainColour) {
 
 TEST(ChainInput, ContinuingALostLevelAbandonsTheChain) {
   ChainFixture f;
-  f.Start({"C0 C0 C0", "C1 C1 C1"});
+  f.Start({"R R R", "O O O"});
   f.Press({0, 0});
   f.DragTo({1, 0});
   f.ctx.inputLock.Lock(InputLockReason::ChainReleased);

@@ -1,10 +1,5 @@
-// A board without a game screen: world, scheduler, scene with the real pools
-// and camera, and the level-creation system. Levels are written as token
-// grids, one string per row:
-//   C<n> fruit of colour n   R<n> random-colour entry n   ?  random fruit
-//   B<n> blocker kind n      K<n> collectible kind n
-//   #  hole   O  hole image   .  empty
-// and "/<n>" after a token puts slot kind n on the cell ("C0/8": caged fruit).
+// A board on a real session whose level is written as rows of the board
+// printer's tokens (see BoardFixture.h), one string per row: "R O cY/i1".
 #pragma once
 #include <memory>
 #include <sstream>
@@ -14,6 +9,7 @@
 #include "engine/scene/entity_bridge.h"
 #include "engine/store/prefs.h"
 #include "engine/tween/tween.h"
+#include "game/board/BoardFixture.h"
 #include "game/board/BoardTemplates.h"
 #include "game/board/BoosterPreviewSystem.h"
 #include "game/board/ChainHighlightSystem.h"
@@ -24,69 +20,26 @@
 #include "game/board/LevelCreationSystem.h"
 #include "game/board/MoveHintSystem.h"
 #include "game/board/TilePools.h"
+#include "game/level/BoardPrinter.h"
 #include "game/level/GameSession.h"
 #include "game/model/GameState.h"
 
 namespace game::test {
 
-inline LevelTileData ParseCell(const std::string& token) {
-  LevelTileData t;
-  std::string kind = token.substr(0, token.find('/'));
-  if (size_t slash = token.find('/'); slash != std::string::npos)
-    t.SlotType = static_cast<SlotType>(std::stoi(token.substr(slash + 1)));
-  int n = kind.size() > 1 ? std::stoi(kind.substr(1)) : 0;
-  switch (kind[0]) {
-    case 'C':
-      t.TileType = TileType::Color, t.ColorTileType = static_cast<ColorTileType>(n);
-      break;
-    case 'R':
-      t.TileType = TileType::RandomColor, t.RandomColorTileType = static_cast<RandomColorTileType>(n);
-      break;
-    case '?':
-      t.TileType = TileType::Random;
-      break;
-    case 'B':
-      t.TileType = TileType::Blocker, t.BlockerType = static_cast<BlockerType>(n);
-      break;
-    case 'K':
-      t.TileType = TileType::Collectible, t.CollectibleType = static_cast<CollectibleType>(n);
-      break;
-    case '#':
-      t.TileType = TileType::Hole;
-      break;
-    case 'O':
-      t.TileType = TileType::HoleImage;
-      break;
-    default:
-      t.TileType = TileType::Empty;
-      break;
-  }
-  return t;
-}
-
+// A level of these rows in the board printer's notation (see
+// BoardFixture.h), 20 moves, colours red, orange and yellow.
 inline std::shared_ptr<LevelData> MakeLevel(const std::vector<std::string>& rows, const std::string& name = "900") {
-  auto level = std::make_shared<LevelData>();
+  FixtureOptions o;
+  o.colors = {ColorTileType::Color1, ColorTileType::Color2, ColorTileType::Color3};
+  auto level = LevelFromRows(rows, o);
   level->Name = name;
-  level->Moves = 20;
-  level->Height = static_cast<int>(rows.size());
-  for (const std::string& row : rows) {
-    std::istringstream in(row);
-    std::string token;
-    int width = 0;
-    while (in >> token) {
-      level->Tiles.push_back(ParseCell(token));
-      ++width;
-    }
-    level->Width = width;
-  }
-  level->AvailableColors = {ColorTileType::Color1, ColorTileType::Color2, ColorTileType::Color3};
   return level;
 }
 
 // A plain board of one colour, w x h.
 inline std::vector<std::string> PlainRows(int w, int h) {
   std::string row;
-  for (int x = 0; x < w; ++x) row += x ? " C0" : "C0";
+  for (int x = 0; x < w; ++x) row += x ? " R" : "R";
   return std::vector<std::string>(static_cast<size_t>(h), row);
 }
 
@@ -150,6 +103,17 @@ class CreationFixture {
   LevelCreationSystem& Build(const std::vector<std::string>& rows) { return Build(MakeLevel(rows)); }
 
   fw::ecs::Entity At(int x, int y) const { return board->TileEntities[y * board->Width + x]; }
+  // The board as the printer shows it, a row per string.
+  std::vector<std::string> PrintedRows() {
+    std::vector<std::string> rows;
+    for (int y = 0; y < board->Height; ++y) {
+      std::string row;
+      for (int x = 0; x < board->Width; ++x)
+        row += (x ? " " : "") + BoardPrinter::Token(*session, y * board->Width + x);
+      rows.push_back(row);
+    }
+    return rows;
+  }
   template <class T>
   T* Get(int x, int y) {
     return world.TryGet<T>(At(x, y));

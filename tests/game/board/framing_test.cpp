@@ -65,7 +65,7 @@ TEST(BoardFraming, CameraFit) {
 
 TEST(BoardFraming, CheckerboardBackgroundSkipsHoles) {
   CreationFixture f;
-  auto& b = f.Build({"C0 # C0", "O . C0"});
+  auto& b = f.Build({"R # R", "% . R"});
   std::ostringstream grid;
   for (auto* cell : b.Backgrounds) {
     const fw::Vec3 p = cell->WorldPosition();
@@ -98,15 +98,15 @@ TEST(BoardFraming, OutlineOrder) {
   };
   const Case cases[] = {
       {"plain 3x3", PlainRows(3, 3), "(0,0)(0,1)(0,2)(0,3)(1,3)(2,3)(3,3)(3,2)(3,1)(3,0)(2,0)(1,0)"},
-      {"L shape", {"C0 # #", "C0 # #", "C0 C0 C0"}, "(0,0)(0,1)(0,2)(0,3)(1,3)(2,3)(3,3)(3,2)(2,2)(1,2)(1,1)(1,0)"},
+      {"L shape", {"R # #", "R # #", "R R R"}, "(0,0)(0,1)(0,2)(0,3)(1,3)(2,3)(3,3)(3,2)(2,2)(1,2)(1,1)(1,0)"},
       // A wide step out to the left is walked right to left.
-      {"step left", {"# # # C0", "C0 C0 C0 C0"}, "(3,0)(3,1)(2,1)(1,1)(0,1)(0,2)(1,2)(2,2)(3,2)(4,2)(4,1)(4,0)"},
-      {"step right", {"C0 # #", "C0 C0 C0", "# # C0"}, "(0,0)(0,1)(0,2)(1,2)(2,2)(2,3)(3,3)(3,2)(3,1)(2,1)(1,1)(1,0)"},
+      {"step left", {"# # # R", "R R R R"}, "(3,0)(3,1)(2,1)(1,1)(0,1)(0,2)(1,2)(2,2)(3,2)(4,2)(4,1)(4,0)"},
+      {"step right", {"R # #", "R R R", "# # R"}, "(0,0)(0,1)(0,2)(1,2)(2,2)(2,3)(3,3)(3,2)(3,1)(2,1)(1,1)(1,0)"},
       // The left pass starts again below a row of holes.
-      {"top row of holes", {"# # #", "C0 C0 C0", "C0 C0 C0"}, "(0,1)(0,2)(0,3)(1,3)(2,3)(3,3)(3,2)(3,1)(2,1)(1,1)"},
+      {"top row of holes", {"# # #", "R R R", "R R R"}, "(0,1)(0,2)(0,3)(1,3)(2,3)(3,3)(3,2)(3,1)(2,1)(1,1)"},
       // The bottom pass stops at a column of holes, the top pass drops its own points.
-      {"column of holes", {"C0 # C0", "C0 # C0", "C0 # C0"}, "(0,0)(0,1)(0,2)(0,3)(1,3)(3,3)(3,2)(3,1)(3,0)"},
-      {"one cell", {"C0"}, "(0,0)(0,1)(1,1)(1,0)"},
+      {"column of holes", {"R # R", "R # R", "R # R"}, "(0,0)(0,1)(0,2)(0,3)(1,3)(3,3)(3,2)(3,1)(3,0)"},
+      {"one cell", {"R"}, "(0,0)(0,1)(1,1)(1,0)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -137,12 +137,12 @@ TEST(BoardFraming, AddPointKeepsEachCornerOnce) {
 TEST(BoardFraming, DownArrowsOnlyWithCollectibleGoals) {
   {
     CreationFixture f;
-    auto lvl = MakeLevel({"C0 C0", "C0 C0"});
+    auto lvl = MakeLevel({"R R", "R R"});
     lvl->Goals.push_back({GoalType::CollectTiles});
     EXPECT_TRUE(f.Build(lvl).Arrows.empty());
   }
   CreationFixture f;
-  auto lvl = MakeLevel({"C0 # C0", "C0 # #"});
+  auto lvl = MakeLevel({"R # R", "R # #"});
   lvl->Goals.push_back({GoalType::CollectCollectibles});
   auto& b = f.Build(lvl);
   ASSERT_EQ(b.Arrows.size(), 2u) << "a column of holes gets none";

@@ -13,14 +13,14 @@ namespace {
 
 TEST(GhostCells, AHitDuringASettleDestroysWhatIsInTheCellNow) {
   SettleFixture f;
-  f.Build(Grid({"C0", "C1", "."}));
+  f.Build(Grid({"R", "O", "."}));
   const fw::ecs::Entity top = f.At(0, 0), middle = f.At(0, 1);
   // Gravity moves both tiles down a row; the fall animation has not run, so
   // the view list still names them in their old cells.
   f.Enable({f.gravity});
   f.world.CreateFrom(ApplyGravityData{});
   f.Step();
-  ASSERT_EQ(f.Rows(), Grid({".", "C0", "C1"}));
+  ASSERT_EQ(f.Rows(), Grid({".", "R", "O"}));
   ASSERT_EQ(TileUtils::EntityOf(f.board->TileGos[0]), top) << "the stale entry this test is about";
 
   // The middle cell is hit: the top tile that fell into it goes, not the
@@ -39,7 +39,7 @@ TEST(GhostCells, AHitDuringASettleDestroysWhatIsInTheCellNow) {
     fw::ecs::Entity e = f.board->TileEntities[i];
     EXPECT_TRUE(e.IsNull() || f.world.Exists(e)) << "cell " << i << " holds a destroyed entity";
   }
-  EXPECT_EQ(f.Rows(), Grid({".", ".", "C1"}));
+  EXPECT_EQ(f.Rows(), Grid({".", ".", "O"}));
 }
 
 TEST(GhostCells, ADeadHandleHasItsOwnTokenAndBreaksTheCellInvariant) {

@@ -33,24 +33,24 @@ INSTANTIATE_TEST_SUITE_P(
     Boards, GravitySettle,
     ::testing::Values(
         // A chain of three out of a plain column: three tiles drop three rows.
-        SettleCase{"StraightDown", Grid({"C0", "C1", "C2", ".", ".", "."}), Grid({".", ".", ".", "C0", "C1", "C2"})},
-        SettleCase{"ThroughAHole", Grid({"C1", "C2", "#", "."}), Grid({".", "C1", "#", "C2"})},
+        SettleCase{"StraightDown", Grid({"R", "O", "Y", ".", ".", "."}), Grid({".", ".", ".", "R", "O", "Y"})},
+        SettleCase{"ThroughAHole", Grid({"O", "Y", "#", "."}), Grid({".", "O", "#", "Y"})},
         // Fruit at the stone's row on both sides: the right one slides in.
-        SettleCase{"SideSlideTieGoesRight", Grid({"C1 B1 C2", "C3 .  C4"}), Grid({"C1 B1 .", "C3 C2 C4"})},
+        SettleCase{"SideSlideTieGoesRight", Grid({"O S1 Y", "G .  B"}), Grid({"O S1 .", "G Y B"})},
         // The right neighbour's fruit is two rows further up: the left wins.
         // The left column and the right one then settle straight down.
-        SettleCase{"SideSlideShorterCountWins", Grid({"C5 C3 C2", "C4 C4 .", "C1 B1 .", "C0 .  C3"}),
-                   Grid({".  C3 .", "C5 C4 .", "C4 B1 C2", "C0 C1 C3"})},
+        SettleCase{"SideSlideShorterCountWins", Grid({"P G Y", "B B .", "O S1 .", "R .  G"}),
+                   Grid({".  G .", "P B .", "B S1 Y", "R O G"})},
         // Wood falls like a tile; stone, jam and caged fruit stay.
-        SettleCase{"OnlyWoodFalls", Grid({"B2 B1 B7 C1/8", ".  .  .  ."}), Grid({".  B1 B7 C1+", "B2 .  .  ."})},
+        SettleCase{"OnlyWoodFalls", Grid({"W1 S1 J cO", ".  .  .  ."}), Grid({".  S1 J cO", "W1 .  .  ."})},
         // A tile reaches a gap two columns away through an empty neighbour.
-        SettleCase{"SlideFromTwoColumnsAway", Grid({"B1 B1 C4", "B1 .  B1", ".  B1 C3"}),
-                   Grid({"B1 B1 .", "B1 .  B1", "C4 B1 C3"})}),
+        SettleCase{"SlideFromTwoColumnsAway", Grid({"S1 S1 B", "S1 .  S1", ".  S1 G"}),
+                   Grid({"S1 S1 .", "S1 .  S1", "B S1 G"})}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Gravity, MovedTileTakesTheCellsWorldPositionAndIsTaggedForTheFall) {
   SettleFixture f;
-  f.Build(Grid({"C0", "C1", "."}));
+  f.Build(Grid({"R", "O", "."}));
   fw::ecs::Entity top = f.At(0, 0), middle = f.At(0, 1);
   f.Enable({f.gravity});
   f.world.CreateFrom(ApplyGravityData{});
@@ -71,7 +71,7 @@ TEST(Gravity, MovedTileTakesTheCellsWorldPositionAndIsTaggedForTheFall) {
 
 TEST(Gravity, TilesThatStayAreNotTagged) {
   SettleFixture f;
-  f.Build(Grid({"C0 .", "C1 C2"}));
+  f.Build(Grid({"R .", "O Y"}));
   f.Enable({f.gravity});
   f.world.CreateFrom(ApplyGravityData{});
   f.Step();
@@ -80,7 +80,7 @@ TEST(Gravity, TilesThatStayAreNotTagged) {
 
 TEST(Gravity, TwoRequestsInAFrameMakeOneSettleWithTheFirstRequestsValues) {
   SettleFixture f;
-  f.Build(Grid({"C0 C1", "C2 C3", ".  C4"}));
+  f.Build(Grid({"R O", "Y G", ".  B"}));
   f.Enable({f.gravity});
   f.world.CreateFrom(ApplyGravityData{4, f.Index(0, 2), MoveDirection::Vertical});
   f.world.CreateFrom(ApplyGravityData{6, f.Index(1, 2), MoveDirection::Horizontal});
@@ -105,7 +105,7 @@ TEST(Gravity, TwoRequestsInAFrameMakeOneSettleWithTheFirstRequestsValues) {
 TEST(Gravity, AnAnchorOutsideTheBoardMarksNothingButStillAsksForTheRefill) {
   for (int anchor : {-1, 4, 1000}) {
     SettleFixture f;
-    f.Build(Grid({"C0 C1", ".  C2"}));
+    f.Build(Grid({"R O", ".  Y"}));
     f.Enable({f.gravity});
     f.world.CreateFrom(ApplyGravityData{5, anchor, MoveDirection::Horizontal});
     f.Step();
@@ -116,7 +116,7 @@ TEST(Gravity, AnAnchorOutsideTheBoardMarksNothingButStillAsksForTheRefill) {
 
 TEST(Gravity, AnAnchorThatAlreadyCarriesAMarkKeepsIt) {
   SettleFixture f;
-  f.Build(Grid({"C0"}));
+  f.Build(Grid({"R"}));
   f.world.Add(f.At(0, 0), AddBoosterData{7, MoveDirection::DiagonalLeft});
   f.Enable({f.gravity});
   f.world.CreateFrom(ApplyGravityData{3, 0, MoveDirection::Vertical});
@@ -141,7 +141,7 @@ TEST(Gravity, ASideSearchThatRunsOutCountsOneStepPerTryAfterTheFirst) {
   // below (5). The count decides between two side candidates further out,
   // so one step too many swaps which fruit slides in.
   SettleFixture f;
-  f.Build(Grid({"# B1 #", "# .  #", "# .  #"}));
+  f.Build(Grid({"# S1 #", "# .  #", "# .  #"}));
   ApplyGravityJob job;
   job.Tiles = &f.board->TileEntities;
   job.World = &f.world;

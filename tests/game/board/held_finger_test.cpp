@@ -41,7 +41,7 @@ void ReplaceTile(ChainFixture& f, Cell cell) {
 
 TEST(HeldFinger, ACellWhoseTileChangedLeavesTheChainWithTheCellsAfterIt) {
   ChainFixture f(true);
-  f.Start({"C0 C0 C0", "C0 C0 C0"}, {ColorTileType::Color1});
+  f.Start({"R R R", "R R R"}, {ColorTileType::Color1});
   f.Press({0, 1});
   f.DragTo({1, 1});
   f.DragTo({2, 1});
@@ -55,12 +55,12 @@ TEST(HeldFinger, ACellWhoseTileChangedLeavesTheChainWithTheCellsAfterIt) {
   f.DragTo({1, 1});
   f.DragTo({2, 1});
   f.Release();
-  EXPECT_EQ(f.Tokens(), (std::vector<std::string>{"C0 C0 C0", ". . ."})) << "only the cells drawn through";
+  EXPECT_EQ(f.Tokens(), (std::vector<std::string>{"R R R", ". . ."})) << "only the cells drawn through";
 }
 
 TEST(HeldFinger, AChangedFirstCellEndsTheChain) {
   ChainFixture f(true);
-  f.Start({"C0 C0 C0", "C0 C0 C0"}, {ColorTileType::Color1});
+  f.Start({"R R R", "R R R"}, {ColorTileType::Color1});
   f.Press({0, 1});
   f.DragTo({1, 1});
   ReplaceTile(f, {0, 1});
@@ -68,7 +68,7 @@ TEST(HeldFinger, AChangedFirstCellEndsTheChain) {
   EXPECT_TRUE(f.input->selectedTiles.empty());
   EXPECT_EQ(HeldMarkers(f) + HeldLines(f), 0u);
   f.Release();
-  EXPECT_EQ(f.Tokens(), (std::vector<std::string>{"C0 C0 C0", "C0 C0 C0"}));
+  EXPECT_EQ(f.Tokens(), (std::vector<std::string>{"R R R", "R R R"}));
   EXPECT_FALSE(f.input->IsInputLocked());
 }
 

@@ -17,7 +17,7 @@ std::vector<fw::scene::GameObject*> ActiveMarkers(ChainFixture& f) {
   return out;
 }
 
-const std::vector<std::string> kBoard = {"C0 C1 B1", "C0 # ."};
+const std::vector<std::string> kBoard = {"R O S1", "R # ."};
 
 TEST(MoveHint, MarksTheListedFruitsAndSkipsOtherCells) {
   ChainFixture f;

@@ -14,10 +14,10 @@ using fw::ecs::Entity;
 
 // Seven tiles: along the top row, then down into (5, 1).
 const std::vector<std::string> kSevenBoard = {
-    "C0 C0 C0 C0 C0 C0",
-    "C1 C1 C1 C1 C1 C0",
-    "C1 C1 C1 C1 C2 C2",
-    "C1 C1 C1 C1 C2 C2",
+    "R R R R R R",
+    "O O O O O R",
+    "O O O O Y Y",
+    "O O O O Y Y",
 };
 const std::vector<Cell> kSeven = {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {5, 1}};
 
@@ -38,14 +38,14 @@ TEST(Knife, ChainOfSevenCutsTheRingAroundItsLastTile) {
   EXPECT_EQ(knife->transform.scale, (fw::Vec3{0.9f, 0.9f, 0}));
 
   f.Run(0.9f);
-  EXPECT_EQ(f.Tokens()[2], "C1 C1 C1 C1 C2 C2") << "not yet";
+  EXPECT_EQ(f.Tokens()[2], "O O O O Y Y") << "not yet";
   EXPECT_EQ(f.moves->numRemainingMoves, 20);
   f.Run(0.15f);
   EXPECT_EQ(f.Tokens(), (std::vector<std::string>{
                             ". . . . . .",
-                            "C1 C1 C1 C1 . .",
-                            "C1 C1 C1 C1 . .",
-                            "C1 C1 C1 C1 C2 C2",
+                            "O O O O . .",
+                            "O O O O . .",
+                            "O O O O Y Y",
                         }))
       << "the ring inside the board; the cells beyond the edge are skipped";
   EXPECT_FALSE(f.state.IsKnifeCutting);
@@ -64,11 +64,11 @@ TEST(Knife, ChainOfSevenCutsTheRingAroundItsLastTile) {
 TEST(Knife, ChainOfTenCutsTheRingAndTheCellsTwoStepsAway) {
   ChainFixture f;
   f.Start({
-      "C1 C1 C1 C1 C1 C1 C1",
-      "C1 C1 C1 C1 C1 C1 C1",
-      "C1 C1 C1 C0 C1 C1 C1",
-      "C1 C1 C1 C1 C0 C0 C1",
-      "C0 C0 C0 C0 C0 C0 C0",
+      "O O O O O O O",
+      "O O O O O O O",
+      "O O O R O O O",
+      "O O O O R R O",
+      "R R R R R R R",
   });
   fw::log::ClearTail();
   f.Chain({{0, 4}, {1, 4}, {2, 4}, {3, 4}, {4, 4}, {5, 4}, {6, 4}, {5, 3}, {4, 3}, {3, 2}});
@@ -77,10 +77,10 @@ TEST(Knife, ChainOfTenCutsTheRingAndTheCellsTwoStepsAway) {
   EXPECT_EQ(f.scene.Find("Knife2")->transform.scale, (fw::Vec3{1.2f, 1.2f, 0}));
   f.Run(1.05f);
   EXPECT_EQ(f.Tokens(), (std::vector<std::string>{
-                            "C1 . C1 . C1 . C1",
-                            "C1 C1 . . . C1 C1",
-                            "C1 . . . . . C1",
-                            "C1 C1 . . . . C1",
+                            "O . O . O . O",
+                            "O O . . . O O",
+                            "O . . . . . O",
+                            "O O . . . . O",
                             ". . . . . . .",
                         }));
   EXPECT_EQ(f.moves->numRemainingMoves, 19);
@@ -97,11 +97,11 @@ TEST(Knife, CellsLeftToTheChainsBoostersAreNotCut) {
       {"a vertical booster in the chain keeps its column",
        {4, 0},
        BoosterType::Vertical,
-       {". . . . C0:1 .", "C1 C1 C1 C1 C1 .", "C1 C1 C1 C1 C2 .", "C1 C1 C1 C1 C2 C2"}},
+       {". . . . Rv .", "O O O O O .", "O O O O Y .", "O O O O Y Y"}},
       {"the chain's last tile protects nothing",
        {5, 1},
        BoosterType::Vertical,
-       {". . . . . .", "C1 C1 C1 C1 . C0:1", "C1 C1 C1 C1 . .", "C1 C1 C1 C1 C2 C2"}},
+       {". . . . . .", "O O O O . Rv", "O O O O . .", "O O O O Y Y"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -123,8 +123,8 @@ TEST(Knife, BoostersInTheAreaGoOffInsteadOfBeingCut) {
   f.Chain(kSeven);
   f.Run(1.05f);
 
-  EXPECT_EQ(f.Tokens()[1], "C1 C1 C1 C1 . .");
-  EXPECT_EQ(f.Tokens()[2], "C1 C1 C1 C1 C2:0 C2:1") << "both boosters stay to go off";
+  EXPECT_EQ(f.Tokens()[1], "O O O O . .");
+  EXPECT_EQ(f.Tokens()[2], "O O O O Yh Yv") << "both boosters stay to go off";
   EXPECT_TRUE(f.world.Has<PendingBoosterData>(first)) << "the first found is due";
   EXPECT_FALSE(f.world.Has<PendingBoosterData>(second));
   EXPECT_EQ(f.ctx.boosterWave.pending, std::vector<Entity>{second});
@@ -134,7 +134,7 @@ TEST(Knife, BoostersInTheAreaGoOffInsteadOfBeingCut) {
 
 TEST(Knife, LastTileWithoutACellStartsNoKnifeAndTheMoveStillCounts) {
   ChainFixture f;
-  f.Start({"C0 C0 C0 C0 C0 C0", "C1 C1 C1 C1 C1 C0", "C1 C1 C1 C1 C2 C0", "C1 C1 C1 C1 C2 C2"});
+  f.Start({"R R R R R R", "O O O O O R", "O O O O Y R", "O O O O Y Y"});
   std::vector<Cell> eight = kSeven;
   eight.push_back({5, 2});
   f.Press(eight[0]);
@@ -153,8 +153,8 @@ TEST(Knife, LastTileWithoutACellStartsNoKnifeAndTheMoveStillCounts) {
   f.Step();
   EXPECT_EQ(f.moves->numRemainingMoves, 19);
   f.Run(1.5f);
-  EXPECT_EQ(f.Tokens()[1], "C1 C1 C1 C1 C1 .") << "nothing was cut";
-  EXPECT_EQ(f.Tokens()[3], "C1 C1 C1 C1 C2 C2");
+  EXPECT_EQ(f.Tokens()[1], "O O O O O .") << "nothing was cut";
+  EXPECT_EQ(f.Tokens()[3], "O O O O Y Y");
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ Entity ViewEntity(const GameObject* view) {
 
 TEST(LevelCreation, EachCellKindGetsItsViewAndEntity) {
   CreationFixture f;
-  auto& b = f.Build({"C2 # .", "O B1 K0"});
+  auto& b = f.Build({"Y # .", "% S1 C"});
   ASSERT_EQ(b.TileGos.size(), 6u);
   ASSERT_EQ(b.TilePositions.size(), 6u);
   ASSERT_EQ(b.Slots.size(), 6u);
@@ -65,7 +65,7 @@ TEST(LevelCreation, EachCellKindGetsItsViewAndEntity) {
 
 TEST(LevelCreation, OneCellBoardHasNoSpread) {
   CreationFixture f;
-  auto& b = f.Build({"C0"});
+  auto& b = f.Build({"R"});
   EXPECT_EQ(b.totalWidth, 0);
   EXPECT_EQ(b.totalHeight, 0);
   EXPECT_EQ(b.TileEntities.Length(), 1);
@@ -97,14 +97,14 @@ struct CoverCase {
 
 TEST(LevelCreation, CoversOverFruit) {
   const CoverCase cases[] = {
-      {"C0/7", VinesCageType::Vines, false, false, true},  // vines: no slot pool, covering only
-      {"C0/8", VinesCageType::Cage, true, false, true},
-      {"C0/10", VinesCageType::Cage, true, true, true},  // ice cage
-      {"C0/2", VinesCageType::Jelly, true, false, true},
-      {"C0/15", VinesCageType::Jelly, true, true, true},  // ice jelly
-      {"C0/4", VinesCageType::None, false, true, false},  // Jelly2 is only a picture
-      {"C0/6", VinesCageType::None, false, true, false},  // Jelly3 too
-      {"C0/3", VinesCageType::None, false, true, false},  // ice, two layers
+      {"vR", VinesCageType::Vines, false, false, true},  // vines: no slot pool, covering only
+      {"cR", VinesCageType::Cage, true, false, true},
+      {"R/s10", VinesCageType::Cage, true, true, true},  // ice cage
+      {"jR", VinesCageType::Jelly, true, false, true},
+      {"R/s15", VinesCageType::Jelly, true, true, true},  // ice jelly
+      {"R/j2", VinesCageType::None, false, true, false},  // Jelly2 is only a picture
+      {"R/j3", VinesCageType::None, false, true, false},  // Jelly3 too
+      {"R/i2", VinesCageType::None, false, true, false},  // ice, two layers
   };
   for (const CoverCase& c : cases) {
     SCOPED_TRACE(c.cell);
@@ -129,7 +129,7 @@ TEST(LevelCreation, CoversOverFruit) {
 
 TEST(LevelCreation, CoversAuthoredOffFruitAreDropped) {
   CreationFixture f;
-  auto& b = f.Build({"B1/7 K0/8 #/1 ./10"});
+  auto& b = f.Build({"S1/s7 C/s8 #/i1 ./s10"});
   for (int i = 0; i < 4; ++i) EXPECT_EQ(b.Slots[i], nullptr) << "cell " << i;
   EXPECT_EQ(f.Get<BlockerData>(0, 0)->Type, BlockerType::Stone);
   EXPECT_EQ(f.Get<BlockerData>(1, 0), nullptr);
@@ -138,7 +138,7 @@ TEST(LevelCreation, CoversAuthoredOffFruitAreDropped) {
 
 TEST(LevelCreation, BlockingSlotLearnsItsCell) {
   CreationFixture f({SlotType::Ice});
-  auto& b = f.Build({"C0 C1", "C2 C0/1"});
+  auto& b = f.Build({"R O", "Y R/i1"});
   ASSERT_NE(b.Slots[3], nullptr);
   const BlockSlotData* block = f.world.TryGet<BlockSlotData>(ViewEntity(b.Slots[3]));
   ASSERT_NE(block, nullptr);
@@ -147,7 +147,7 @@ TEST(LevelCreation, BlockingSlotLearnsItsCell) {
 
 TEST(LevelCreation, RandomColourCellsFollowTheLevelOrder) {
   CreationFixture f;
-  auto lvl = MakeLevel({"R0 R1 R2 R3 ?"});
+  auto lvl = MakeLevel({"?1 ?2 ?3 ?4 ?"});
   auto& b = f.Build(lvl);
   const auto& order = f.tilePools->RandomizedColorTilePools();
   ASSERT_EQ(order.size(), 3u);
@@ -168,12 +168,12 @@ TEST(LevelCreation, DamagedCellsStopTileCreationWithTheLevelNamed) {
     SCOPED_TRACE(c.name);
     CreationFixture f;
     fw::log::ClearTail();
-    auto lvl = MakeLevel({"C0 C1", "C2 C0"}, "77");
+    auto lvl = MakeLevel({"R O", "Y R"}, "77");
     f.camera->orthographicSize = 0;
     if (std::string(c.name) == "short") lvl->Tiles.pop_back();
     // The fixed Block mark has no view of its own to take.
     else
-      lvl->Tiles[1] = ParseCell("B0");
+      lvl->Tiles[1] = ParseCell("X");
     auto& b = f.Build(lvl);
     ASSERT_EQ(b.TileGos.size(), 4u);
     ASSERT_EQ(b.TilePositions.size(), 4u);
@@ -194,7 +194,7 @@ TEST(LevelCreation, DamagedCellsStopTileCreationWithTheLevelNamed) {
 
 TEST(LevelCreation, RestartPutsEverythingBackAndBuildsOnce) {
   CreationFixture f;
-  auto lvl = MakeLevel({"C0 # C1", "C1/8 C0 K0"});
+  auto lvl = MakeLevel({"R # O", "cO R C"});
   lvl->Goals.push_back({GoalType::CollectCollectibles});
   auto& b = f.Build(lvl);
   const size_t entities = f.world.Count();
@@ -309,7 +309,7 @@ std::string JellyGrid(CreationFixture& f) {
 
 TEST(LevelJelly, BoxedInJellySpreadsNothing) {
   CreationFixture f;
-  f.Build({"# B1 C0", "C0/2 C0/8 .", "# C0/7 C1"});
+  f.Build({"# S1 R", "jR cR .", "# vR O"});
   const std::string before = JellyGrid(f);
   EXPECT_EQ(before, "#Bo\nJC.\n#Vo\n");
   for (int i = 0; i < 20; ++i) f.board->SpawnRandomJelly();
@@ -318,7 +318,7 @@ TEST(LevelJelly, BoxedInJellySpreadsNothing) {
 
 TEST(LevelJelly, SpreadCoversOneOrthogonalNeighbourWithoutFixingIt) {
   CreationFixture f;
-  f.Build({"C0 C1 C2", "C1 C0/2 C1", "C2 C1 C0"});
+  f.Build({"R O Y", "O jR O", "Y O R"});
   fw::log::ClearTail();
   f.board->SpawnRandomJelly();
   const std::string grid = JellyGrid(f);
@@ -335,7 +335,7 @@ TEST(LevelJelly, SpreadCoversOneOrthogonalNeighbourWithoutFixingIt) {
 
 TEST(LevelJelly, NeighboursAreUpDownLeftRightPlainFruitOnly) {
   CreationFixture f;
-  f.Build({"C0 C0 C0", "C0/7 C0 C0", ". C0 B1"});
+  f.Build({"R R R", "vR R R", ". R S1"});
   // Cell 4 (the centre): up 1, down 7, left 3 (vines), right 5.
   EXPECT_EQ(f.board->GetNomalTileNeighbour(4), (std::vector<int>{1, 7, 5}));
   EXPECT_EQ(f.board->GetNomalTileNeighbour(0), (std::vector<int>{1}));
@@ -345,7 +345,7 @@ TEST(LevelJelly, NeighboursAreUpDownLeftRightPlainFruitOnly) {
 
 TEST(LevelJelly, CheckJellyAndBoughtJelly) {
   CreationFixture f;
-  f.Build({"B1 C0", "C0/8 ."});
+  f.Build({"S1 R", "cR ."});
   EXPECT_FALSE(f.state.HasJelly);
   // Only one fruit is plain; a bought jelly must land on it.
   f.board->SpawnRandomJellyOnTile();
@@ -357,7 +357,7 @@ TEST(LevelJelly, CheckJellyAndBoughtJelly) {
   EXPECT_EQ(JellyGrid(f), "BJ\nC.\n");
 
   CreationFixture g;
-  g.Build({"C0/15 C1"});
+  g.Build({"R/s15 O"});
   EXPECT_TRUE(g.state.HasJelly) << "level creation checks for jelly";
 }
 

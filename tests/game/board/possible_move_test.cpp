@@ -12,9 +12,9 @@ namespace game::test {
 namespace {
 
 // Only the diagonal of C0 is a group of three; the caged middle counts.
-const std::vector<std::string> kOneMove = Grid({"C0 C1   C2", "C2 C0/8 C1", "C1 C2   C0"});
+const std::vector<std::string> kOneMove = Grid({"R O   Y", "Y cR O", "O Y   R"});
 // Equal colours are never neighbours.
-const std::vector<std::string> kNoMove = Grid({"C0 C1 C0 C1", "C2 C3 C2 C3", "C0 C1 C0 C1"});
+const std::vector<std::string> kNoMove = Grid({"R O R O", "Y G Y G", "R O R O"});
 
 bool Adjacent(int a, int b, int width) {
   return a != b && std::abs(a % width - b % width) <= 1 && std::abs(a / width - b / width) <= 1;
@@ -98,7 +98,7 @@ TEST(PossibleMove, TheEndOfAMoveAloneWakesTheSearch) {
 TEST(PossibleMove, FruitHeldInPlaceNeverStartsAGroup) {
   SettleFixture f;
   // The only group of three is all caged: it cannot be played.
-  f.Build(Grid({"C0/8 C0/8 C0/8", "C1   C2   C1"}));
+  f.Build(Grid({"cR cR cR", "O   Y   O"}));
   f.Enable({f.possible});
   f.world.CreateFrom(CheckPossibleMoveTag{});
   f.Step();

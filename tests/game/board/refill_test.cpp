@@ -29,7 +29,7 @@ std::set<EntityId> EntityIds(SettleFixture& f) {
 
 TEST(Refill, AColumnCappedByStoneGetsNothingNewAndIsFilledFromTheSide) {
   SettleFixture f;
-  f.Build(Grid({"C0 B1 C2", "C0 .  C2"}));
+  f.Build(Grid({"R S1 Y", "R .  Y"}));
   fw::ecs::Entity stone = f.At(1, 0), rightTop = f.At(2, 0);
   std::set<EntityId> before = EntityIds(f);
   f.Enable({f.gravity, f.fill});
@@ -49,12 +49,12 @@ TEST(Refill, AColumnCappedByStoneGetsNothingNewAndIsFilledFromTheSide) {
 
 TEST(Refill, NewTilesOfAColumnStartStackedAboveTheBoardByTheirCount) {
   SettleFixture f;
-  f.Build(Grid({".", ".", ".", "C1", "#"}));
+  f.Build(Grid({".", ".", ".", "O", "#"}));
   f.Enable({f.gravity, f.fill});
   f.world.CreateFrom(ApplyGravityData{});
   f.Step();
 
-  EXPECT_EQ(f.Token(0, 3), "C1");
+  EXPECT_EQ(f.Token(0, 3), "O");
   EXPECT_EQ(f.Token(0, 4), "#");
   for (int y = 0; y < 3; ++y) {
     SCOPED_TRACE(y);
@@ -92,7 +92,7 @@ TEST(Refill, TheNewTileInTheAnchorCellCarriesTheBoosterMark) {
 
 TEST(Refill, TheSettleLoopEndsWhenARefillPlacesNothing) {
   SettleFixture f;
-  f.Build(Grid({"C0 B1 C2", "C0 .  C2"}));
+  f.Build(Grid({"R S1 Y", "R .  Y"}));
   f.Enable({f.gravity, f.fill});
   fw::log::ClearTail();
   f.world.CreateFrom(ApplyGravityData{});
@@ -108,17 +108,18 @@ TEST(Refill, TheSettleLoopEndsWhenARefillPlacesNothing) {
 
 TEST(Refill, AFullBoardPlacesNothing) {
   SettleFixture f;
-  f.Build(Grid({"C0 C1", "C2 C3"}));
+  f.Build(Grid({"R O", "Y G"}));
   f.fill->Initialize();
   EXPECT_FALSE(f.fill->CreateNewTilesInEmptySlots(FillEmptySlotsData{}));
 }
 
 TEST(BlockConvert, FruitComingToStandInABlockingSlotIsPinned) {
   SettleFixture f({SlotType::Ice});
-  f.Build(Grid({"C1", "C0/1"}));
+  f.Build(Grid({"O", "R/i1"}));
   f.Enable({f.blockConvert});
   f.Step();
-  EXPECT_EQ(f.Rows(), Grid({"C1", "C0+"}));
+  EXPECT_EQ(f.Rows(), Grid({"O", "R/i1"}));
+  EXPECT_NE(f.Get<BlockerData>(0, 1), nullptr) << "held in place";
 
   // The pinned fruit goes; the one above falls into the blocking slot.
   TileUtils::ReturnToPool(f.board->TileGos[1]);
@@ -126,13 +127,13 @@ TEST(BlockConvert, FruitComingToStandInABlockingSlotIsPinned) {
   f.Enable({f.gravity});
   f.world.CreateFrom(ApplyGravityData{});
   f.Step();
-  EXPECT_EQ(f.Rows(), Grid({".", "C1+"}));
+  EXPECT_EQ(f.Rows(), Grid({".", "O/i1"}));
   EXPECT_EQ(f.Get<BlockerData>(0, 1)->Type, BlockerType::Block);
 }
 
 TEST(BlockConvert, ASlotNamingACellOffTheBoardIsReportedOnce) {
   SettleFixture f;
-  f.Build(Grid({"C0"}));
+  f.Build(Grid({"R"}));
   f.Enable({f.blockConvert});
   fw::log::ClearTail();
   f.world.CreateFrom(BlockSlotData{99});

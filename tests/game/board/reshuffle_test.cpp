@@ -16,7 +16,7 @@ namespace game::test {
 namespace {
 
 // No equal colours touch; a stone, a hole and a hole image stay put.
-const std::vector<std::string> kStuck = Grid({"C0 C1 B1 C1", "C2 #  C2 C3", "C0 C1 C0 O"});
+const std::vector<std::string> kStuck = Grid({"R O S1 O", "Y #  Y G", "R O R %"});
 
 std::vector<ColorTileType> Colours(SettleFixture& f) {
   std::vector<ColorTileType> out;
@@ -127,7 +127,7 @@ TEST(Reshuffle, AfterTheFifthReshuffleItGivesUpAndEndsTheMove) {
 
 TEST(Reshuffle, FiveFailedReshufflesLeadToTheRestartQuestion) {
   SettleFixture f;
-  f.Build(Grid({"C0 C1 C2", "C3 C4 C5"}));  // no reshuffle can make a group
+  f.Build(Grid({"R O Y", "G B P"}));  // no reshuffle can make a group
   f.Enable({f.possible, f.swap, f.checkWin, f.matchEnd});
   f.world.CreateFrom(CheckPossibleMoveTag{});
   f.Run(20.0f);

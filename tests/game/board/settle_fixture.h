@@ -1,9 +1,7 @@
 // A built board (see creation_fixture.h for the level tokens) with the
 // settling systems added but switched off: each test switches on the ones
 // it exercises. Frames are the session's own (clock, pointer, timers,
-// systems, scene). Boards print back in the level-token syntax:
-//   C<n> fruit   C<n>+ fruit held in place (cage, jelly, blocking slot)
-//   B<n> blocker   K<n> collectible   # hole   O hole image   . empty
+// systems, scene). Boards print back in the board printer's tokens.
 #pragma once
 #include <sstream>
 #include <string>
@@ -85,26 +83,9 @@ class SettleFixture : public CreationFixture, public ChainSystems {
     for (float t = 0; t < seconds; t += 1.0f / 60.0f) Step();
   }
 
-  std::string Token(int x, int y) {
-    fw::ecs::Entity e = At(x, y);
-    if (e.IsNull()) return ".";
-    bool held = world.Has<BlockerData>(e);
-    if (const TileData* t = world.TryGet<TileData>(e)) return "C" + std::to_string(int(t->Type)) + (held ? "+" : "");
-    if (world.Has<HoleSlotData>(e)) return world.Has<TilePosition>(e) ? "O" : "#";
-    if (const CollectibleData* c = world.TryGet<CollectibleData>(e)) return "K" + std::to_string(int(c->Type));
-    if (const BlockerData* b = world.TryGet<BlockerData>(e)) return "B" + std::to_string(int(b->Type));
-    return "?";
-  }
-  // The board as rows of tokens.
-  std::vector<std::string> Rows() {
-    std::vector<std::string> rows;
-    for (int y = 0; y < board->Height; ++y) {
-      std::string row;
-      for (int x = 0; x < board->Width; ++x) row += (x ? " " : "") + Token(x, y);
-      rows.push_back(row);
-    }
-    return rows;
-  }
+  std::string Token(int x, int y) { return BoardPrinter::Token(*session, Index(x, y)); }
+  // The board in the printer's tokens, a row per string.
+  std::vector<std::string> Rows() { return PrintedRows(); }
 
   template <class T>
   int Count() {

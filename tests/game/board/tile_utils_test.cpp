@@ -26,55 +26,49 @@ struct DestroyCase {
 TEST(TileUtils, DestroyTilesDamagesTheRightBlockersOnce) {
   const DestroyCase cases[] = {
       {"chain beside a Stone3 weakens it one level",
-       {"C0 C0 C0", "B5 C1 C1"},
+       {"R R R", "S3 O O"},
        {0, 1, 2},
        false,
-       {". . .", "B3 C1 C1"},
+       {". . .", "S2 O O"},
        {BlockerType::Stone3},
        {"TileMatch"}},
       {"three chain cells touching one wood remove it once",
-       {"C1 C0 C1", "C0 B2 C0"},
+       {"O R O", "R W1 R"},
        {1, 3, 5},
        false,
-       {"C1 . C1", ". . ."},
+       {"O . O", ". . ."},
        {BlockerType::Wood},
        {"Wood", "TileMatch"}},
-      {"a stone diagonal to the chain is not touched",
-       {"C0 C1", "C1 B1"},
-       {0},
-       false,
-       {". C1", "C1 B1"},
-       {},
-       {"TileMatch"}},
+      {"a stone diagonal to the chain is not touched", {"R O", "O S1"}, {0}, false, {". O", "O S1"}, {}, {"TileMatch"}},
       {"a booster line turns a jam into a fruit",
-       {"C0 B7 C0"},
+       {"R J R"},
        {0, 1, 2},
        true,
-       {". C4 ."},
+       {". B ."},
        {BlockerType::Jam},
        {"Jelly", "TileMatch"}},
       {"a booster only damages blockers on its line, not beside it",
-       {"C0 B1", "B5 C0"},
+       {"R S1", "S3 R"},
        {0},
        true,
-       {". B1", "B5 C0"},
+       {". S1", "S3 R"},
        {},
        {"TileMatch"}},
       {"a caged fruit's Block mark is never damage: the cage stays beside a chain",
-       {"C0 C0/8"},
+       {"R cR"},
        {0},
        false,
-       {". C0/Cage"},
+       {". cR"},
        {},
        {"TileMatch"}},
       {"a booster line over a caged fruit takes the cage, not a blocker level",
-       {"C0/8 C1"},
+       {"cR O"},
        {0},
        true,
-       {"C0 C1"},
+       {"R O"},
        {},
        {"TileMatch"}},
-      {"a collectible in the area stays", {"C0 K0 C0"}, {0, 1, 2}, false, {". K0 ."}, {}, {"TileMatch"}},
+      {"a collectible in the area stays", {"R C R"}, {0, 1, 2}, false, {". C ."}, {}, {"TileMatch"}},
   };
   for (const DestroyCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -98,20 +92,21 @@ struct BlockerHit {
 
 TEST(TileUtils, BlockerDamageTable) {
   const BlockerHit table[] = {
-      {BlockerType::Stone3, "B3", {}},     {BlockerType::Stone2, "B1", {}}, {BlockerType::Stone, ".", {"Stone"}},
-      {BlockerType::Wood3, "B4", {}},      {BlockerType::Wood2, "B2", {}},  {BlockerType::Wood, ".", {"Wood"}},
-      {BlockerType::Jam, "C4", {"Jelly"}},
+      {BlockerType::Stone3, "S2", {}},    {BlockerType::Stone2, "S1", {}}, {BlockerType::Stone, ".", {"Stone"}},
+      {BlockerType::Wood3, "W2", {}},     {BlockerType::Wood2, "W1", {}},  {BlockerType::Wood, ".", {"Wood"}},
+      {BlockerType::Jam, "B", {"Jelly"}},
   };
   for (const BlockerHit& h : table) {
     SCOPED_TRACE(ToString(h.before));
     ChainFixture f;
-    auto& b = f.Start({"C0 B" + std::to_string(static_cast<int>(h.before))}, {ColorTileType::Color5});
+    static const char* const kBlocker[] = {"X", "S1", "W1", "S2", "W2", "S3", "W3", "J"};
+    auto& b = f.Start({std::string("R ") + kBlocker[static_cast<int>(h.before)]}, {ColorTileType::Color5});
     fw::Vec3 cell = b.TilePositions[1];
     Translation oldPos = *f.world.TryGet<Translation>(f.At({1, 0}));
 
     TileUtils::DestroyBlocker(1, b.TileEntities, b.TileGos, f.particlePools);
 
-    EXPECT_EQ(f.Tokens()[0], std::string("C0 ") + h.after);
+    EXPECT_EQ(f.Tokens()[0], std::string("R ") + h.after);
     EXPECT_EQ(f.sounds.Played(), h.sounds);
     auto events = f.Events<BlockerDestroyedEvent>();
     ASSERT_EQ(events.size(), 1u);
@@ -135,12 +130,12 @@ TEST(TileUtils, BlockerDamageTable) {
 TEST(TileUtils, CagedFruitLosesItsCageThenLeavesOnTheSecondHit) {
   {
     ChainFixture f;
-    auto& b = f.Start({"C2/8 C0"});
+    auto& b = f.Start({"cY R"});
     Entity fruit = f.At({0, 0});
     ASSERT_NE(f.world.TryGet<BlockerData>(fruit), nullptr);
 
     TileUtils::DestroyTiles({0}, b.TileEntities, b.TileGos, b.Slots, f.particlePools, b.Width, b.Height, false);
-    EXPECT_EQ(f.Tokens()[0], "C2 C0") << "the cage goes, the fruit stays";
+    EXPECT_EQ(f.Tokens()[0], "Y R") << "the cage goes, the fruit stays";
     EXPECT_EQ(f.At({0, 0}), fruit);
     EXPECT_EQ(f.world.TryGet<BlockerData>(fruit), nullptr) << "no longer held in place";
     auto slots = f.Events<SlotDestroyedEvent>();
@@ -151,9 +146,9 @@ TEST(TileUtils, CagedFruitLosesItsCageThenLeavesOnTheSecondHit) {
   {
     // A cell listed twice is hit twice in one call.
     ChainFixture f;
-    auto& b = f.Start({"C2/8 C0"});
+    auto& b = f.Start({"cY R"});
     TileUtils::DestroyTiles({0, 0}, b.TileEntities, b.TileGos, b.Slots, f.particlePools, b.Width, b.Height, true);
-    EXPECT_EQ(f.Tokens()[0], ". C0");
+    EXPECT_EQ(f.Tokens()[0], ". R");
     auto tiles = f.Events<TileDestroyedEvent>();
     ASSERT_EQ(tiles.size(), 1u);
     EXPECT_EQ(tiles[0].Type, ColorTileType::Color3);
@@ -164,13 +159,13 @@ TEST(TileUtils, CagedFruitLosesItsCageThenLeavesOnTheSecondHit) {
 TEST(TileUtils, FruitOnIce3LeavesIce2Behind) {
   ChainFixture f;
   fw::log::ClearTail();
-  auto& b = f.Start({"C1/5 C0"});
+  auto& b = f.Start({"O/i3 R"});
   ASSERT_NE(b.Slots[0], nullptr);
   fw::Vec3 cell = b.TilePositions[0];
 
   TileUtils::DestroyTiles({0}, b.TileEntities, b.TileGos, b.Slots, f.particlePools, b.Width, b.Height, false);
 
-  EXPECT_EQ(f.Tokens()[0], ". C0");
+  EXPECT_EQ(f.Tokens()[0], "./i2 R");
   ASSERT_EQ(f.Events<TileDestroyedEvent>().size(), 1u);
   auto slots = f.Events<SlotDestroyedEvent>();
   ASSERT_EQ(slots.size(), 1u);
@@ -196,7 +191,7 @@ TEST(TileUtils, SlotLayersComeOffOneAtATime) {
   for (const Row& r : table) {
     SCOPED_TRACE(ToString(r.before));
     ChainFixture f;
-    auto& b = f.Start({"C0/" + std::to_string(static_cast<int>(r.before))});
+    auto& b = f.Start({"R/s" + std::to_string(static_cast<int>(r.before))});
     ASSERT_NE(b.Slots[0], nullptr);
     TileUtils::DestroySlot(0, b.Slots[0], b.Slots, f.particlePools);
     if (r.after == SlotType::Normal) {
@@ -207,17 +202,18 @@ TEST(TileUtils, SlotLayersComeOffOneAtATime) {
     }
     EXPECT_EQ(f.Events<SlotDestroyedEvent>().size(), 1u);
     EXPECT_EQ(f.sounds.Played(), r.sounds);
-    EXPECT_EQ(f.Tokens()[0], "C0") << "the fruit is not the slot's to remove";
+    const std::string cell = f.Tokens()[0];
+    EXPECT_EQ(cell.substr(0, cell.find('/')), "R") << "the fruit is not the slot's to remove";
   }
 }
 
 TEST(TileUtils, OnlyTheCrusherRuleCollectsACollectible) {
   ChainFixture f;
-  auto& b = f.Start({"C0 K1"});
+  auto& b = f.Start({"R K"});
   TileUtils::DestroyTile(1, b.TileEntities, b.TileGos, b.Slots, f.particlePools, false);
-  EXPECT_EQ(f.Tokens()[0], "C0 K1");
+  EXPECT_EQ(f.Tokens()[0], "R K");
   TileUtils::DestroyTile(1, b.TileEntities, b.TileGos, b.Slots, f.particlePools, true);
-  EXPECT_EQ(f.Tokens()[0], "C0 .");
+  EXPECT_EQ(f.Tokens()[0], "R .");
   auto got = f.Events<CollectibleCollectedEvent>();
   ASSERT_EQ(got.size(), 1u);
   EXPECT_EQ(got[0].Type, CollectibleType::Cupcake);
@@ -226,7 +222,7 @@ TEST(TileUtils, OnlyTheCrusherRuleCollectsACollectible) {
 
 TEST(TileUtils, NeighboursComeInFixedOrderAndSkipOnlyEmptyCells) {
   ChainFixture f;
-  auto& b = f.Start({"C0 # C0", ". C0 C0", "C0 C0 C0"});
+  auto& b = f.Start({"R # R", ". R R", "R R R"});
   EXPECT_EQ(TileUtils::GetNeighbours(4, b.TileEntities, 3, 3, true), (std::vector<int>{1, 7, 5, 0, 2, 6, 8}))
       << "up (a hole counts), down, right, then the diagonals; the empty left cell is left out";
   EXPECT_EQ(TileUtils::GetNeighbours(4, b.TileEntities, 3, 3, false), (std::vector<int>{1, 7, 5}));
