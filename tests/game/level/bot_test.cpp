@@ -23,6 +23,7 @@ namespace {
 
 using test::BoardFixture;
 using test::FixtureOptions;
+using test::Unwinnable;
 
 std::vector<std::pair<int, int>> XY(const BoardFixture& f, const Chain& c) {
   std::vector<std::pair<int, int>> out;
