@@ -214,12 +214,18 @@ class GlRenderer final : public Renderer {
     const size_t cached = UseLayerCache(quads);
     stats_.cachedQuads = static_cast<int>(cached);
     if (anyClipped) WriteClipStencil();
-    if (cached == quads.size()) {
+    if (cached == quads.size() && liftedQuads_.empty()) {
       stats_.batches = 1;
       return;
     }
-    restQuads_.assign(quads.begin() + static_cast<std::ptrdiff_t>(cached), quads.end());
-    restClipped_.assign(clippedQuad_.begin() + static_cast<std::ptrdiff_t>(cached), clippedQuad_.end());
+    restQuads_.clear();
+    restClipped_.clear();
+    for (size_t i = cached; i < quads.size(); ++i)
+      if (!liftedQuad_[i]) {
+        restQuads_.push_back(quads[i]);
+        restClipped_.push_back(clippedQuad_[i]);
+      }
+    stats_.cachedQuads += static_cast<int>(quads.size() - cached - restQuads_.size());
     DrawQuads(restQuads_, restClipped_, anyClipped);
     stats_.batches = static_cast<int>(batches_.batches.size()) + (cached ? 1 : 0);
     if (GLenum err = glGetError(); err != GL_NO_ERROR && !reportedError_) {
@@ -292,11 +298,13 @@ class GlRenderer final : public Renderer {
     const int w = PixelWidth(), h = PixelHeight();
     const size_t samePrev = CommonStart(quads, prevQuads_);
     prevQuads_ = quads;
+    CountAges(quads);
+    liftedQuad_.assign(quads.size(), 0);
     if (!layerCacheOn_) return 0;
     size_t keep = 0;
     const bool fits = !cacheQuads_.empty() && cacheW_ == w && cacheH_ == h && SameColor(cacheClear_, layerClear_);
     if (fits) keep = CommonStart(quads, cacheQuads_);
-    if (fits && keep == cacheQuads_.size()) {
+    if (fits && keep == cacheQuads_.size() && MatchLifted(quads, keep)) {
       // A hit. Grow the cache when more has stayed put for a while.
       const size_t grown = Cacheable(quads, samePrev);
       growFrames_ = grown > keep && Cover(quads, keep, grown) >= kGrowCover ? growFrames_ + 1 : 0;
@@ -311,12 +319,83 @@ class GlRenderer final : public Renderer {
       keep = Cacheable(quads, fits ? std::min(samePrev, keep) : samePrev);
     }
     growFrames_ = 0;
+    std::fill(liftedQuad_.begin(), liftedQuad_.end(), 0);
     if (keep == 0 || Cover(quads, 0, keep) < kMinCover || !BakeLayerCache(quads, keep)) {
       cacheQuads_.clear();
+      liftedQuads_.clear();
+      std::fill(liftedQuad_.begin(), liftedQuad_.end(), 0);
       return 0;
     }
     Blit();
     return keep;
+  }
+
+  // Still quads after the cached start (the level's interface over a board
+  // that moves) go into the cache too when nothing left out of it and drawn
+  // before them overlaps them: drawn earlier, they look the same.
+  struct Box {
+    float x0, y0, x1, y1;
+  };
+  static Box BoxOf(const Quad& q) {
+    const float ex = std::abs(q.axisX.x) + std::abs(q.axisY.x) + 1, ey = std::abs(q.axisX.y) + std::abs(q.axisY.y) + 1;
+    return {q.center.x - ex, q.center.y - ey, q.center.x + ex, q.center.y + ey};
+  }
+  static bool Overlap(const Box& a, const Box& b) { return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1; }
+  bool OverlapsRest(const Quad& q) const {
+    const Box b = BoxOf(q);
+    for (const Box& r : restBoxes_)
+      if (Overlap(b, r)) return true;
+    return false;
+  }
+  static uint64_t HashOf(const Quad& q) {
+    static_assert(sizeof(Quad) % 4 == 0);
+    uint32_t w[sizeof(Quad) / 4];
+    std::memcpy(w, &q, sizeof w);
+    uint64_t h = 1469598103934665603ull;
+    for (uint32_t x : w) h = (h ^ x) * 1099511628211ull;
+    return h ^ (h >> 29);
+  }
+  // How many frames running each quad (by content) has been drawn.
+  void CountAges(const std::vector<Quad>& quads) {
+    std::swap(ages_, lastAges_);
+    ages_.clear();
+    for (const Quad& q : quads) {
+      const uint64_t h = HashOf(q);
+      auto it = lastAges_.find(h);
+      ages_[h] = it == lastAges_.end() ? 1 : it->second + 1;
+    }
+  }
+  // Marks the cache's lifted quads in this frame: all present in order,
+  // byte-equal, unclipped, none under a quad drawn before it from outside.
+  bool MatchLifted(const std::vector<Quad>& quads, size_t from) {
+    restBoxes_.clear();
+    size_t j = 0;
+    for (size_t i = from; i < quads.size(); ++i) {
+      if (j < liftedQuads_.size() && !clippedQuad_[i] && std::memcmp(&quads[i], &liftedQuads_[j], sizeof(Quad)) == 0) {
+        if (OverlapsRest(quads[i])) return false;
+        liftedQuad_[i] = 1;
+        ++j;
+      } else if (j < liftedQuads_.size()) {
+        restBoxes_.push_back(BoxOf(quads[i]));
+      }
+    }
+    return j == liftedQuads_.size();
+  }
+  // Chooses the quads after the first `from` to lift: those also in the
+  // last frames (by content) that no quad left out before them overlaps.
+  void ChooseLifted(const std::vector<Quad>& quads, size_t from) {
+    liftedQuads_.clear();
+    std::fill(liftedQuad_.begin(), liftedQuad_.end(), 0);
+    restBoxes_.clear();
+    for (size_t i = from; i < quads.size(); ++i) {
+      auto age = ages_.find(HashOf(quads[i]));
+      if (!clippedQuad_[i] && age != ages_.end() && age->second > kGrowFrames && !OverlapsRest(quads[i])) {
+        liftedQuad_[i] = 1;
+        liftedQuads_.push_back(quads[i]);
+      } else {
+        restBoxes_.push_back(BoxOf(quads[i]));
+      }
+    }
   }
 
   static bool SameColor(Color a, Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
@@ -374,8 +453,11 @@ class GlRenderer final : public Renderer {
     glClear(GL_COLOR_BUFFER_BIT);
     cacheQuads_.assign(quads.begin(), quads.begin() + static_cast<std::ptrdiff_t>(count));
     cacheClear_ = layerClear_;
-    noClip_.assign(count, 0);
-    DrawQuads(cacheQuads_, noClip_, false);
+    ChooseLifted(quads, count);
+    bakeQuads_ = cacheQuads_;
+    bakeQuads_.insert(bakeQuads_.end(), liftedQuads_.begin(), liftedQuads_.end());
+    noClip_.assign(bakeQuads_.size(), 0);
+    DrawQuads(bakeQuads_, noClip_, false);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, w, h);
     ++stats_.cacheBakes;
@@ -415,6 +497,7 @@ class GlRenderer final : public Renderer {
     cacheFbo_ = cacheTex_ = 0;
     cacheW_ = cacheH_ = 0;
     cacheQuads_.clear();
+    liftedQuads_.clear();
   }
 
   void PointAttributes(size_t base) {
@@ -482,6 +565,10 @@ class GlRenderer final : public Renderer {
   GLuint cacheTex_ = 0, cacheFbo_ = 0;
   int cacheW_ = 0, cacheH_ = 0, growFrames_ = 0;
   std::vector<Quad> cacheQuads_, prevQuads_, restQuads_;
+  std::vector<Quad> liftedQuads_, bakeQuads_;
+  std::vector<uint8_t> liftedQuad_;  // this frame's quads the cache holds after its start
+  std::vector<Box> restBoxes_;
+  std::unordered_map<uint64_t, int> ages_, lastAges_;
   std::vector<uint8_t> restClipped_, noClip_;
   Color layerClear_, cacheClear_;
   bool hasStencil_ = false;

@@ -183,3 +183,48 @@ TEST_F(GlRendererTest, LayerCacheKeepsTheStillStartOfTheFrameAndSeesItChange) {
   for (size_t i = 0; i < whole.rgba.size(); ++i) worst = std::max(worst, std::abs(whole.rgba[i] - cached.rgba[i]));
   EXPECT_LE(worst, 3) << "the cached start draws as the frame drawn whole";
 }
+
+TEST_F(GlRendererTest, LayerCacheTakesStillQuadsDrawnAfterMovingOnesWhileNothingPassesUnder) {
+  // A square drawn after a moving dot stays put: once it has, the cache
+  // holds it too; when the dot comes under it, the square is drawn over the
+  // dot again, as the frame's order says.
+  const Color cyan{0, 1, 1, 1};
+  auto frame = [&](Color back, float dotX, float dotY, Renderer& r) {
+    r.BeginFrame(kBlue, window->PixelWidth(), window->PixelHeight());
+    r.SetLayer(Layer::Screen);
+    r.DrawRoundedRect({32, 32}, {64, 64}, 0, back, 0);
+    r.DrawCircle({32, 32}, 20, {0, 1, 0, 1}, 1);
+    r.DrawCircle({dotX, dotY}, 4, {1, 1, 1, 1}, 2);
+    r.DrawRoundedRect({56, 56}, {10, 10}, 0, cyan, 3);
+    r.EndFrame();
+    Image img;
+    EXPECT_TRUE(r.ReadPixels(img));
+    return img;
+  };
+  const Color yellow{1, 1, 0, 1};
+  for (int i = 0; i < 12; ++i) frame(kRed, 10.f + static_cast<float>(i), 32, *renderer);
+  int withSquare = 0;
+  Image img;
+  for (int i = 0; i < 6; ++i) {  // a new backdrop: the cache is made again
+    const int x = 14 + 6 * i;
+    img = frame(yellow, static_cast<float>(x), 32, *renderer);
+    withSquare += renderer->Stats().cachedQuads == 3;
+    EXPECT_TRUE(Near(img.Pixel(56, 56), 0, 255, 255)) << "frame " << i;
+    EXPECT_TRUE(Near(img.Pixel(x, 32), 255, 255, 255)) << "frame " << i;
+    if (i > 0) {
+      EXPECT_TRUE(Near(img.Pixel(x - 6, 32), 0, 255, 0)) << "no dot left behind, frame " << i;
+    }
+  }
+  EXPECT_GE(withSquare, 3) << "the still square drawn after the dot comes from the cache";
+  auto fresh = CreateGlRenderer();
+  ASSERT_NE(fresh, nullptr);
+  Image whole = frame(yellow, 44, 32, *fresh);
+  int worst = 0;
+  for (size_t i = 0; i < whole.rgba.size(); ++i) worst = std::max(worst, std::abs(whole.rgba[i] - img.rgba[i]));
+  EXPECT_LE(worst, 3) << "the square drawn early into the cache looks as drawn in its place";
+
+  Image under = frame(yellow, 56, 56, *renderer);
+  EXPECT_LT(renderer->Stats().cachedQuads, 3);
+  EXPECT_TRUE(Near(under.Pixel(56, 56), 0, 255, 255)) << "the square is drawn over the dot under it";
+  EXPECT_TRUE(Near(under.Pixel(56, 53), 0, 255, 255));
+}

@@ -134,6 +134,31 @@ TEST(Scene, UpdatesReachTickingComponentsAfterEveryTreeChange) {
   scene.Update(0.016f);
   EXPECT_EQ(reparented->updates, 2);
   EXPECT_EQ(lateCounter->updates, 2);
+
+  // Put away and taken again, as a pool does; added to while put away.
+  GameObject* pool = scene.Create("Pool");
+  GameObject* pooled = scene.Create("Pooled", pool);
+  Counter* first = pooled->AddComponent<Counter>();
+  pooled->SetActive(false);
+  GameObject* inner = scene.Create("Inner", pooled);
+  Counter* second = inner->AddComponent<Counter>();
+  cell->SetActive(false);
+  scene.Update(0.016f);
+  EXPECT_EQ(first->updates, 0);
+  EXPECT_EQ(second->updates, 0);
+  EXPECT_EQ(lateCounter->updates, 2);
+  pooled->SetActive(true);
+  cell->SetActive(true);
+  scene.Update(0.016f);
+  EXPECT_EQ(first->updates, 1);
+  EXPECT_EQ(second->updates, 1);
+  EXPECT_EQ(lateCounter->updates, 3);
+  inner->SetActive(false);
+  pooled->SetParent(board);
+  inner->SetActive(true);
+  scene.Update(0.016f);
+  EXPECT_EQ(first->updates, 2);
+  EXPECT_EQ(second->updates, 2);
 }
 
 TEST(Scene, KeptObjectsSurviveASceneChange) {
