@@ -489,7 +489,12 @@ class GlRenderer final : public Renderer {
     glEnable(GL_BLEND);
   }
 
-  void TrimCaches() override { DropLayerCache(); }
+  void TrimCaches() override {
+    DropLayerCache();
+    // A window at rest holds no record of what its frames drew.
+    std::unordered_map<uint64_t, int>().swap(ages_);
+    std::unordered_map<uint64_t, int>().swap(lastAges_);
+  }
 
   void DropLayerCache() {
     if (cacheFbo_) glDeleteFramebuffers(1, &cacheFbo_);
