@@ -105,6 +105,7 @@ std::unique_ptr<BoardFixture> BoardFixture::FromRows(const std::vector<std::stri
 }
 
 BoardFixture::BoardFixture(std::shared_ptr<LevelData> lvl, FixtureOptions opt) : level(std::move(lvl)) {
+  if (opt.systems != FixtureSystems::All) throw std::invalid_argument("BoardFixture runs all systems");
   prefs = fw::KvStore::OpenInMemory();
   fw::SetThreadPrefs(prefs.get());
   fw::Random().Seed(opt.seed);

@@ -24,6 +24,15 @@
 
 namespace game::test {
 
+// Which of the game's systems a board runs. All is the game's own list,
+// started as the game screen starts a level (BoardFixture); the others are
+// for SystemsFixture, which builds the board straight from its rows and
+// leaves out the rest: Creation only builds; Moves adds what turns a pointer
+// into a move and fires boosters, MovesAndFalls also gravity, refill and the
+// fall animation; Settling adds the settling and end-of-move systems, each
+// switched off until a test switches it on.
+enum class FixtureSystems { All, Creation, Moves, MovesAndFalls, Settling };
+
 struct FixtureOptions {
   int moves = 20;
   std::vector<LevelGoalData> goals;
@@ -33,7 +42,16 @@ struct FixtureOptions {
   std::vector<SlotType> blockSlotTypes;
   int star1 = 100, star2 = 200, star3 = 300;
   bool settleOnStart = true;  // false: only build the board, leave its first timers pending
+  FixtureSystems systems = FixtureSystems::All;
 };
+
+// Options for a board running only `systems`.
+inline FixtureOptions Running(FixtureSystems systems, std::vector<SlotType> blockSlotTypes = {}) {
+  FixtureOptions o;
+  o.systems = systems;
+  o.blockSlotTypes = std::move(blockSlotTypes);
+  return o;
+}
 
 // A goal of `amount` fruit of one colour.
 inline LevelGoalData TilesGoal(ColorTileType color, int amount) {

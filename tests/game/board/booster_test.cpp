@@ -2,7 +2,7 @@
 
 #include "game/board/BoosterCreationSystem.h"
 #include "game/board/BoosterResolutionSystem.h"
-#include "game/board/chain_fixture.h"
+#include "game/board/SystemsFixture.h"
 #include "game/model/Events.h"
 #include "game/model/GameState.h"
 #include "game/model/Requests.h"
@@ -15,7 +15,7 @@ using fw::ecs::Entity;
 bool Shown(fw::scene::GameObject* part) { return part && part->ActiveSelf(); }
 
 TEST(BoosterPreview, FollowsTheChainsLastTile) {
-  ChainFixture f;
+  SystemsFixture f(Running(FixtureSystems::Moves));
   f.Start({"R R R R R R", "O O O O R O"});
   f.Press({0, 0});
   for (int x = 1; x <= 4; ++x) f.DragTo({x, 0});
@@ -37,7 +37,7 @@ TEST(BoosterPreview, FollowsTheChainsLastTile) {
 }
 
 TEST(BoosterPreview, NotShownOnATileThatAlreadyCarriesABooster) {
-  ChainFixture f;
+  SystemsFixture f(Running(FixtureSystems::Moves));
   f.Start({"R R R R R"});
   f.MakeBooster({4, 0}, BoosterType::Vertical);
   f.Press({0, 0});
@@ -68,7 +68,7 @@ TEST(BoosterCreation, KindComesFromLengthThenDirection) {
   };
   for (const Row& r : table) {
     SCOPED_TRACE(testing::Message() << r.size << " " << ToString(r.dir));
-    ChainFixture f;
+    SystemsFixture f(Running(FixtureSystems::Moves));
     f.Start({"R O"});
     Entity e = f.At({0, 0});
     f.world.Add(e, AddBoosterData{r.size, r.dir});
@@ -87,7 +87,7 @@ TEST(BoosterCreation, KindComesFromLengthThenDirection) {
 }
 
 TEST(BoosterCreation, RequestOnABlockerOrABoosterIsDropped) {
-  ChainFixture f;
+  SystemsFixture f(Running(FixtureSystems::Moves));
   f.Start({"R W1"});
   Entity booster = f.MakeBooster({0, 0}, BoosterType::Vertical);
   Entity wood = f.At({1, 0});
@@ -119,7 +119,7 @@ TEST(BoosterLines, CellsOfEachKindAndWhereHolesAreLeftOut) {
   };
   for (const Row& r : table) {
     SCOPED_TRACE(ToString(r.kind));
-    ChainFixture f;
+    SystemsFixture f(Running(FixtureSystems::Moves));
     f.Start(rows);
     Entity e = f.MakeBooster({1, 1}, r.kind == BoosterType::Normal ? BoosterType::Horizontal : r.kind);
     EXPECT_EQ(f.release->GetIndexResolveBooster(e, r.kind), r.protect);
@@ -129,13 +129,13 @@ TEST(BoosterLines, CellsOfEachKindAndWhereHolesAreLeftOut) {
 }
 
 TEST(BoosterLines, NoCellsForAnEntityWithoutABooster) {
-  ChainFixture f;
+  SystemsFixture f(Running(FixtureSystems::Moves));
   f.Start({"R R"});
   EXPECT_TRUE(f.release->GetIndexResolveBooster(f.At({0, 0}), BoosterType::Horizontal).empty());
 }
 
 // Fires the due booster in `cell` and lets its hit land.
-void Fire(ChainFixture& f, Cell cell, BoosterType kind) {
+void Fire(SystemsFixture& f, Cell cell, BoosterType kind) {
   Entity e = f.MakeBooster(cell, kind);
   f.world.Add(e, PendingBoosterData{});
   f.world.CreateFrom(ResolveBoostersData{});
@@ -171,18 +171,18 @@ TEST(BoosterResolution, LinesHitEveryCellButHoles) {
   };
   for (const HitCase& c : cases) {
     SCOPED_TRACE(c.name);
-    ChainFixture f;
+    SystemsFixture f(Running(FixtureSystems::Moves));
     f.Start(c.rows);
     f.sounds.Clear();
     Fire(f, c.booster, c.kind);
-    EXPECT_EQ(f.Tokens(), c.after);
+    EXPECT_EQ(f.Rows(), c.after);
     EXPECT_EQ(f.sounds.Count("Booster"), 1);
     EXPECT_FALSE(f.ctx.boosterWave.exploding) << "no further booster met";
   }
 }
 
 TEST(BoosterResolution, OneBoosterTimeline) {
-  ChainFixture f;
+  SystemsFixture f(Running(FixtureSystems::Moves));
   f.Start({"O O O"});
   Entity e = f.MakeBooster({0, 0}, BoosterType::Horizontal);
   f.world.Add(e, PendingBoosterData{});
@@ -190,9 +190,9 @@ TEST(BoosterResolution, OneBoosterTimeline) {
   f.Step();
   EXPECT_TRUE(f.state.IsBoosting);
   EXPECT_EQ(f.Count<ResolveBoostersData>(), 0u) << "requests are used up at once";
-  EXPECT_EQ(f.Tokens()[0], "Oh O O") << "the hit lands 0.2 s later";
+  EXPECT_EQ(f.Rows()[0], "Oh O O") << "the hit lands 0.2 s later";
   f.Run(0.22f);
-  EXPECT_EQ(f.Tokens()[0], ". . .");
+  EXPECT_EQ(f.Rows()[0], ". . .");
   EXPECT_EQ(f.Count<ApplyGravityData>(), 0u);
   f.Run(0.3f);
   EXPECT_FALSE(f.state.IsBoosting);
@@ -205,7 +205,7 @@ TEST(BoosterResolution, OneBoosterTimeline) {
 // any system has answered it.
 class HitWatch : public fw::ecs::System {
  public:
-  HitWatch(ChainFixture& f, Entity fired, Entity next) : f_(f), fired_(fired), next_(next) { AlwaysUpdate = true; }
+  HitWatch(SystemsFixture& f, Entity fired, Entity next) : f_(f), fired_(fired), next_(next) { AlwaysUpdate = true; }
   std::string Name() const override { return "BoosterHitWatch"; }
   std::vector<std::string> UpdateBefore() const override {
     return {"LevelCreationSystem", "UpdateRemainingMovesUiSystem", "BoosterCreationSystem", "BoosterResolutionSystem"};
@@ -222,20 +222,20 @@ class HitWatch : public fw::ecs::System {
     landed = true;
     selected = f_.resolution->selectedBooster;
     pending = f_.ctx.boosterWave.pending;
-    row = f_.Tokens()[0];
+    row = f_.Rows()[0];
     exploding = f_.ctx.boosterWave.exploding;
     chainResolving = f_.ctx.boosterWave.chainResolving;
     nextDue = f_.world.Has<PendingBoosterData>(next_);
   }
 
  private:
-  ChainFixture& f_;
+  SystemsFixture& f_;
   Entity fired_, next_;
 };
 
 TEST(BoosterResolution, BoostersMetOnTheLinesQueueInOrder) {
   // X fires along the row and meets A, B, C in this order.
-  ChainFixture f;
+  SystemsFixture f(Running(FixtureSystems::Moves));
   f.Start({"O O O O O"});
   Entity a = f.MakeBooster({1, 0}, BoosterType::Vertical);
   Entity b = f.MakeBooster({2, 0}, BoosterType::Vertical);
@@ -263,7 +263,7 @@ TEST(BoosterResolution, BoostersMetOnTheLinesQueueInOrder) {
 }
 
 TEST(BoosterResolution, WaitsForADueBoosterAndAQuietBoard) {
-  ChainFixture f;
+  SystemsFixture f(Running(FixtureSystems::Moves));
   f.Start({"O O O"});
   f.world.CreateFrom(ResolveBoostersData{});
   f.Run(1);
@@ -281,13 +281,13 @@ TEST(BoosterResolution, WaitsForADueBoosterAndAQuietBoard) {
   f.world.Destroy(falling);
   f.Run(0.3f);
   EXPECT_EQ(f.sounds.Count("Booster"), 1);
-  EXPECT_EQ(f.Tokens()[0], ". . .");
+  EXPECT_EQ(f.Rows()[0], ". . .");
 }
 
 TEST(BoosterResolution, ABoosterThatWentOffIsNeverQueuedAgain) {
   // J survives its own blast under jelly; if it is then queued again (as a
   // knife or bomb may do) the next booster's line hits it as a fruit.
-  ChainFixture f;
+  SystemsFixture f(Running(FixtureSystems::Moves));
   f.Start({"O Y O"});
   Entity j = f.MakeBooster({0, 0}, BoosterType::Horizontal);
   f.world.Get<TileData>(j).VinesType = VinesCageType::Jelly;
@@ -295,7 +295,7 @@ TEST(BoosterResolution, ABoosterThatWentOffIsNeverQueuedAgain) {
   f.world.Add(j, PendingBoosterData{});
   f.world.CreateFrom(ResolveBoostersData{});
   f.Run(0.3f);
-  ASSERT_EQ(f.Tokens()[0], "Oh . Oh") << "the jelly went, J stayed";
+  ASSERT_EQ(f.Rows()[0], "Oh . Oh") << "the jelly went, J stayed";
   ASSERT_TRUE(f.resolution->HasFired(j));
 
   f.world.Remove<PendingBoosterData>(j);
@@ -306,14 +306,14 @@ TEST(BoosterResolution, ABoosterThatWentOffIsNeverQueuedAgain) {
   f.world.CreateFrom(ResolveBoostersData{});
   f.Run(0.3f);  // the second booster goes off and meets J
 
-  EXPECT_EQ(f.Tokens()[0], ". . .");
+  EXPECT_EQ(f.Rows()[0], ". . .");
   EXPECT_TRUE(f.ctx.boosterWave.pending.empty());
   EXPECT_TRUE(f.resolution->selectedBooster.IsNull());
   EXPECT_FALSE(f.ctx.boosterWave.exploding);
 }
 
 TEST(BoosterResolution, TwoBoostersOfAChainFireInChainOrderInSeparateWaves) {
-  ChainFixture f(true);
+  SystemsFixture f(Running(FixtureSystems::MovesAndFalls));
   f.Start({"O Y O Y", "Y O Y O", "R R R R"}, {ColorTileType::Color2, ColorTileType::Color3});
   Entity a = f.MakeBooster({0, 2}, BoosterType::Vertical);
   Entity b = f.MakeBooster({2, 2}, BoosterType::Vertical);

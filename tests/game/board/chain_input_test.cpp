@@ -7,8 +7,8 @@
 #include "engine/scene/particle_effect.h"
 #include "engine/tween/tween.h"
 #include "game/board/ObjectPool.h"
+#include "game/board/SystemsFixture.h"
 #include "game/board/TilePools.h"
-#include "game/board/chain_fixture.h"
 #include "game/model/Events.h"
 #include "game/model/GameState.h"
 #include "game/model/Requests.h"
@@ -18,16 +18,16 @@ namespace {
 
 using fw::ecs::Entity;
 
-size_t Markers(ChainFixture& f) { return f.particlePools->SelectionParticlePool()->ActiveCount(); }
-size_t Lines(ChainFixture& f) { return f.particlePools->SelectionLinePool()->ActiveCount(); }
+size_t Markers(SystemsFixture& f) { return f.particlePools->SelectionParticlePool()->ActiveCount(); }
+size_t Lines(SystemsFixture& f) { return f.particlePools->SelectionLinePool()->ActiveCount(); }
 
 TEST(ChainInput, ChainOfTwoChangesNothing) {
-  ChainFixture f;
+  SystemsFixture f(Running(FixtureSystems::Moves));
   f.Start({"R R R", "O O O"});
-  auto before = f.Tokens();
+  auto before = f.Rows();
   f.Chain({{0, 0}, {1, 0}});
 
-  EXPECT_EQ(f.Tokens(), before);
+  EXPECT_EQ(f.Rows(), before);
   EXPECT_EQ(f.Count<ApplyGravityData>(), 0u);
   EXPECT_EQ(f.Count<CheckGravityTag>(), 0u);
   EXPECT_EQ(f.Count<MatchHappenedEvent>(), 0u);
@@ -40,11 +40,11 @@ TEST(ChainInput, ChainOfTwoChangesNothing) {
 }
 
 TEST(ChainInput, ChainOfThreeStartsAMove) {
-  ChainFixture f;
+  SystemsFixture f(Running(FixtureSystems::Moves));
   f.Start({"R R O", "O O R"});
   f.Chain({{0, 0}, {1, 0}, {2, 1}});
 
-  EXPECT_EQ(f.Tokens(), (std::vector<std::string>{". . O", "O O ."}));
+  EXPECT_EQ(f.Rows(), (std::vector<std::string>{". . O", "O O ."}));
   EXPECT_EQ(f.Count<TileDestroyedEvent>(), 3u);
   auto gravity = f.Events<ApplyGravityData>();
   ASSERT_EQ(gravity.size(), 1u);
@@ -60,7 +60,7 @@ TEST(ChainInput, ChainOfThreeStartsAMove) {
 }
 
 TEST(ChainInput, DraggingBackOverTheTileBeforeTheLastRemovesTheLast) {
-  ChainFixture f;
+  SystemsFixture f(Running(FixtureSystems::Moves));
   f.Start({"R R", "R R"});
   f.Press({0, 0});
   f.DragTo({1, 0});
@@ -86,7 +86,7 @@ TEST(ChainInput, DraggingBackOverTheTileBeforeTheLastRemovesTheLast) {
 }
 
 TEST(ChainInput, InvalidTilesUnderThePointerAreIgnored) {
-  ChainFixture f;
+  SystemsFixture f(Running(FixtureSystems::Moves));
   f.Start({"R O S1", "R # R", "R R R"});
   f.Press({0, 0});
   const std::pair<Cell, const char*> ignored[] = {
@@ -101,10 +101,10 @@ TEST(ChainInput, InvalidTilesUnderThePointerAreIgnored) {
 }
 
 TEST(ChainInput, DiagonalStepsCrossTheCornersOfHoles) {
-  ChainFixture f;
+  SystemsFixture f(Running(FixtureSystems::Moves));
   f.Start({"R # R", "# R #"});
   f.Chain({{0, 0}, {1, 1}, {2, 0}});
-  EXPECT_EQ(f.Tokens(), (std::vector<std::string>{". # .", "# . #"}));
+  EXPECT_EQ(f.Rows(), (std::vector<std::string>{". # .", "# . #"}));
 }
 
 TEST(ChainInput, LastStepDirection) {
@@ -117,7 +117,7 @@ TEST(ChainInput, LastStepDirection) {
   };
   for (auto [to, dir] : table) {
     SCOPED_TRACE(testing::Message() << "step to " << to.first << "," << to.second);
-    ChainFixture f;
+    SystemsFixture f(Running(FixtureSystems::Moves));
     f.Start({"R R R", "R R R", "R R R"});
     f.Press({1, 1});
     f.DragTo(to);
@@ -126,7 +126,7 @@ TEST(ChainInput, LastStepDirection) {
 }
 
 TEST(ChainInput, SelectionSoundFollowsTheChainLengthUpToEleven) {
-  ChainFixture f;
+  SystemsFixture f(Running(FixtureSystems::Moves));
   f.Start({"R R R R", "R R R R", "R R R R", "R R R R"});
   std::vector<Cell> snake;
   for (int y = 0; y < 4; ++y)
@@ -140,15 +140,15 @@ TEST(ChainInput, SelectionSoundFollowsTheChainLengthUpToEleven) {
 }
 
 TEST(ChainInput, ChainOfBoostersOnlyAsksForTheirResolution) {
-  ChainFixture f;
+  SystemsFixture f(Running(FixtureSystems::Moves));
   f.Start({"R R R", "O O O"});
   Entity a = f.MakeBooster({0, 0}, BoosterType::Vertical);
   Entity b = f.MakeBooster({1, 0}, BoosterType::Vertical);
   Entity c = f.MakeBooster({2, 0}, BoosterType::Vertical);
-  auto before = f.Tokens();
+  auto before = f.Rows();
   f.Chain({{0, 0}, {1, 0}, {2, 0}});
 
-  EXPECT_EQ(f.Tokens(), before) << "boosters go off later, not at the release";
+  EXPECT_EQ(f.Rows(), before) << "boosters go off later, not at the release";
   EXPECT_EQ(f.Count<ResolveBoostersData>(), 1u);
   auto gravity = f.Events<ApplyGravityData>();
   ASSERT_EQ(gravity.size(), 1u);
@@ -164,30 +164,30 @@ TEST(ChainInput, ChainOfBoostersOnlyAsksForTheirResolution) {
 TEST(ChainInput, NothingHappensWhileTheBoardIsClosed) {
   struct Closed {
     const char* why;
-    std::function<void(ChainFixture&)> close;
+    std::function<void(SystemsFixture&)> close;
   };
   const Closed cases[] = {
-      {"input locked", [](ChainFixture& f) { f.ctx.inputLock.Lock(InputLockReason::ChainReleased); }},
-      {"a popup is open", [](ChainFixture& f) { f.state.IsPopup = true; }},
-      {"the end-of-level sequence plays", [](ChainFixture& f) { f.state.IsPlayingEndGameSequence = true; }},
-      {"no moves left", [](ChainFixture& f) { f.moves->numRemainingMoves = 0; }},
+      {"input locked", [](SystemsFixture& f) { f.ctx.inputLock.Lock(InputLockReason::ChainReleased); }},
+      {"a popup is open", [](SystemsFixture& f) { f.state.IsPopup = true; }},
+      {"the end-of-level sequence plays", [](SystemsFixture& f) { f.state.IsPlayingEndGameSequence = true; }},
+      {"no moves left", [](SystemsFixture& f) { f.moves->numRemainingMoves = 0; }},
   };
   for (const Closed& c : cases) {
     SCOPED_TRACE(c.why);
-    ChainFixture f;
+    SystemsFixture f(Running(FixtureSystems::Moves));
     f.Start({"R R R"});
     c.close(f);
     f.Chain({{0, 0}, {1, 0}, {2, 0}});
     EXPECT_TRUE(f.input->selectedTiles.empty());
     EXPECT_EQ(Markers(f), 0u);
-    EXPECT_EQ(f.Tokens()[0], "R R R");
+    EXPECT_EQ(f.Rows()[0], "R R R");
     EXPECT_EQ(f.Count<ApplyGravityData>(), 0u);
     f.state.Reset();
   }
 }
 
 TEST(ChainInput, AChainInProgressSurvivesALock) {
-  ChainFixture f;
+  SystemsFixture f(Running(FixtureSystems::Moves));
   f.Start({"R R R R"});
   f.Press({0, 0});
   f.DragTo({1, 0});
@@ -199,11 +199,11 @@ TEST(ChainInput, AChainInProgressSurvivesALock) {
   f.Step();  // the drag resumes where the pointer is
   EXPECT_EQ(f.input->selectedTiles.size(), 3u);
   f.Release();
-  EXPECT_EQ(f.Tokens()[0], ". . . R");
+  EXPECT_EQ(f.Rows()[0], ". . . R");
 }
 
 TEST(ChainInput, PressDuringTheTutorialEndsIt) {
-  ChainFixture f;
+  SystemsFixture f(Running(FixtureSystems::Moves));
   f.Start({"R R R"});
   int destroyed = 0;
   f.input->destroyTutorial = [&] { ++destroyed; };
@@ -219,7 +219,7 @@ TEST(ChainInput, PressDuringTheTutorialEndsIt) {
 }
 
 // W for a renderer at full colour, G for a dimmed one, - for no view.
-std::vector<std::string> Shades(ChainFixture& f) {
+std::vector<std::string> Shades(SystemsFixture& f) {
   std::vector<std::string> rows;
   for (int y = 0; y < f.board->Height; ++y) {
     std::string row;
@@ -234,7 +234,7 @@ std::vector<std::string> Shades(ChainFixture& f) {
 }
 
 TEST(ChainInput, PathHighlightDimsWhatTheChainCannotReach) {
-  ChainFixture f;
+  SystemsFixture f(Running(FixtureSystems::Moves));
   f.Start({"R R O R", "O S1 R #", "R R O O"});
   f.MakeBooster({1, 2}, BoosterType::Horizontal);
   f.MakeBooster({3, 2}, BoosterType::Horizontal);
@@ -247,7 +247,7 @@ TEST(ChainInput, PathHighlightDimsWhatTheChainCannotReach) {
 }
 
 TEST(ChainInput, SegmentsAndMarkersAreDrawnInTheChainColour) {
-  ChainFixture f;
+  SystemsFixture f(Running(FixtureSystems::Moves));
   f.Start({"G R", "R G"});
   f.Press({0, 0});
   f.DragTo({1, 1});
@@ -270,7 +270,7 @@ TEST(ChainInput, SegmentsAndMarkersAreDrawnInTheChainColour) {
 }
 
 TEST(ChainInput, ContinuingALostLevelAbandonsTheChain) {
-  ChainFixture f;
+  SystemsFixture f(Running(FixtureSystems::Moves));
   f.Start({"R R R", "O O O"});
   f.Press({0, 0});
   f.DragTo({1, 0});

@@ -4,15 +4,15 @@
 #include <gtest/gtest.h>
 
 #include "game/board/BoardFixture.h"
+#include "game/board/SystemsFixture.h"
 #include "game/board/TileUtils.h"
 #include "game/level/BoardInvariants.h"
-#include "settle_fixture.h"
 
 namespace game::test {
 namespace {
 
 TEST(GhostCells, AHitDuringASettleDestroysWhatIsInTheCellNow) {
-  SettleFixture f;
+  SystemsFixture f(Running(FixtureSystems::Settling));
   f.Build(Grid({"R", "O", "."}));
   const fw::ecs::Entity top = f.At(0, 0), middle = f.At(0, 1);
   // Gravity moves both tiles down a row; the fall animation has not run, so

@@ -11,8 +11,8 @@
 #include "game/board/ChainFinder.h"
 #include "game/board/LevelCreationSystem.h"
 #include "game/board/ObjectPool.h"
+#include "game/board/SystemsFixture.h"
 #include "game/board/TilePools.h"
-#include "game/board/chain_fixture.h"
 #include "game/level/BoardSnapshot.h"
 #include "game/level/BotPolicyRunner.h"
 #include "game/level/GameSession.h"
@@ -26,12 +26,12 @@ namespace {
 
 using fw::ecs::Entity;
 
-size_t HeldMarkers(ChainFixture& f) { return f.particlePools->SelectionParticlePool()->ActiveCount(); }
-size_t HeldLines(ChainFixture& f) { return f.particlePools->SelectionLinePool()->ActiveCount(); }
+size_t HeldMarkers(SystemsFixture& f) { return f.particlePools->SelectionParticlePool()->ActiveCount(); }
+size_t HeldLines(SystemsFixture& f) { return f.particlePools->SelectionLinePool()->ActiveCount(); }
 
 // The tile in `cell` goes and the column falls into its place: what a
 // strike or a booster does to a chain the finger still holds.
-void ReplaceTile(ChainFixture& f, Cell cell) {
+void ReplaceTile(SystemsFixture& f, Cell cell) {
   TileUtils::DestroyTile(f.Index(cell), f.board->TileEntities, f.board->TileGos, f.board->Slots, f.particlePools,
                          false);
   f.world.CreateFrom(ApplyGravityData{0, 0, MoveDirection::Vertical});
@@ -40,7 +40,7 @@ void ReplaceTile(ChainFixture& f, Cell cell) {
 }
 
 TEST(HeldFinger, ACellWhoseTileChangedLeavesTheChainWithTheCellsAfterIt) {
-  ChainFixture f(true);
+  SystemsFixture f(Running(FixtureSystems::MovesAndFalls));
   f.Start({"R R R", "R R R"}, {ColorTileType::Color1});
   f.Press({0, 1});
   f.DragTo({1, 1});
@@ -55,11 +55,11 @@ TEST(HeldFinger, ACellWhoseTileChangedLeavesTheChainWithTheCellsAfterIt) {
   f.DragTo({1, 1});
   f.DragTo({2, 1});
   f.Release();
-  EXPECT_EQ(f.Tokens(), (std::vector<std::string>{"R R R", ". . ."})) << "only the cells drawn through";
+  EXPECT_EQ(f.Rows(), (std::vector<std::string>{"R R R", ". . ."})) << "only the cells drawn through";
 }
 
 TEST(HeldFinger, AChangedFirstCellEndsTheChain) {
-  ChainFixture f(true);
+  SystemsFixture f(Running(FixtureSystems::MovesAndFalls));
   f.Start({"R R R", "R R R"}, {ColorTileType::Color1});
   f.Press({0, 1});
   f.DragTo({1, 1});
@@ -68,7 +68,7 @@ TEST(HeldFinger, AChangedFirstCellEndsTheChain) {
   EXPECT_TRUE(f.input->selectedTiles.empty());
   EXPECT_EQ(HeldMarkers(f) + HeldLines(f), 0u);
   f.Release();
-  EXPECT_EQ(f.Tokens(), (std::vector<std::string>{"R R R", "R R R"}));
+  EXPECT_EQ(f.Rows(), (std::vector<std::string>{"R R R", "R R R"}));
   EXPECT_FALSE(f.input->IsInputLocked());
 }
 

@@ -2,7 +2,7 @@
 
 #include "engine/base/log.h"
 #include "game/board/BoardFixture.h"
-#include "game/board/chain_fixture.h"
+#include "game/board/SystemsFixture.h"
 #include "game/model/Events.h"
 #include "game/model/GameState.h"
 #include "game/model/Requests.h"
@@ -22,7 +22,7 @@ const std::vector<std::string> kSevenBoard = {
 const std::vector<Cell> kSeven = {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {5, 1}};
 
 TEST(Knife, ChainOfSevenCutsTheRingAroundItsLastTile) {
-  ChainFixture f;
+  SystemsFixture f(Running(FixtureSystems::Moves));
   f.Start(kSevenBoard);
   fw::log::ClearTail();
   f.Chain(kSeven);
@@ -38,15 +38,15 @@ TEST(Knife, ChainOfSevenCutsTheRingAroundItsLastTile) {
   EXPECT_EQ(knife->transform.scale, (fw::Vec3{0.9f, 0.9f, 0}));
 
   f.Run(0.9f);
-  EXPECT_EQ(f.Tokens()[2], "O O O O Y Y") << "not yet";
+  EXPECT_EQ(f.Rows()[2], "O O O O Y Y") << "not yet";
   EXPECT_EQ(f.moves->numRemainingMoves, 20);
   f.Run(0.15f);
-  EXPECT_EQ(f.Tokens(), (std::vector<std::string>{
-                            ". . . . . .",
-                            "O O O O . .",
-                            "O O O O . .",
-                            "O O O O Y Y",
-                        }))
+  EXPECT_EQ(f.Rows(), (std::vector<std::string>{
+                          ". . . . . .",
+                          "O O O O . .",
+                          "O O O O . .",
+                          "O O O O Y Y",
+                      }))
       << "the ring inside the board; the cells beyond the edge are skipped";
   EXPECT_FALSE(f.state.IsKnifeCutting);
   EXPECT_EQ(f.moves->numRemainingMoves, 19) << "counted once, at the strike";
@@ -62,7 +62,7 @@ TEST(Knife, ChainOfSevenCutsTheRingAroundItsLastTile) {
 }
 
 TEST(Knife, ChainOfTenCutsTheRingAndTheCellsTwoStepsAway) {
-  ChainFixture f;
+  SystemsFixture f(Running(FixtureSystems::Moves));
   f.Start({
       "O O O O O O O",
       "O O O O O O O",
@@ -76,13 +76,13 @@ TEST(Knife, ChainOfTenCutsTheRingAndTheCellsTwoStepsAway) {
   ASSERT_NE(f.scene.Find("Knife2"), nullptr);
   EXPECT_EQ(f.scene.Find("Knife2")->transform.scale, (fw::Vec3{1.2f, 1.2f, 0}));
   f.Run(1.05f);
-  EXPECT_EQ(f.Tokens(), (std::vector<std::string>{
-                            "O . O . O . O",
-                            "O O . . . O O",
-                            "O . . . . . O",
-                            "O O . . . . O",
-                            ". . . . . . .",
-                        }));
+  EXPECT_EQ(f.Rows(), (std::vector<std::string>{
+                          "O . O . O . O",
+                          "O O . . . O O",
+                          "O . . . . . O",
+                          "O O . . . . O",
+                          ". . . . . . .",
+                      }));
   EXPECT_EQ(f.moves->numRemainingMoves, 19);
 }
 
@@ -105,17 +105,17 @@ TEST(Knife, CellsLeftToTheChainsBoostersAreNotCut) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ChainFixture f;
+    SystemsFixture f(Running(FixtureSystems::Moves));
     f.Start(kSevenBoard);
     f.MakeBooster(c.booster, c.kind);
     f.Chain(kSeven);
     f.Run(1.05f);
-    EXPECT_EQ(f.Tokens(), c.after);
+    EXPECT_EQ(f.Rows(), c.after);
   }
 }
 
 TEST(Knife, BoostersInTheAreaGoOffInsteadOfBeingCut) {
-  ChainFixture f;
+  SystemsFixture f(Running(FixtureSystems::Moves));
   f.Start(kSevenBoard);
   Entity first = f.MakeBooster({4, 2}, BoosterType::Horizontal);
   Entity second = f.MakeBooster({5, 2}, BoosterType::Vertical);
@@ -123,8 +123,8 @@ TEST(Knife, BoostersInTheAreaGoOffInsteadOfBeingCut) {
   f.Chain(kSeven);
   f.Run(1.05f);
 
-  EXPECT_EQ(f.Tokens()[1], "O O O O . .");
-  EXPECT_EQ(f.Tokens()[2], "O O O O Yh Yv") << "both boosters stay to go off";
+  EXPECT_EQ(f.Rows()[1], "O O O O . .");
+  EXPECT_EQ(f.Rows()[2], "O O O O Yh Yv") << "both boosters stay to go off";
   EXPECT_TRUE(f.world.Has<PendingBoosterData>(first)) << "the first found is due";
   EXPECT_FALSE(f.world.Has<PendingBoosterData>(second));
   EXPECT_EQ(f.ctx.boosterWave.pending, std::vector<Entity>{second});
@@ -133,7 +133,7 @@ TEST(Knife, BoostersInTheAreaGoOffInsteadOfBeingCut) {
 }
 
 TEST(Knife, LastTileWithoutACellStartsNoKnifeAndTheMoveStillCounts) {
-  ChainFixture f;
+  SystemsFixture f(Running(FixtureSystems::Moves));
   f.Start({"R R R R R R", "O O O O O R", "O O O O Y R", "O O O O Y Y"});
   std::vector<Cell> eight = kSeven;
   eight.push_back({5, 2});
@@ -153,8 +153,8 @@ TEST(Knife, LastTileWithoutACellStartsNoKnifeAndTheMoveStillCounts) {
   f.Step();
   EXPECT_EQ(f.moves->numRemainingMoves, 19);
   f.Run(1.5f);
-  EXPECT_EQ(f.Tokens()[1], "O O O O O .") << "nothing was cut";
-  EXPECT_EQ(f.Tokens()[3], "O O O O Y Y");
+  EXPECT_EQ(f.Rows()[1], "O O O O O .") << "nothing was cut";
+  EXPECT_EQ(f.Rows()[3], "O O O O Y Y");
 }
 
 }  // namespace

@@ -5,8 +5,8 @@
 #include <cstdlib>
 
 #include "engine/base/log.h"
+#include "game/board/SystemsFixture.h"
 #include "game/model/GameState.h"
-#include "settle_fixture.h"
 
 namespace game::test {
 namespace {
@@ -21,7 +21,7 @@ bool Adjacent(int a, int b, int width) {
 }
 
 TEST(PossibleMove, ABoardWithAMoveStoresAConnectedSameColourGroupAsTheHint) {
-  SettleFixture f;
+  SystemsFixture f(Running(FixtureSystems::Settling));
   f.Build(kOneMove);
   f.Enable({f.possible});
   f.state.SwapCount = 3;
@@ -45,7 +45,7 @@ TEST(PossibleMove, ABoardWithAMoveStoresAConnectedSameColourGroupAsTheHint) {
 }
 
 TEST(PossibleMove, TheHintIsShownAfterFiveIdleSecondsAndOpensInput) {
-  SettleFixture f;
+  SystemsFixture f(Running(FixtureSystems::Settling));
   f.Build(kOneMove);
   f.Enable({f.possible});
   f.world.CreateFrom(CheckPossibleMoveTag{});
@@ -60,7 +60,7 @@ TEST(PossibleMove, TheHintIsShownAfterFiveIdleSecondsAndOpensInput) {
 }
 
 TEST(PossibleMove, ANewSearchRestartsTheHintTimer) {
-  SettleFixture f;
+  SystemsFixture f(Running(FixtureSystems::Settling));
   f.Build(kOneMove);
   f.Enable({f.possible});
   f.world.CreateFrom(CheckPossibleMoveTag{});
@@ -75,7 +75,7 @@ TEST(PossibleMove, ANewSearchRestartsTheHintTimer) {
 }
 
 TEST(PossibleMove, ABoardWithoutAMoveAsksForAReshuffle) {
-  SettleFixture f;
+  SystemsFixture f(Running(FixtureSystems::Settling));
   f.Build(kNoMove);
   f.Enable({f.possible});
   f.state.IsCheckPossible = true;
@@ -87,7 +87,7 @@ TEST(PossibleMove, ABoardWithoutAMoveAsksForAReshuffle) {
 }
 
 TEST(PossibleMove, TheEndOfAMoveAloneWakesTheSearch) {
-  SettleFixture f;
+  SystemsFixture f(Running(FixtureSystems::Settling));
   f.Build(kNoMove);
   f.Enable({f.possible});
   f.world.CreateFrom(MatchEndEvent{});
@@ -96,7 +96,7 @@ TEST(PossibleMove, TheEndOfAMoveAloneWakesTheSearch) {
 }
 
 TEST(PossibleMove, FruitHeldInPlaceNeverStartsAGroup) {
-  SettleFixture f;
+  SystemsFixture f(Running(FixtureSystems::Settling));
   // The only group of three is all caged: it cannot be played.
   f.Build(Grid({"cR cR cR", "O   Y   O"}));
   f.Enable({f.possible});
@@ -119,7 +119,7 @@ class PossibleMoveHeld : public ::testing::TestWithParam<HoldCase> {};
 
 TEST_P(PossibleMoveHeld, StoresOrAsksNothing) {
   const HoldCase& c = GetParam();
-  SettleFixture f;
+  SystemsFixture f(Running(FixtureSystems::Settling));
   f.Build(c.board);
   f.Enable({f.possible});
   f.state.SwapCount = 2;
@@ -139,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PossibleMove, WaitsWhileAReshuffleIsPending) {
-  SettleFixture f;
+  SystemsFixture f(Running(FixtureSystems::Settling));
   f.Build(kNoMove);
   f.Enable({f.possible});
   f.state.IsSwapping = true;
@@ -154,7 +154,7 @@ TEST(PossibleMove, WaitsWhileAReshuffleIsPending) {
 }
 
 TEST(PossibleMove, AfterGivingUpOnReshufflesItOffersTheRestartInsteadOfSearching) {
-  SettleFixture f;
+  SystemsFixture f(Running(FixtureSystems::Settling));
   f.Build(kOneMove);
   f.Enable({f.possible});
   f.state.SwapCount = 6;

@@ -7,10 +7,10 @@
 
 #include "engine/base/log.h"
 #include "game/board/BoardFixture.h"
+#include "game/board/SystemsFixture.h"
 #include "game/level/BoardInvariants.h"
 #include "game/model/GameState.h"
 #include "game/model/GameplayConstants.h"
-#include "settle_fixture.h"
 
 namespace game::test {
 namespace {
@@ -18,7 +18,7 @@ namespace {
 // No equal colours touch; a stone, a hole and a hole image stay put.
 const std::vector<std::string> kStuck = Grid({"R O S1 O", "Y #  Y G", "R O R %"});
 
-std::vector<ColorTileType> Colours(SettleFixture& f) {
+std::vector<ColorTileType> Colours(SystemsFixture& f) {
   std::vector<ColorTileType> out;
   for (fw::ecs::Entity e : f.board->TileEntities)
     if (const TileData* t = f.world.TryGet<TileData>(e)) out.push_back(t->Type);
@@ -27,7 +27,7 @@ std::vector<ColorTileType> Colours(SettleFixture& f) {
 }
 
 // Every fruit's entity, position, world position and view agree on its cell.
-void ExpectBoardConsistent(SettleFixture& f) {
+void ExpectBoardConsistent(SystemsFixture& f) {
   for (int i = 0; i < f.board->TileEntities.Length(); ++i) {
     fw::ecs::Entity e = f.board->TileEntities[i];
     if (!f.world.Has<TileData>(e)) continue;
@@ -41,7 +41,7 @@ void ExpectBoardConsistent(SettleFixture& f) {
 }
 
 TEST(Reshuffle, ANoticeThenTheFruitExchangeCellsAndTheSearchRunsAgain) {
-  SettleFixture f;
+  SystemsFixture f(Running(FixtureSystems::Settling));
   f.Build(kStuck);
   const std::vector<std::string> before = f.Rows();
   const std::vector<ColorTileType> colours = Colours(f);
@@ -81,7 +81,7 @@ TEST(Reshuffle, ANoticeThenTheFruitExchangeCellsAndTheSearchRunsAgain) {
 
 TEST(Reshuffle, EachFruitMovesAtMostOnceByExchangingWithOnePartner) {
   for (uint64_t seed : {1u, 2u, 3u, 4u, 5u}) {
-    SettleFixture f;
+    SystemsFixture f(Running(FixtureSystems::Settling));
     f.Build(kStuck);
     fw::Random().Seed(seed);
     std::map<std::pair<uint32_t, uint32_t>, int> cellBefore;
@@ -99,7 +99,7 @@ TEST(Reshuffle, EachFruitMovesAtMostOnceByExchangingWithOnePartner) {
 }
 
 TEST(Reshuffle, AWonLevelIsNotReshuffled) {
-  SettleFixture f;
+  SystemsFixture f(Running(FixtureSystems::Settling));
   f.Build(kStuck);
   f.Enable({f.swap});
   f.state.IsPlayerWon = true;
@@ -112,7 +112,7 @@ TEST(Reshuffle, AWonLevelIsNotReshuffled) {
 }
 
 TEST(Reshuffle, AfterTheFifthReshuffleItGivesUpAndEndsTheMove) {
-  SettleFixture f;
+  SystemsFixture f(Running(FixtureSystems::Settling));
   f.Build(kStuck);
   const std::vector<std::string> before = f.Rows();
   f.Enable({f.swap});
@@ -126,7 +126,7 @@ TEST(Reshuffle, AfterTheFifthReshuffleItGivesUpAndEndsTheMove) {
 }
 
 TEST(Reshuffle, FiveFailedReshufflesLeadToTheRestartQuestion) {
-  SettleFixture f;
+  SystemsFixture f(Running(FixtureSystems::Settling));
   f.Build(Grid({"R O Y", "G B P"}));  // no reshuffle can make a group
   f.Enable({f.possible, f.swap, f.checkWin, f.matchEnd});
   f.world.CreateFrom(CheckPossibleMoveTag{});

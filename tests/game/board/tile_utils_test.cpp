@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/log.h"
-#include "game/board/chain_fixture.h"
+#include "game/board/SystemsFixture.h"
 #include "game/model/Events.h"
 #include "game/model/WorldTransform.h"
 
@@ -72,11 +72,11 @@ TEST(TileUtils, DestroyTilesDamagesTheRightBlockersOnce) {
   };
   for (const DestroyCase& c : cases) {
     SCOPED_TRACE(c.name);
-    ChainFixture f;
+    SystemsFixture f(Running(FixtureSystems::Moves));
     auto& b = f.Start(c.rows, {ColorTileType::Color5});
     TileUtils::DestroyTiles(c.indices, b.TileEntities, b.TileGos, b.Slots, f.particlePools, b.Width, b.Height,
                             c.isBooster);
-    EXPECT_EQ(f.Tokens(), c.after);
+    EXPECT_EQ(f.Rows(), c.after);
     std::vector<BlockerType> got;
     for (auto& ev : f.Events<BlockerDestroyedEvent>()) got.push_back(ev.Type);
     EXPECT_EQ(got, c.blockerEvents);
@@ -98,7 +98,7 @@ TEST(TileUtils, BlockerDamageTable) {
   };
   for (const BlockerHit& h : table) {
     SCOPED_TRACE(ToString(h.before));
-    ChainFixture f;
+    SystemsFixture f(Running(FixtureSystems::Moves));
     static const char* const kBlocker[] = {"X", "S1", "W1", "S2", "W2", "S3", "W3", "J"};
     auto& b = f.Start({std::string("R ") + kBlocker[static_cast<int>(h.before)]}, {ColorTileType::Color5});
     fw::Vec3 cell = b.TilePositions[1];
@@ -106,7 +106,7 @@ TEST(TileUtils, BlockerDamageTable) {
 
     TileUtils::DestroyBlocker(1, b.TileEntities, b.TileGos, f.particlePools);
 
-    EXPECT_EQ(f.Tokens()[0], std::string("R ") + h.after);
+    EXPECT_EQ(f.Rows()[0], std::string("R ") + h.after);
     EXPECT_EQ(f.sounds.Played(), h.sounds);
     auto events = f.Events<BlockerDestroyedEvent>();
     ASSERT_EQ(events.size(), 1u);
@@ -129,13 +129,13 @@ TEST(TileUtils, BlockerDamageTable) {
 
 TEST(TileUtils, CagedFruitLosesItsCageThenLeavesOnTheSecondHit) {
   {
-    ChainFixture f;
+    SystemsFixture f(Running(FixtureSystems::Moves));
     auto& b = f.Start({"cY R"});
     Entity fruit = f.At({0, 0});
     ASSERT_NE(f.world.TryGet<BlockerData>(fruit), nullptr);
 
     TileUtils::DestroyTiles({0}, b.TileEntities, b.TileGos, b.Slots, f.particlePools, b.Width, b.Height, false);
-    EXPECT_EQ(f.Tokens()[0], "Y R") << "the cage goes, the fruit stays";
+    EXPECT_EQ(f.Rows()[0], "Y R") << "the cage goes, the fruit stays";
     EXPECT_EQ(f.At({0, 0}), fruit);
     EXPECT_EQ(f.world.TryGet<BlockerData>(fruit), nullptr) << "no longer held in place";
     auto slots = f.Events<SlotDestroyedEvent>();
@@ -145,10 +145,10 @@ TEST(TileUtils, CagedFruitLosesItsCageThenLeavesOnTheSecondHit) {
   }
   {
     // A cell listed twice is hit twice in one call.
-    ChainFixture f;
+    SystemsFixture f(Running(FixtureSystems::Moves));
     auto& b = f.Start({"cY R"});
     TileUtils::DestroyTiles({0, 0}, b.TileEntities, b.TileGos, b.Slots, f.particlePools, b.Width, b.Height, true);
-    EXPECT_EQ(f.Tokens()[0], ". R");
+    EXPECT_EQ(f.Rows()[0], ". R");
     auto tiles = f.Events<TileDestroyedEvent>();
     ASSERT_EQ(tiles.size(), 1u);
     EXPECT_EQ(tiles[0].Type, ColorTileType::Color3);
@@ -157,7 +157,7 @@ TEST(TileUtils, CagedFruitLosesItsCageThenLeavesOnTheSecondHit) {
 }
 
 TEST(TileUtils, FruitOnIce3LeavesIce2Behind) {
-  ChainFixture f;
+  SystemsFixture f(Running(FixtureSystems::Moves));
   fw::log::ClearTail();
   auto& b = f.Start({"O/i3 R"});
   ASSERT_NE(b.Slots[0], nullptr);
@@ -165,7 +165,7 @@ TEST(TileUtils, FruitOnIce3LeavesIce2Behind) {
 
   TileUtils::DestroyTiles({0}, b.TileEntities, b.TileGos, b.Slots, f.particlePools, b.Width, b.Height, false);
 
-  EXPECT_EQ(f.Tokens()[0], "./i2 R");
+  EXPECT_EQ(f.Rows()[0], "./i2 R");
   ASSERT_EQ(f.Events<TileDestroyedEvent>().size(), 1u);
   auto slots = f.Events<SlotDestroyedEvent>();
   ASSERT_EQ(slots.size(), 1u);
@@ -190,7 +190,7 @@ TEST(TileUtils, SlotLayersComeOffOneAtATime) {
                        {SlotType::Jelly2, SlotType::Normal, {}}};
   for (const Row& r : table) {
     SCOPED_TRACE(ToString(r.before));
-    ChainFixture f;
+    SystemsFixture f(Running(FixtureSystems::Moves));
     auto& b = f.Start({"R/s" + std::to_string(static_cast<int>(r.before))});
     ASSERT_NE(b.Slots[0], nullptr);
     TileUtils::DestroySlot(0, b.Slots[0], b.Slots, f.particlePools);
@@ -202,18 +202,18 @@ TEST(TileUtils, SlotLayersComeOffOneAtATime) {
     }
     EXPECT_EQ(f.Events<SlotDestroyedEvent>().size(), 1u);
     EXPECT_EQ(f.sounds.Played(), r.sounds);
-    const std::string cell = f.Tokens()[0];
+    const std::string cell = f.Rows()[0];
     EXPECT_EQ(cell.substr(0, cell.find('/')), "R") << "the fruit is not the slot's to remove";
   }
 }
 
 TEST(TileUtils, OnlyTheCrusherRuleCollectsACollectible) {
-  ChainFixture f;
+  SystemsFixture f(Running(FixtureSystems::Moves));
   auto& b = f.Start({"R K"});
   TileUtils::DestroyTile(1, b.TileEntities, b.TileGos, b.Slots, f.particlePools, false);
-  EXPECT_EQ(f.Tokens()[0], "R K");
+  EXPECT_EQ(f.Rows()[0], "R K");
   TileUtils::DestroyTile(1, b.TileEntities, b.TileGos, b.Slots, f.particlePools, true);
-  EXPECT_EQ(f.Tokens()[0], "R .");
+  EXPECT_EQ(f.Rows()[0], "R .");
   auto got = f.Events<CollectibleCollectedEvent>();
   ASSERT_EQ(got.size(), 1u);
   EXPECT_EQ(got[0].Type, CollectibleType::Cupcake);
@@ -221,7 +221,7 @@ TEST(TileUtils, OnlyTheCrusherRuleCollectsACollectible) {
 }
 
 TEST(TileUtils, NeighboursComeInFixedOrderAndSkipOnlyEmptyCells) {
-  ChainFixture f;
+  SystemsFixture f(Running(FixtureSystems::Moves));
   auto& b = f.Start({"R # R", ". R R", "R R R"});
   EXPECT_EQ(TileUtils::GetNeighbours(4, b.TileEntities, 3, 3, true), (std::vector<int>{1, 7, 5, 0, 2, 6, 8}))
       << "up (a hole counts), down, right, then the diagonals; the empty left cell is left out";
