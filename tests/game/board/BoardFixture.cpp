@@ -104,24 +104,46 @@ std::unique_ptr<BoardFixture> BoardFixture::FromRows(const std::vector<std::stri
   return std::make_unique<BoardFixture>(LevelFromRows(rows, opt), opt);
 }
 
-BoardFixture::BoardFixture(std::shared_ptr<LevelData> lvl, FixtureOptions opt) : level(std::move(lvl)) {
-  if (opt.systems != FixtureSystems::All) throw std::invalid_argument("BoardFixture runs all systems");
+std::unique_ptr<GameSession> BoardFixture::MakeGameSession(const FixtureOptions& opt,
+                                                           std::unique_ptr<fw::KvStore>& prefs,
+                                                           HeadlessGameScreen& screen) {
+  if (opt.systems != FixtureSystems::All) throw std::invalid_argument("a whole level runs all systems");
   prefs = fw::KvStore::OpenInMemory();
   fw::SetThreadPrefs(prefs.get());
   fw::Random().Seed(opt.seed);
   SessionOptions so;
   so.screen = &screen;
   so.blockSlotTypes = opt.blockSlotTypes;
-  session = std::make_unique<GameSession>(so);
+  return std::make_unique<GameSession>(so);
+}
+
+BoardFixture::BoardFixture(std::shared_ptr<LevelData> lvl, FixtureOptions opt)
+    : options(opt),
+      session(MakeGameSession(opt, prefs, screen)),
+      world(session->World()),
+      systems(session->Systems()),
+      scene(session->Scene()),
+      ctx(session->Context()),
+      state(session->State()),
+      level(std::move(lvl)) {
+  camera = &session->Camera();
+  tilePools = &session->Pools();
+  particlePools = &session->Effects();
   screen.Attach(session.get());
   if (!session->Start(level)) throw std::runtime_error("fixture level did not start");
   session->StepFrames(2);
   if (opt.settleOnStart) session->RunUntilSettled();
+  board = session->Board();
 }
 
 BoardFixture::~BoardFixture() {
-  session.reset();
-  fw::SetThreadPrefs(nullptr);
+  if (options.systems == FixtureSystems::All) {
+    session.reset();
+    fw::SetThreadPrefs(nullptr);
+    return;
+  }
+  ctx.pointer = PointerState{};
+  fw::tween::Tweens().Clear();
 }
 
 void BoardFixture::Drag(const std::vector<std::pair<int, int>>& cells, bool settle) {
@@ -150,7 +172,7 @@ std::vector<std::string> BoardFixture::Rows() {
   return out;
 }
 
-fw::ecs::Entity BoardFixture::At(int x, int y) {
+fw::ecs::Entity BoardFixture::At(int x, int y) const {
   auto* b = session->Board();
   return b && b->TileEntities.InRange(Index(x, y)) ? b->TileEntities[Index(x, y)] : fw::ecs::Entity::Null();
 }

@@ -5,21 +5,21 @@
 #include "BoardFixture.h"
 #include "engine/base/log.h"
 #include "engine/scene/animator.h"
-#include "game/board/SystemsFixture.h"
+#include "game/board/BoardFixture.h"
 #include "game/model/GameState.h"
 
 namespace game::test {
 namespace {
 
 // A move that has just destroyed its tiles: the settle and end-of-move requests.
-void ReleaseMove(SystemsFixture& f) {
+void ReleaseMove(BoardFixture& f) {
   f.ctx.inputLock.Lock(InputLockReason::ChainReleased);
   f.world.CreateFrom(ApplyGravityData{3, 0, MoveDirection::Vertical});
   f.world.CreateFrom(CheckGravityTag{});
 }
 
 TEST(AnimateGravity, NothingFallingStillClosesTheMoveOnceAndAtOnce) {
-  SystemsFixture f(Running(FixtureSystems::Settling));
+  BoardFixture f(Running(FixtureSystems::Settling));
   f.Build(Grid({"S1", "."}));  // the emptied cell is under a stone: no fall, no refill
   f.Enable({f.gravity, f.fill, f.animate});
   ReleaseMove(f);
@@ -33,7 +33,7 @@ TEST(AnimateGravity, NothingFallingStillClosesTheMoveOnceAndAtOnce) {
 }
 
 TEST(AnimateGravity, TilesSlideToTheirCellsAndTheMoveClosesAfterTheFall) {
-  SystemsFixture f(Running(FixtureSystems::Settling));
+  BoardFixture f(Running(FixtureSystems::Settling));
   f.Build(Grid({"R", "O", "."}));
   f.Enable({f.gravity, f.fill, f.animate});
   ReleaseMove(f);
@@ -71,7 +71,7 @@ void PrintTo(const LandingCase& c, std::ostream* os) { *os << c.name; }
 class CollectibleLanding : public ::testing::TestWithParam<LandingCase> {};
 
 TEST_P(CollectibleLanding, IsCollectedOnlyWithNothingButHolesBelow) {
-  SystemsFixture f(Running(FixtureSystems::Settling));
+  BoardFixture f(Running(FixtureSystems::Settling));
   f.Build(GetParam().rows);
   f.Enable({f.gravity, f.fill, f.animate});
   ReleaseMove(f);
@@ -114,14 +114,14 @@ class EndOfMoveVerdict : public ::testing::TestWithParam<VerdictCase> {};
 
 TEST_P(EndOfMoveVerdict, JudgesTheLevel) {
   const VerdictCase& c = GetParam();
-  SystemsFixture f(Running(FixtureSystems::Settling));
+  BoardFixture f(Running(FixtureSystems::Settling));
   f.Build(Grid({"R O"}));
-  f.screen.SetGoalMet(c.goalsMet);
+  f.recording.SetGoalMet(c.goalsMet);
   f.moves->Initialize(c.movesLeft);
   f.state.SwapCount = c.swapCount;
   f.state.IsPlayingEndGameSequence = c.endGameSequence;
   f.animate->OnGravityCompleted();
-  Verdict got{f.screen.won, f.screen.lost, f.screen.cantFind, f.screen.endGameSteps};
+  Verdict got{f.recording.won, f.recording.lost, f.recording.cantFind, f.recording.endGameSteps};
   EXPECT_EQ(got, c.expected);
 }
 
@@ -137,29 +137,29 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(EndOfMove, EveryCallWithNoMovesLeftReportsTheLoss) {
-  SystemsFixture f(Running(FixtureSystems::Settling));
+  BoardFixture f(Running(FixtureSystems::Settling));
   f.Build(Grid({"R O"}));
   f.moves->Initialize(0);
   f.animate->OnGravityCompleted();
   f.animate->OnGravityCompleted();
-  EXPECT_EQ(f.screen.lost, 2);
+  EXPECT_EQ(f.recording.lost, 2);
 }
 
 TEST(EndOfMove, WithoutAScreenNothingIsJudgedButTheBoardCarriesOn) {
-  SystemsFixture f(Running(FixtureSystems::Settling));
+  BoardFixture f(Running(FixtureSystems::Settling));
   f.Build(Grid({"R O"}));
   f.ctx.screen = nullptr;
   f.moves->Initialize(0);
   f.ctx.inputLock.Lock(InputLockReason::ChainReleased);
   f.animate->OnGravityCompleted();
-  EXPECT_EQ(f.screen.lost, 0);
+  EXPECT_EQ(f.recording.lost, 0);
   EXPECT_EQ(f.Count<GravityFinishedEvent>(), 1);
   EXPECT_EQ(f.Count<CheckPossibleMoveTag>(), 1);
   EXPECT_FALSE(f.input->IsInputLocked());
 }
 
 TEST(EndOfMove, AQueuedBoosterFiresBeforeTheBoardCountsAsSettled) {
-  SystemsFixture f(Running(FixtureSystems::Settling));
+  BoardFixture f(Running(FixtureSystems::Settling));
   f.Build(Grid({"R O"}));
   fw::ecs::Entity booster = f.At(0, 0), gone = f.world.Create();
   f.world.Destroy(gone);
@@ -191,7 +191,7 @@ TEST(EndOfMove, AQueuedBoosterFiresBeforeTheBoardCountsAsSettled) {
 }
 
 TEST(EndOfMove, AnExplodingBoosterHoldsBackBothTheNextBoosterAndTheSettle) {
-  SystemsFixture f(Running(FixtureSystems::Settling));
+  BoardFixture f(Running(FixtureSystems::Settling));
   f.Build(Grid({"R O"}));
   f.world.Add(f.At(0, 0), BoosterData{BoosterType::Horizontal});
   f.ctx.boosterWave.pending = {f.At(0, 0)};
@@ -208,7 +208,7 @@ TEST(EndOfMove, AnExplodingBoosterHoldsBackBothTheNextBoosterAndTheSettle) {
 TEST(EndOfMove, AnExplodingFlagWithNothingLeftToFireEndsTheMove) {
   // A knife strike that met no booster leaves the flag with nothing behind
   // it; kept, no end of move would ever settle the board again.
-  SystemsFixture f(Running(FixtureSystems::Settling));
+  BoardFixture f(Running(FixtureSystems::Settling));
   f.Build(Grid({"R O"}));
   f.ctx.boosterWave.exploding = true;
   f.ctx.inputLock.Lock(InputLockReason::ChainReleased);
@@ -221,7 +221,7 @@ TEST(EndOfMove, AnExplodingFlagWithNothingLeftToFireEndsTheMove) {
 TEST(EndOfMove, AWaveStillToComeIsJudgedAfterItsSettle) {
   // The last move spent with a booster due: its wave may meet the last goal,
   // so no loss is called before it has settled.
-  SystemsFixture f(Running(FixtureSystems::Settling));
+  BoardFixture f(Running(FixtureSystems::Settling));
   f.Build(Grid({"R O"}));
   f.moves->Initialize(0);
   f.world.Add(f.At(0, 0), BoosterData{BoosterType::Horizontal});
@@ -229,13 +229,13 @@ TEST(EndOfMove, AWaveStillToComeIsJudgedAfterItsSettle) {
   f.ctx.inputLock.Lock(InputLockReason::ChainReleased);
   f.animate->OnGravityCompleted();
   EXPECT_EQ(f.Count<ResolveBoostersData>(), 1);
-  EXPECT_EQ(f.screen.lost, 0);
+  EXPECT_EQ(f.recording.lost, 0);
   EXPECT_TRUE(f.input->IsInputLocked());
   EXPECT_EQ(f.Count<CheckPossibleMoveTag>(), 0) << "no search, no reshuffle under a wave";
 
   f.world.Destroy(f.At(0, 0));  // the wave went off and settled
   f.animate->OnGravityCompleted();
-  EXPECT_EQ(f.screen.lost, 1);
+  EXPECT_EQ(f.recording.lost, 1);
 }
 
 struct FlagCase {
@@ -251,7 +251,7 @@ class PossibleMoveRequest : public ::testing::TestWithParam<FlagCase> {};
 
 TEST_P(PossibleMoveRequest, IsHeldBackByAnyBusyFlag) {
   const FlagCase& c = GetParam();
-  SystemsFixture f(Running(FixtureSystems::Settling));
+  BoardFixture f(Running(FixtureSystems::Settling));
   f.Build(Grid({"R O"}));
   f.ctx.inputLock.Lock(InputLockReason::ChainReleased);
   if (c.flag) f.state.*c.flag = true;
@@ -271,7 +271,7 @@ INSTANTIATE_TEST_SUITE_P(Flags, PossibleMoveRequest,
                                            FlagCase{"KnifeCutting", &GameState::IsKnifeCutting, false, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-int JellyCount(SystemsFixture& f) {
+int JellyCount(BoardFixture& f) {
   int n = 0;
   for (fw::ecs::Entity e : f.board->TileEntities)
     if (const TileData* t = f.world.TryGet<TileData>(e)) n += t->VinesType == VinesCageType::Jelly;
@@ -279,7 +279,7 @@ int JellyCount(SystemsFixture& f) {
 }
 
 TEST(EndOfMove, JellySpreadsOncePerMoveAndNotAfterAWin) {
-  SystemsFixture f(Running(FixtureSystems::Settling));
+  BoardFixture f(Running(FixtureSystems::Settling));
   f.Build(Grid({"jR O Y", "O   Y R", "Y   R O"}));
   ASSERT_EQ(JellyCount(f), 1);
   f.moves->Initialize(10);
@@ -301,7 +301,7 @@ TEST(EndOfMove, JellySpreadsOncePerMoveAndNotAfterAWin) {
 }
 
 TEST(AnimateGravity, ALateEndOfMoveAfterTheLevelHasGoneDoesNothing) {
-  SystemsFixture f(Running(FixtureSystems::Settling));
+  BoardFixture f(Running(FixtureSystems::Settling));
   f.Build(Grid({"R", "."}));
   f.Enable({f.gravity, f.fill, f.animate});
   ReleaseMove(f);

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "game/board/BoardFixture.h"
 #include "game/board/BoosterCreationSystem.h"
 #include "game/board/BoosterResolutionSystem.h"
-#include "game/board/SystemsFixture.h"
 #include "game/model/Events.h"
 #include "game/model/GameState.h"
 #include "game/model/Requests.h"
@@ -15,7 +15,7 @@ using fw::ecs::Entity;
 bool Shown(fw::scene::GameObject* part) { return part && part->ActiveSelf(); }
 
 TEST(BoosterPreview, FollowsTheChainsLastTile) {
-  SystemsFixture f(Running(FixtureSystems::Moves));
+  BoardFixture f(Running(FixtureSystems::Moves));
   f.Start({"R R R R R R", "O O O O R O"});
   f.Press({0, 0});
   for (int x = 1; x <= 4; ++x) f.DragTo({x, 0});
@@ -37,7 +37,7 @@ TEST(BoosterPreview, FollowsTheChainsLastTile) {
 }
 
 TEST(BoosterPreview, NotShownOnATileThatAlreadyCarriesABooster) {
-  SystemsFixture f(Running(FixtureSystems::Moves));
+  BoardFixture f(Running(FixtureSystems::Moves));
   f.Start({"R R R R R"});
   f.MakeBooster({4, 0}, BoosterType::Vertical);
   f.Press({0, 0});
@@ -68,7 +68,7 @@ TEST(BoosterCreation, KindComesFromLengthThenDirection) {
   };
   for (const Row& r : table) {
     SCOPED_TRACE(testing::Message() << r.size << " " << ToString(r.dir));
-    SystemsFixture f(Running(FixtureSystems::Moves));
+    BoardFixture f(Running(FixtureSystems::Moves));
     f.Start({"R O"});
     Entity e = f.At({0, 0});
     f.world.Add(e, AddBoosterData{r.size, r.dir});
@@ -87,7 +87,7 @@ TEST(BoosterCreation, KindComesFromLengthThenDirection) {
 }
 
 TEST(BoosterCreation, RequestOnABlockerOrABoosterIsDropped) {
-  SystemsFixture f(Running(FixtureSystems::Moves));
+  BoardFixture f(Running(FixtureSystems::Moves));
   f.Start({"R W1"});
   Entity booster = f.MakeBooster({0, 0}, BoosterType::Vertical);
   Entity wood = f.At({1, 0});
@@ -119,7 +119,7 @@ TEST(BoosterLines, CellsOfEachKindAndWhereHolesAreLeftOut) {
   };
   for (const Row& r : table) {
     SCOPED_TRACE(ToString(r.kind));
-    SystemsFixture f(Running(FixtureSystems::Moves));
+    BoardFixture f(Running(FixtureSystems::Moves));
     f.Start(rows);
     Entity e = f.MakeBooster({1, 1}, r.kind == BoosterType::Normal ? BoosterType::Horizontal : r.kind);
     EXPECT_EQ(f.release->GetIndexResolveBooster(e, r.kind), r.protect);
@@ -129,13 +129,13 @@ TEST(BoosterLines, CellsOfEachKindAndWhereHolesAreLeftOut) {
 }
 
 TEST(BoosterLines, NoCellsForAnEntityWithoutABooster) {
-  SystemsFixture f(Running(FixtureSystems::Moves));
+  BoardFixture f(Running(FixtureSystems::Moves));
   f.Start({"R R"});
   EXPECT_TRUE(f.release->GetIndexResolveBooster(f.At({0, 0}), BoosterType::Horizontal).empty());
 }
 
 // Fires the due booster in `cell` and lets its hit land.
-void Fire(SystemsFixture& f, Cell cell, BoosterType kind) {
+void Fire(BoardFixture& f, Cell cell, BoosterType kind) {
   Entity e = f.MakeBooster(cell, kind);
   f.world.Add(e, PendingBoosterData{});
   f.world.CreateFrom(ResolveBoostersData{});
@@ -171,18 +171,18 @@ TEST(BoosterResolution, LinesHitEveryCellButHoles) {
   };
   for (const HitCase& c : cases) {
     SCOPED_TRACE(c.name);
-    SystemsFixture f(Running(FixtureSystems::Moves));
+    BoardFixture f(Running(FixtureSystems::Moves));
     f.Start(c.rows);
-    f.sounds.Clear();
+    f.sounds->Clear();
     Fire(f, c.booster, c.kind);
     EXPECT_EQ(f.Rows(), c.after);
-    EXPECT_EQ(f.sounds.Count("Booster"), 1);
+    EXPECT_EQ(f.sounds->Count("Booster"), 1);
     EXPECT_FALSE(f.ctx.boosterWave.exploding) << "no further booster met";
   }
 }
 
 TEST(BoosterResolution, OneBoosterTimeline) {
-  SystemsFixture f(Running(FixtureSystems::Moves));
+  BoardFixture f(Running(FixtureSystems::Moves));
   f.Start({"O O O"});
   Entity e = f.MakeBooster({0, 0}, BoosterType::Horizontal);
   f.world.Add(e, PendingBoosterData{});
@@ -205,7 +205,7 @@ TEST(BoosterResolution, OneBoosterTimeline) {
 // any system has answered it.
 class HitWatch : public fw::ecs::System {
  public:
-  HitWatch(SystemsFixture& f, Entity fired, Entity next) : f_(f), fired_(fired), next_(next) { AlwaysUpdate = true; }
+  HitWatch(BoardFixture& f, Entity fired, Entity next) : f_(f), fired_(fired), next_(next) { AlwaysUpdate = true; }
   std::string Name() const override { return "BoosterHitWatch"; }
   std::vector<std::string> UpdateBefore() const override {
     return {"LevelCreationSystem", "UpdateRemainingMovesUiSystem", "BoosterCreationSystem", "BoosterResolutionSystem"};
@@ -229,13 +229,13 @@ class HitWatch : public fw::ecs::System {
   }
 
  private:
-  SystemsFixture& f_;
+  BoardFixture& f_;
   Entity fired_, next_;
 };
 
 TEST(BoosterResolution, BoostersMetOnTheLinesQueueInOrder) {
   // X fires along the row and meets A, B, C in this order.
-  SystemsFixture f(Running(FixtureSystems::Moves));
+  BoardFixture f(Running(FixtureSystems::Moves));
   f.Start({"O O O O O"});
   Entity a = f.MakeBooster({1, 0}, BoosterType::Vertical);
   Entity b = f.MakeBooster({2, 0}, BoosterType::Vertical);
@@ -263,31 +263,31 @@ TEST(BoosterResolution, BoostersMetOnTheLinesQueueInOrder) {
 }
 
 TEST(BoosterResolution, WaitsForADueBoosterAndAQuietBoard) {
-  SystemsFixture f(Running(FixtureSystems::Moves));
+  BoardFixture f(Running(FixtureSystems::Moves));
   f.Start({"O O O"});
   f.world.CreateFrom(ResolveBoostersData{});
   f.Run(1);
   // Kept, it would fire the next booster that becomes due in the middle of
   // that booster's wave.
   EXPECT_EQ(f.Count<ResolveBoostersData>(), 0u) << "no booster due: the request is stale and dropped";
-  EXPECT_EQ(f.sounds.Count("Booster"), 0);
+  EXPECT_EQ(f.sounds->Count("Booster"), 0);
 
   Entity falling = f.world.CreateFrom(ApplyGravityData{});
   Entity e = f.MakeBooster({0, 0}, BoosterType::Horizontal);
   f.world.Add(e, PendingBoosterData{});
   f.world.CreateFrom(ResolveBoostersData{});
   f.Run(1);
-  EXPECT_EQ(f.sounds.Count("Booster"), 0) << "the board is still settling";
+  EXPECT_EQ(f.sounds->Count("Booster"), 0) << "the board is still settling";
   f.world.Destroy(falling);
   f.Run(0.3f);
-  EXPECT_EQ(f.sounds.Count("Booster"), 1);
+  EXPECT_EQ(f.sounds->Count("Booster"), 1);
   EXPECT_EQ(f.Rows()[0], ". . .");
 }
 
 TEST(BoosterResolution, ABoosterThatWentOffIsNeverQueuedAgain) {
   // J survives its own blast under jelly; if it is then queued again (as a
   // knife or bomb may do) the next booster's line hits it as a fruit.
-  SystemsFixture f(Running(FixtureSystems::Moves));
+  BoardFixture f(Running(FixtureSystems::Moves));
   f.Start({"O Y O"});
   Entity j = f.MakeBooster({0, 0}, BoosterType::Horizontal);
   f.world.Get<TileData>(j).VinesType = VinesCageType::Jelly;
@@ -313,7 +313,7 @@ TEST(BoosterResolution, ABoosterThatWentOffIsNeverQueuedAgain) {
 }
 
 TEST(BoosterResolution, TwoBoostersOfAChainFireInChainOrderInSeparateWaves) {
-  SystemsFixture f(Running(FixtureSystems::MovesAndFalls));
+  BoardFixture f(Running(FixtureSystems::MovesAndFalls));
   f.Start({"O Y O Y", "Y O Y O", "R R R R"}, {ColorTileType::Color2, ColorTileType::Color3});
   Entity a = f.MakeBooster({0, 2}, BoosterType::Vertical);
   Entity b = f.MakeBooster({2, 2}, BoosterType::Vertical);
@@ -329,7 +329,7 @@ TEST(BoosterResolution, TwoBoostersOfAChainFireInChainOrderInSeparateWaves) {
   ASSERT_GE(goneB, 0);
   EXPECT_LT(goneA, goneB);
   EXPECT_GE(goneB - goneA, 30) << "the second waits until the first wave has settled";
-  EXPECT_EQ(f.sounds.Count("Booster"), 2);
+  EXPECT_EQ(f.sounds->Count("Booster"), 2);
 }
 
 }  // namespace

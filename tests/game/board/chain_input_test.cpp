@@ -6,8 +6,8 @@
 
 #include "engine/scene/particle_effect.h"
 #include "engine/tween/tween.h"
+#include "game/board/BoardFixture.h"
 #include "game/board/ObjectPool.h"
-#include "game/board/SystemsFixture.h"
 #include "game/board/TilePools.h"
 #include "game/model/Events.h"
 #include "game/model/GameState.h"
@@ -18,11 +18,11 @@ namespace {
 
 using fw::ecs::Entity;
 
-size_t Markers(SystemsFixture& f) { return f.particlePools->SelectionParticlePool()->ActiveCount(); }
-size_t Lines(SystemsFixture& f) { return f.particlePools->SelectionLinePool()->ActiveCount(); }
+size_t Markers(BoardFixture& f) { return f.particlePools->SelectionParticlePool()->ActiveCount(); }
+size_t Lines(BoardFixture& f) { return f.particlePools->SelectionLinePool()->ActiveCount(); }
 
 TEST(ChainInput, ChainOfTwoChangesNothing) {
-  SystemsFixture f(Running(FixtureSystems::Moves));
+  BoardFixture f(Running(FixtureSystems::Moves));
   f.Start({"R R R", "O O O"});
   auto before = f.Rows();
   f.Chain({{0, 0}, {1, 0}});
@@ -40,7 +40,7 @@ TEST(ChainInput, ChainOfTwoChangesNothing) {
 }
 
 TEST(ChainInput, ChainOfThreeStartsAMove) {
-  SystemsFixture f(Running(FixtureSystems::Moves));
+  BoardFixture f(Running(FixtureSystems::Moves));
   f.Start({"R R O", "O O R"});
   f.Chain({{0, 0}, {1, 0}, {2, 1}});
 
@@ -56,11 +56,11 @@ TEST(ChainInput, ChainOfThreeStartsAMove) {
   EXPECT_TRUE(f.input->IsInputLocked()) << "until the end of the move";
   EXPECT_EQ(Markers(f), 0u);
   EXPECT_EQ(Lines(f), 0u);
-  EXPECT_EQ(f.sounds.Count("TileMatch"), 1);
+  EXPECT_EQ(f.sounds->Count("TileMatch"), 1);
 }
 
 TEST(ChainInput, DraggingBackOverTheTileBeforeTheLastRemovesTheLast) {
-  SystemsFixture f(Running(FixtureSystems::Moves));
+  BoardFixture f(Running(FixtureSystems::Moves));
   f.Start({"R R", "R R"});
   f.Press({0, 0});
   f.DragTo({1, 0});
@@ -72,7 +72,7 @@ TEST(ChainInput, DraggingBackOverTheTileBeforeTheLastRemovesTheLast) {
   EXPECT_EQ(f.input->selectedTiles.size(), 3u);
   EXPECT_EQ(Lines(f), 2u);
 
-  f.sounds.Clear();
+  f.sounds->Clear();
   f.DragTo({1, 0});  // the tile before the last: step back
   EXPECT_EQ(f.ChainEntities(), (std::vector<Entity>{a, b}));
   EXPECT_EQ(f.AnimState({1, 1}), "Idle");
@@ -82,11 +82,11 @@ TEST(ChainInput, DraggingBackOverTheTileBeforeTheLastRemovesTheLast) {
   EXPECT_EQ(f.highlight->selectSegments.size(), 2u);
   EXPECT_EQ(f.highlight->lastSegmentPos, f.View({1, 0})->transform.position);
   EXPECT_EQ(f.input->lastMoveDirection, MoveDirection::Vertical) << "a step back keeps the last direction";
-  EXPECT_TRUE(f.sounds.Played().empty()) << "stepping back is silent";
+  EXPECT_TRUE(f.sounds->Played().empty()) << "stepping back is silent";
 }
 
 TEST(ChainInput, InvalidTilesUnderThePointerAreIgnored) {
-  SystemsFixture f(Running(FixtureSystems::Moves));
+  BoardFixture f(Running(FixtureSystems::Moves));
   f.Start({"R O S1", "R # R", "R R R"});
   f.Press({0, 0});
   const std::pair<Cell, const char*> ignored[] = {
@@ -101,7 +101,7 @@ TEST(ChainInput, InvalidTilesUnderThePointerAreIgnored) {
 }
 
 TEST(ChainInput, DiagonalStepsCrossTheCornersOfHoles) {
-  SystemsFixture f(Running(FixtureSystems::Moves));
+  BoardFixture f(Running(FixtureSystems::Moves));
   f.Start({"R # R", "# R #"});
   f.Chain({{0, 0}, {1, 1}, {2, 0}});
   EXPECT_EQ(f.Rows(), (std::vector<std::string>{". # .", "# . #"}));
@@ -117,7 +117,7 @@ TEST(ChainInput, LastStepDirection) {
   };
   for (auto [to, dir] : table) {
     SCOPED_TRACE(testing::Message() << "step to " << to.first << "," << to.second);
-    SystemsFixture f(Running(FixtureSystems::Moves));
+    BoardFixture f(Running(FixtureSystems::Moves));
     f.Start({"R R R", "R R R", "R R R"});
     f.Press({1, 1});
     f.DragTo(to);
@@ -126,7 +126,7 @@ TEST(ChainInput, LastStepDirection) {
 }
 
 TEST(ChainInput, SelectionSoundFollowsTheChainLengthUpToEleven) {
-  SystemsFixture f(Running(FixtureSystems::Moves));
+  BoardFixture f(Running(FixtureSystems::Moves));
   f.Start({"R R R R", "R R R R", "R R R R", "R R R R"});
   std::vector<Cell> snake;
   for (int y = 0; y < 4; ++y)
@@ -136,11 +136,11 @@ TEST(ChainInput, SelectionSoundFollowsTheChainLengthUpToEleven) {
   for (size_t i = 1; i < snake.size(); ++i) f.DragTo(snake[i]);
   std::vector<std::string> expected;
   for (int n = 1; n <= 13; ++n) expected.push_back("FruitSelect_" + std::to_string(std::min(n, 11)));
-  EXPECT_EQ(f.sounds.Played(), expected);
+  EXPECT_EQ(f.sounds->Played(), expected);
 }
 
 TEST(ChainInput, ChainOfBoostersOnlyAsksForTheirResolution) {
-  SystemsFixture f(Running(FixtureSystems::Moves));
+  BoardFixture f(Running(FixtureSystems::Moves));
   f.Start({"R R R", "O O O"});
   Entity a = f.MakeBooster({0, 0}, BoosterType::Vertical);
   Entity b = f.MakeBooster({1, 0}, BoosterType::Vertical);
@@ -164,17 +164,17 @@ TEST(ChainInput, ChainOfBoostersOnlyAsksForTheirResolution) {
 TEST(ChainInput, NothingHappensWhileTheBoardIsClosed) {
   struct Closed {
     const char* why;
-    std::function<void(SystemsFixture&)> close;
+    std::function<void(BoardFixture&)> close;
   };
   const Closed cases[] = {
-      {"input locked", [](SystemsFixture& f) { f.ctx.inputLock.Lock(InputLockReason::ChainReleased); }},
-      {"a popup is open", [](SystemsFixture& f) { f.state.IsPopup = true; }},
-      {"the end-of-level sequence plays", [](SystemsFixture& f) { f.state.IsPlayingEndGameSequence = true; }},
-      {"no moves left", [](SystemsFixture& f) { f.moves->numRemainingMoves = 0; }},
+      {"input locked", [](BoardFixture& f) { f.ctx.inputLock.Lock(InputLockReason::ChainReleased); }},
+      {"a popup is open", [](BoardFixture& f) { f.state.IsPopup = true; }},
+      {"the end-of-level sequence plays", [](BoardFixture& f) { f.state.IsPlayingEndGameSequence = true; }},
+      {"no moves left", [](BoardFixture& f) { f.moves->numRemainingMoves = 0; }},
   };
   for (const Closed& c : cases) {
     SCOPED_TRACE(c.why);
-    SystemsFixture f(Running(FixtureSystems::Moves));
+    BoardFixture f(Running(FixtureSystems::Moves));
     f.Start({"R R R"});
     c.close(f);
     f.Chain({{0, 0}, {1, 0}, {2, 0}});
@@ -187,7 +187,7 @@ TEST(ChainInput, NothingHappensWhileTheBoardIsClosed) {
 }
 
 TEST(ChainInput, AChainInProgressSurvivesALock) {
-  SystemsFixture f(Running(FixtureSystems::Moves));
+  BoardFixture f(Running(FixtureSystems::Moves));
   f.Start({"R R R R"});
   f.Press({0, 0});
   f.DragTo({1, 0});
@@ -203,7 +203,7 @@ TEST(ChainInput, AChainInProgressSurvivesALock) {
 }
 
 TEST(ChainInput, PressDuringTheTutorialEndsIt) {
-  SystemsFixture f(Running(FixtureSystems::Moves));
+  BoardFixture f(Running(FixtureSystems::Moves));
   f.Start({"R R R"});
   int destroyed = 0;
   f.input->destroyTutorial = [&] { ++destroyed; };
@@ -219,7 +219,7 @@ TEST(ChainInput, PressDuringTheTutorialEndsIt) {
 }
 
 // W for a renderer at full colour, G for a dimmed one, - for no view.
-std::vector<std::string> Shades(SystemsFixture& f) {
+std::vector<std::string> Shades(BoardFixture& f) {
   std::vector<std::string> rows;
   for (int y = 0; y < f.board->Height; ++y) {
     std::string row;
@@ -234,7 +234,7 @@ std::vector<std::string> Shades(SystemsFixture& f) {
 }
 
 TEST(ChainInput, PathHighlightDimsWhatTheChainCannotReach) {
-  SystemsFixture f(Running(FixtureSystems::Moves));
+  BoardFixture f(Running(FixtureSystems::Moves));
   f.Start({"R R O R", "O S1 R #", "R R O O"});
   f.MakeBooster({1, 2}, BoosterType::Horizontal);
   f.MakeBooster({3, 2}, BoosterType::Horizontal);
@@ -247,7 +247,7 @@ TEST(ChainInput, PathHighlightDimsWhatTheChainCannotReach) {
 }
 
 TEST(ChainInput, SegmentsAndMarkersAreDrawnInTheChainColour) {
-  SystemsFixture f(Running(FixtureSystems::Moves));
+  BoardFixture f(Running(FixtureSystems::Moves));
   f.Start({"G R", "R G"});
   f.Press({0, 0});
   f.DragTo({1, 1});
@@ -270,7 +270,7 @@ TEST(ChainInput, SegmentsAndMarkersAreDrawnInTheChainColour) {
 }
 
 TEST(ChainInput, ContinuingALostLevelAbandonsTheChain) {
-  SystemsFixture f(Running(FixtureSystems::Moves));
+  BoardFixture f(Running(FixtureSystems::Moves));
   f.Start({"R R R", "O O O"});
   f.Press({0, 0});
   f.DragTo({1, 0});

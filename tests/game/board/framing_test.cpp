@@ -5,7 +5,7 @@
 
 #include "engine/scene/entity_bridge.h"
 #include "engine/scene/sprite_renderer.h"
-#include "game/board/SystemsFixture.h"
+#include "game/board/BoardFixture.h"
 #include "game/model/WorldTransform.h"
 
 namespace game::test {
@@ -20,7 +20,7 @@ TEST(BoardFraming, CentringOffset) {
   for (Case c : {Case{9, 9, -4.f, 4.f, 2.34f}, Case{6, 9, -2.5f, 4.f, 2.34f}, Case{1, 1, 0.f, 0.f, 0.26f},
                  Case{4, 2, -1.5f, 0.5f, 1.04f}}) {
     SCOPED_TRACE(testing::Message() << c.w << "x" << c.h);
-    SystemsFixture f(Running(FixtureSystems::Creation));
+    BoardFixture f(Running(FixtureSystems::Creation));
     auto& b = f.Build(PlainRows(c.w, c.h));
     const float p = b.GetSpriteWidth();
     ASSERT_GT(p, 0.f);
@@ -55,7 +55,7 @@ TEST(BoardFraming, CameraFit) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.w << "x" << c.h << " on " << c.screenW << "x" << c.screenH);
-    SystemsFixture f(Running(FixtureSystems::Creation));
+    BoardFixture f(Running(FixtureSystems::Creation));
     f.camera->screenWidth = c.screenW;
     f.camera->screenHeight = c.screenH;
     f.Build(PlainRows(c.w, c.h));
@@ -64,7 +64,7 @@ TEST(BoardFraming, CameraFit) {
 }
 
 TEST(BoardFraming, CheckerboardBackgroundSkipsHoles) {
-  SystemsFixture f(Running(FixtureSystems::Creation));
+  BoardFixture f(Running(FixtureSystems::Creation));
   auto& b = f.Build({"R # R", "% . R"});
   std::ostringstream grid;
   for (auto* cell : b.Backgrounds) {
@@ -79,7 +79,7 @@ TEST(BoardFraming, CheckerboardBackgroundSkipsHoles) {
 
 // The outline as corners of the cell grid: (0,0) is the board's top-left
 // corner, (Width, Height) its bottom-right.
-std::string Outline(SystemsFixture& f) {
+std::string Outline(BoardFixture& f) {
   auto& b = *f.board;
   const float left = b.TilePositions[0].x - b.spriteHalfWidth;
   const float top = b.TilePositions[0].y + b.spriteHalfHeight;
@@ -110,7 +110,7 @@ TEST(BoardFraming, OutlineOrder) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    SystemsFixture f(Running(FixtureSystems::Creation));
+    BoardFixture f(Running(FixtureSystems::Creation));
     f.Build(c.rows);
     EXPECT_EQ(Outline(f), c.outline);
     EXPECT_EQ(f.tilePools->GetBorderTerrain()->rebuilds, 1);
@@ -118,7 +118,7 @@ TEST(BoardFraming, OutlineOrder) {
 }
 
 TEST(BoardFraming, AddPointKeepsEachCornerOnce) {
-  SystemsFixture f(Running(FixtureSystems::Creation));
+  BoardFixture f(Running(FixtureSystems::Creation));
   auto& b = f.Build(PlainRows(2, 2));
   BorderTerrain terrain;
   std::set<int> keys;
@@ -136,12 +136,12 @@ TEST(BoardFraming, AddPointKeepsEachCornerOnce) {
 
 TEST(BoardFraming, DownArrowsOnlyWithCollectibleGoals) {
   {
-    SystemsFixture f(Running(FixtureSystems::Creation));
+    BoardFixture f(Running(FixtureSystems::Creation));
     auto lvl = MakeLevel({"R R", "R R"});
     lvl->Goals.push_back({GoalType::CollectTiles});
     EXPECT_TRUE(f.Build(lvl).Arrows.empty());
   }
-  SystemsFixture f(Running(FixtureSystems::Creation));
+  BoardFixture f(Running(FixtureSystems::Creation));
   auto lvl = MakeLevel({"R # R", "R # #"});
   lvl->Goals.push_back({GoalType::CollectCollectibles});
   auto& b = f.Build(lvl);

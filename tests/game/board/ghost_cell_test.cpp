@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "game/board/BoardFixture.h"
-#include "game/board/SystemsFixture.h"
 #include "game/board/TileUtils.h"
 #include "game/level/BoardInvariants.h"
 
@@ -12,7 +11,7 @@ namespace game::test {
 namespace {
 
 TEST(GhostCells, AHitDuringASettleDestroysWhatIsInTheCellNow) {
-  SystemsFixture f(Running(FixtureSystems::Settling));
+  BoardFixture f(Running(FixtureSystems::Settling));
   f.Build(Grid({"R", "O", "."}));
   const fw::ecs::Entity top = f.At(0, 0), middle = f.At(0, 1);
   // Gravity moves both tiles down a row; the fall animation has not run, so

@@ -4,7 +4,7 @@
 
 #include "engine/base/log.h"
 #include "game/board/ApplyGravityJob.h"
-#include "game/board/SystemsFixture.h"
+#include "game/board/BoardFixture.h"
 
 namespace game::test {
 namespace {
@@ -21,7 +21,7 @@ class GravitySettle : public ::testing::TestWithParam<SettleCase> {};
 
 TEST_P(GravitySettle, BoardAfterOneUpdate) {
   const SettleCase& c = GetParam();
-  SystemsFixture f(Running(FixtureSystems::Settling));
+  BoardFixture f(Running(FixtureSystems::Settling));
   f.Build(c.before);
   f.Enable({f.gravity});
   f.world.CreateFrom(ApplyGravityData{});
@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Gravity, MovedTileTakesTheCellsWorldPositionAndIsTaggedForTheFall) {
-  SystemsFixture f(Running(FixtureSystems::Settling));
+  BoardFixture f(Running(FixtureSystems::Settling));
   f.Build(Grid({"R", "O", "."}));
   fw::ecs::Entity top = f.At(0, 0), middle = f.At(0, 1);
   f.Enable({f.gravity});
@@ -70,7 +70,7 @@ TEST(Gravity, MovedTileTakesTheCellsWorldPositionAndIsTaggedForTheFall) {
 }
 
 TEST(Gravity, TilesThatStayAreNotTagged) {
-  SystemsFixture f(Running(FixtureSystems::Settling));
+  BoardFixture f(Running(FixtureSystems::Settling));
   f.Build(Grid({"R .", "O Y"}));
   f.Enable({f.gravity});
   f.world.CreateFrom(ApplyGravityData{});
@@ -79,7 +79,7 @@ TEST(Gravity, TilesThatStayAreNotTagged) {
 }
 
 TEST(Gravity, TwoRequestsInAFrameMakeOneSettleWithTheFirstRequestsValues) {
-  SystemsFixture f(Running(FixtureSystems::Settling));
+  BoardFixture f(Running(FixtureSystems::Settling));
   f.Build(Grid({"R O", "Y G", ".  B"}));
   f.Enable({f.gravity});
   f.world.CreateFrom(ApplyGravityData{4, f.Index(0, 2), MoveDirection::Vertical});
@@ -104,7 +104,7 @@ TEST(Gravity, TwoRequestsInAFrameMakeOneSettleWithTheFirstRequestsValues) {
 
 TEST(Gravity, AnAnchorOutsideTheBoardMarksNothingButStillAsksForTheRefill) {
   for (int anchor : {-1, 4, 1000}) {
-    SystemsFixture f(Running(FixtureSystems::Settling));
+    BoardFixture f(Running(FixtureSystems::Settling));
     f.Build(Grid({"R O", ".  Y"}));
     f.Enable({f.gravity});
     f.world.CreateFrom(ApplyGravityData{5, anchor, MoveDirection::Horizontal});
@@ -115,7 +115,7 @@ TEST(Gravity, AnAnchorOutsideTheBoardMarksNothingButStillAsksForTheRefill) {
 }
 
 TEST(Gravity, AnAnchorThatAlreadyCarriesAMarkKeepsIt) {
-  SystemsFixture f(Running(FixtureSystems::Settling));
+  BoardFixture f(Running(FixtureSystems::Settling));
   f.Build(Grid({"R"}));
   f.world.Add(f.At(0, 0), AddBoosterData{7, MoveDirection::DiagonalLeft});
   f.Enable({f.gravity});
@@ -125,7 +125,7 @@ TEST(Gravity, AnAnchorThatAlreadyCarriesAMarkKeepsIt) {
 }
 
 TEST(Gravity, WithoutABoardTheRequestIsDroppedAndTheFailureLogged) {
-  SystemsFixture f(Running(FixtureSystems::Settling));  // never built
+  BoardFixture f(Running(FixtureSystems::Settling));  // never built
   f.Enable({f.gravity});
   fw::log::ClearTail();
   f.world.CreateFrom(ApplyGravityData{});
@@ -140,7 +140,7 @@ TEST(Gravity, ASideSearchThatRunsOutCountsOneStepPerTryAfterTheFirst) {
   // (count 3), then the tries at the cap's row (3), again (4) and the row
   // below (5). The count decides between two side candidates further out,
   // so one step too many swaps which fruit slides in.
-  SystemsFixture f(Running(FixtureSystems::Settling));
+  BoardFixture f(Running(FixtureSystems::Settling));
   f.Build(Grid({"# S1 #", "# .  #", "# .  #"}));
   ApplyGravityJob job;
   job.Tiles = &f.board->TileEntities;

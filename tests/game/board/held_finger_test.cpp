@@ -8,10 +8,10 @@
 #include "engine/base/random.h"
 #include "engine/store/kv_store.h"
 #include "engine/store/prefs.h"
+#include "game/board/BoardFixture.h"
 #include "game/board/ChainFinder.h"
 #include "game/board/LevelCreationSystem.h"
 #include "game/board/ObjectPool.h"
-#include "game/board/SystemsFixture.h"
 #include "game/board/TilePools.h"
 #include "game/level/BoardSnapshot.h"
 #include "game/level/BotPolicyRunner.h"
@@ -26,12 +26,12 @@ namespace {
 
 using fw::ecs::Entity;
 
-size_t HeldMarkers(SystemsFixture& f) { return f.particlePools->SelectionParticlePool()->ActiveCount(); }
-size_t HeldLines(SystemsFixture& f) { return f.particlePools->SelectionLinePool()->ActiveCount(); }
+size_t HeldMarkers(BoardFixture& f) { return f.particlePools->SelectionParticlePool()->ActiveCount(); }
+size_t HeldLines(BoardFixture& f) { return f.particlePools->SelectionLinePool()->ActiveCount(); }
 
 // The tile in `cell` goes and the column falls into its place: what a
 // strike or a booster does to a chain the finger still holds.
-void ReplaceTile(SystemsFixture& f, Cell cell) {
+void ReplaceTile(BoardFixture& f, Cell cell) {
   TileUtils::DestroyTile(f.Index(cell), f.board->TileEntities, f.board->TileGos, f.board->Slots, f.particlePools,
                          false);
   f.world.CreateFrom(ApplyGravityData{0, 0, MoveDirection::Vertical});
@@ -40,7 +40,7 @@ void ReplaceTile(SystemsFixture& f, Cell cell) {
 }
 
 TEST(HeldFinger, ACellWhoseTileChangedLeavesTheChainWithTheCellsAfterIt) {
-  SystemsFixture f(Running(FixtureSystems::MovesAndFalls));
+  BoardFixture f(Running(FixtureSystems::MovesAndFalls));
   f.Start({"R R R", "R R R"}, {ColorTileType::Color1});
   f.Press({0, 1});
   f.DragTo({1, 1});
@@ -59,7 +59,7 @@ TEST(HeldFinger, ACellWhoseTileChangedLeavesTheChainWithTheCellsAfterIt) {
 }
 
 TEST(HeldFinger, AChangedFirstCellEndsTheChain) {
-  SystemsFixture f(Running(FixtureSystems::MovesAndFalls));
+  BoardFixture f(Running(FixtureSystems::MovesAndFalls));
   f.Start({"R R R", "R R R"}, {ColorTileType::Color1});
   f.Press({0, 1});
   f.DragTo({1, 1});

@@ -2,15 +2,15 @@
 
 #include "engine/scene/particle_effect.h"
 #include "engine/tween/tween.h"
+#include "game/board/BoardFixture.h"
 #include "game/board/ObjectPool.h"
-#include "game/board/SystemsFixture.h"
 #include "game/board/TilePools.h"
 #include "game/model/GameState.h"
 
 namespace game::test {
 namespace {
 
-std::vector<fw::scene::GameObject*> ActiveMarkers(SystemsFixture& f) {
+std::vector<fw::scene::GameObject*> ActiveMarkers(BoardFixture& f) {
   std::vector<fw::scene::GameObject*> out;
   for (auto& child : f.particlePools->SelectionParticlePool()->gameObject->Children())
     if (child->ActiveSelf() && child->GetComponent<PooledObject>()) out.push_back(child.get());
@@ -20,7 +20,7 @@ std::vector<fw::scene::GameObject*> ActiveMarkers(SystemsFixture& f) {
 const std::vector<std::string> kBoard = {"R O S1", "R # ."};
 
 TEST(MoveHint, MarksTheListedFruitsAndSkipsOtherCells) {
-  SystemsFixture f(Running(FixtureSystems::Moves));
+  BoardFixture f(Running(FixtureSystems::Moves));
   f.Start(kBoard);
   // Cells 2, 4 and 5 hold a blocker, a hole and nothing.
   f.hint->DisplaySuggetion({0, 3, 1, 2, 4, 5});
@@ -46,7 +46,7 @@ TEST(MoveHint, MarksTheListedFruitsAndSkipsOtherCells) {
 TEST(MoveHint, NothingIsShownWhileDrawingOrLocked) {
   for (bool drawing : {true, false}) {
     SCOPED_TRACE(drawing ? "drawing a chain" : "input locked");
-    SystemsFixture f(Running(FixtureSystems::Moves));
+    BoardFixture f(Running(FixtureSystems::Moves));
     f.Start(kBoard);
     if (drawing)
       f.Press({0, 0});
@@ -60,7 +60,7 @@ TEST(MoveHint, NothingIsShownWhileDrawingOrLocked) {
 }
 
 TEST(MoveHint, RemovingAShownHintPutsItsTilesAtRest) {
-  SystemsFixture f(Running(FixtureSystems::Moves));
+  BoardFixture f(Running(FixtureSystems::Moves));
   f.Start(kBoard);
   f.hint->DisplaySuggetion({0, 3});
   f.hint->DestroySuggetion();
@@ -71,7 +71,7 @@ TEST(MoveHint, RemovingAShownHintPutsItsTilesAtRest) {
 }
 
 TEST(MoveHint, RemovingBeforeItShowsCancelsThePendingTimer) {
-  SystemsFixture f(Running(FixtureSystems::Moves));
+  BoardFixture f(Running(FixtureSystems::Moves));
   f.Start(kBoard);
   bool shown = false;
   f.state.SuggestSequence = fw::tween::Tweens().Sequence().AppendInterval(5).AppendCallback([&] { shown = true; });
@@ -81,7 +81,7 @@ TEST(MoveHint, RemovingBeforeItShowsCancelsThePendingTimer) {
 }
 
 TEST(MoveHint, ThePressThatStartsAChainRemovesTheHintFirst) {
-  SystemsFixture f(Running(FixtureSystems::Moves));
+  BoardFixture f(Running(FixtureSystems::Moves));
   f.Start(kBoard);
   f.hint->DisplaySuggetion({0, 3});
   f.Press({1, 0});

@@ -2,7 +2,6 @@
 
 #include "engine/base/log.h"
 #include "game/board/BoardFixture.h"
-#include "game/board/SystemsFixture.h"
 #include "game/model/Events.h"
 #include "game/model/GameState.h"
 #include "game/model/Requests.h"
@@ -22,7 +21,7 @@ const std::vector<std::string> kSevenBoard = {
 const std::vector<Cell> kSeven = {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {5, 1}};
 
 TEST(Knife, ChainOfSevenCutsTheRingAroundItsLastTile) {
-  SystemsFixture f(Running(FixtureSystems::Moves));
+  BoardFixture f(Running(FixtureSystems::Moves));
   f.Start(kSevenBoard);
   fw::log::ClearTail();
   f.Chain(kSeven);
@@ -62,7 +61,7 @@ TEST(Knife, ChainOfSevenCutsTheRingAroundItsLastTile) {
 }
 
 TEST(Knife, ChainOfTenCutsTheRingAndTheCellsTwoStepsAway) {
-  SystemsFixture f(Running(FixtureSystems::Moves));
+  BoardFixture f(Running(FixtureSystems::Moves));
   f.Start({
       "O O O O O O O",
       "O O O O O O O",
@@ -105,7 +104,7 @@ TEST(Knife, CellsLeftToTheChainsBoostersAreNotCut) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    SystemsFixture f(Running(FixtureSystems::Moves));
+    BoardFixture f(Running(FixtureSystems::Moves));
     f.Start(kSevenBoard);
     f.MakeBooster(c.booster, c.kind);
     f.Chain(kSeven);
@@ -115,7 +114,7 @@ TEST(Knife, CellsLeftToTheChainsBoostersAreNotCut) {
 }
 
 TEST(Knife, BoostersInTheAreaGoOffInsteadOfBeingCut) {
-  SystemsFixture f(Running(FixtureSystems::Moves));
+  BoardFixture f(Running(FixtureSystems::Moves));
   f.Start(kSevenBoard);
   Entity first = f.MakeBooster({4, 2}, BoosterType::Horizontal);
   Entity second = f.MakeBooster({5, 2}, BoosterType::Vertical);
@@ -133,7 +132,7 @@ TEST(Knife, BoostersInTheAreaGoOffInsteadOfBeingCut) {
 }
 
 TEST(Knife, LastTileWithoutACellStartsNoKnifeAndTheMoveStillCounts) {
-  SystemsFixture f(Running(FixtureSystems::Moves));
+  BoardFixture f(Running(FixtureSystems::Moves));
   f.Start({"R R R R R R", "O O O O O R", "O O O O Y R", "O O O O Y Y"});
   std::vector<Cell> eight = kSeven;
   eight.push_back({5, 2});

@@ -6,7 +6,7 @@
 #include "engine/scene/entity_bridge.h"
 #include "engine/scene/sprite_renderer.h"
 #include "engine/tween/tween.h"
-#include "game/board/SystemsFixture.h"
+#include "game/board/BoardFixture.h"
 #include "game/board/UpdateRemainingMovesUiSystem.h"
 #include "game/board/Views.h"
 #include "game/model/Components.h"
@@ -26,7 +26,7 @@ Entity ViewEntity(const GameObject* view) {
 }
 
 TEST(LevelCreation, EachCellKindGetsItsViewAndEntity) {
-  SystemsFixture f(Running(FixtureSystems::Creation));
+  BoardFixture f(Running(FixtureSystems::Creation));
   auto& b = f.Build({"Y # .", "% S1 C"});
   ASSERT_EQ(b.TileGos.size(), 6u);
   ASSERT_EQ(b.TilePositions.size(), 6u);
@@ -64,7 +64,7 @@ TEST(LevelCreation, EachCellKindGetsItsViewAndEntity) {
 }
 
 TEST(LevelCreation, OneCellBoardHasNoSpread) {
-  SystemsFixture f(Running(FixtureSystems::Creation));
+  BoardFixture f(Running(FixtureSystems::Creation));
   auto& b = f.Build({"R"});
   EXPECT_EQ(b.totalWidth, 0);
   EXPECT_EQ(b.totalHeight, 0);
@@ -72,7 +72,7 @@ TEST(LevelCreation, OneCellBoardHasNoSpread) {
 }
 
 TEST(LevelCreation, PitchIsMeasuredFromTheFirstColourTile) {
-  SystemsFixture f(Running(FixtureSystems::Creation));
+  BoardFixture f(Running(FixtureSystems::Creation));
   // A fruit drawn twice as large makes a board twice as wide.
   ObjectPool* pool = f.tilePools->_dicColorTilePools[ColorTileType::Color1];
   auto big = pool->Template->Clone();
@@ -108,7 +108,7 @@ TEST(LevelCreation, CoversOverFruit) {
   };
   for (const CoverCase& c : cases) {
     SCOPED_TRACE(c.cell);
-    SystemsFixture f(Running(FixtureSystems::Creation));
+    BoardFixture f(Running(FixtureSystems::Creation));
     auto& b = f.Build({c.cell});
     const TileData* data = f.Get<TileData>(0, 0);
     ASSERT_NE(data, nullptr);
@@ -128,7 +128,7 @@ TEST(LevelCreation, CoversOverFruit) {
 }
 
 TEST(LevelCreation, CoversAuthoredOffFruitAreDropped) {
-  SystemsFixture f(Running(FixtureSystems::Creation));
+  BoardFixture f(Running(FixtureSystems::Creation));
   auto& b = f.Build({"S1/s7 C/s8 #/i1 ./s10"});
   for (int i = 0; i < 4; ++i) EXPECT_EQ(b.Slots[i], nullptr) << "cell " << i;
   EXPECT_EQ(f.Get<BlockerData>(0, 0)->Type, BlockerType::Stone);
@@ -137,7 +137,7 @@ TEST(LevelCreation, CoversAuthoredOffFruitAreDropped) {
 }
 
 TEST(LevelCreation, BlockingSlotLearnsItsCell) {
-  SystemsFixture f(Running(FixtureSystems::Creation, {SlotType::Ice}));
+  BoardFixture f(Running(FixtureSystems::Creation, {SlotType::Ice}));
   auto& b = f.Build({"R O", "Y R/i1"});
   ASSERT_NE(b.Slots[3], nullptr);
   const BlockSlotData* block = f.world.TryGet<BlockSlotData>(ViewEntity(b.Slots[3]));
@@ -146,7 +146,7 @@ TEST(LevelCreation, BlockingSlotLearnsItsCell) {
 }
 
 TEST(LevelCreation, RandomColourCellsFollowTheLevelOrder) {
-  SystemsFixture f(Running(FixtureSystems::Creation));
+  BoardFixture f(Running(FixtureSystems::Creation));
   auto lvl = MakeLevel({"?1 ?2 ?3 ?4 ?"});
   auto& b = f.Build(lvl);
   const auto& order = f.tilePools->RandomizedColorTilePools();
@@ -166,7 +166,7 @@ TEST(LevelCreation, DamagedCellsStopTileCreationWithTheLevelNamed) {
   };
   for (Case c : {Case{"short", 3}, Case{"blockview", 1}}) {
     SCOPED_TRACE(c.name);
-    SystemsFixture f(Running(FixtureSystems::Creation));
+    BoardFixture f(Running(FixtureSystems::Creation));
     fw::log::ClearTail();
     auto lvl = MakeLevel({"R O", "Y R"}, "77");
     f.camera->orthographicSize = 0;
@@ -193,7 +193,7 @@ TEST(LevelCreation, DamagedCellsStopTileCreationWithTheLevelNamed) {
 }
 
 TEST(LevelCreation, RestartPutsEverythingBackAndBuildsOnce) {
-  SystemsFixture f(Running(FixtureSystems::Creation));
+  BoardFixture f(Running(FixtureSystems::Creation));
   auto lvl = MakeLevel({"R # O", "cO R C"});
   lvl->Goals.push_back({GoalType::CollectCollectibles});
   auto& b = f.Build(lvl);
@@ -235,7 +235,7 @@ class LevelCreationEvents : public testing::Test {
   }
 
   TempAssets assets;
-  SystemsFixture f{Running(FixtureSystems::Creation)};
+  BoardFixture f{Running(FixtureSystems::Creation)};
   UpdateRemainingMovesUiSystem* moves = nullptr;
 };
 
@@ -287,7 +287,7 @@ TEST_F(LevelCreationEvents, MissingLevelBuildsNothing) {
 
 // Jelly rules. Boards are read back as grids: J jelly, C caged, V vines,
 // o plain fruit, B blocker, # hole, . empty.
-std::string JellyGrid(SystemsFixture& f) {
+std::string JellyGrid(BoardFixture& f) {
   std::string out;
   auto& b = *f.board;
   for (int y = 0; y < b.Height; ++y) {
@@ -308,7 +308,7 @@ std::string JellyGrid(SystemsFixture& f) {
 }
 
 TEST(LevelJelly, BoxedInJellySpreadsNothing) {
-  SystemsFixture f(Running(FixtureSystems::Creation));
+  BoardFixture f(Running(FixtureSystems::Creation));
   f.Build({"# S1 R", "jR cR .", "# vR O"});
   const std::string before = JellyGrid(f);
   EXPECT_EQ(before, "#Bo\nJC.\n#Vo\n");
@@ -317,7 +317,7 @@ TEST(LevelJelly, BoxedInJellySpreadsNothing) {
 }
 
 TEST(LevelJelly, SpreadCoversOneOrthogonalNeighbourWithoutFixingIt) {
-  SystemsFixture f(Running(FixtureSystems::Creation));
+  BoardFixture f(Running(FixtureSystems::Creation));
   f.Build({"R O Y", "O jR O", "Y O R"});
   fw::log::ClearTail();
   f.board->SpawnRandomJelly();
@@ -334,7 +334,7 @@ TEST(LevelJelly, SpreadCoversOneOrthogonalNeighbourWithoutFixingIt) {
 }
 
 TEST(LevelJelly, NeighboursAreUpDownLeftRightPlainFruitOnly) {
-  SystemsFixture f(Running(FixtureSystems::Creation));
+  BoardFixture f(Running(FixtureSystems::Creation));
   f.Build({"R R R", "vR R R", ". R S1"});
   // Cell 4 (the centre): up 1, down 7, left 3 (vines), right 5.
   EXPECT_EQ(f.board->GetNomalTileNeighbour(4), (std::vector<int>{1, 7, 5}));
@@ -344,7 +344,7 @@ TEST(LevelJelly, NeighboursAreUpDownLeftRightPlainFruitOnly) {
 }
 
 TEST(LevelJelly, CheckJellyAndBoughtJelly) {
-  SystemsFixture f(Running(FixtureSystems::Creation));
+  BoardFixture f(Running(FixtureSystems::Creation));
   f.Build({"S1 R", "cR ."});
   EXPECT_FALSE(f.state.HasJelly);
   // Only one fruit is plain; a bought jelly must land on it.
@@ -356,7 +356,7 @@ TEST(LevelJelly, CheckJellyAndBoughtJelly) {
   f.board->SpawnRandomJellyOnTile();
   EXPECT_EQ(JellyGrid(f), "BJ\nC.\n");
 
-  SystemsFixture g(Running(FixtureSystems::Creation));
+  BoardFixture g(Running(FixtureSystems::Creation));
   g.Build({"R/s15 O"});
   EXPECT_TRUE(g.state.HasJelly) << "level creation checks for jelly";
 }

@@ -5,7 +5,7 @@
 
 #include "engine/scene/entity_bridge.h"
 #include "engine/store/prefs.h"
-#include "game/board/SystemsFixture.h"
+#include "game/board/BoardFixture.h"
 #include "game/board/Views.h"
 #include "game/model/Components.h"
 #include "game/model/PrefKeys.h"
@@ -17,8 +17,8 @@ using fw::scene::EntityBridge;
 using fw::scene::GameObject;
 
 // A pool of plain fruit views in the fixture's scene.
-struct PoolFixture : SystemsFixture {
-  PoolFixture() : SystemsFixture(Running(FixtureSystems::Creation)) {
+struct PoolFixture : BoardFixture {
+  PoolFixture() : BoardFixture(Running(FixtureSystems::Creation)) {
     templ.AddComponent<EntityBridge>()->With(TileData{ColorTileType::Color2, VinesCageType::None});
     pool = scene.Create("TestPool")->AddComponent<ObjectPool>(&templ, 0);
   }
@@ -93,7 +93,7 @@ TEST(ObjectPool, AutoKillReturnsAfterItsDelay) {
   EXPECT_TRUE(fx->ActiveSelf());
 }
 
-ColorTileType FruitColour(SystemsFixture& f, GameObject* view) {
+ColorTileType FruitColour(BoardFixture& f, GameObject* view) {
   return f.world.Get<TileData>(view->GetComponent<EntityBridge>()->GetEntity()).Type;
 }
 
@@ -110,7 +110,7 @@ std::vector<int> Stored() {
 }
 
 TEST(TilePools, StoredColourOrderMapsRandomColours) {
-  SystemsFixture f(Running(FixtureSystems::Creation));
+  BoardFixture f(Running(FixtureSystems::Creation));
   LevelData level;
   level.AvailableColors = {ColorTileType::Color1, ColorTileType::Color4, ColorTileType::Color6};
   Store({3, 0, 5});  // Color4, Color1, Color6
@@ -139,7 +139,7 @@ TEST(TilePools, ColourOrderThatDoesNotFitTheLevelIsRedrawn) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    SystemsFixture f(Running(FixtureSystems::Creation));
+    BoardFixture f(Running(FixtureSystems::Creation));
     LevelData level;
     level.AvailableColors = {ColorTileType::Color1, ColorTileType::Color4, ColorTileType::Color6};
     const auto authored = level.AvailableColors;
@@ -161,7 +161,7 @@ TEST(TilePools, ColourOrderThatDoesNotFitTheLevelIsRedrawn) {
 }
 
 TEST(TilePools, MissingKindsAndFirstEntryWins) {
-  SystemsFixture f(Running(FixtureSystems::Creation));
+  BoardFixture f(Running(FixtureSystems::Creation));
   LevelData empty;
   f.tilePools->Initialize(empty);
   EXPECT_THROW(f.tilePools->GetRandomColorTile(), std::exception);
@@ -179,7 +179,7 @@ TEST(TilePools, MissingKindsAndFirstEntryWins) {
 }
 
 TEST(TilePools, TileViewComesBackClean) {
-  SystemsFixture f(Running(FixtureSystems::Creation));
+  BoardFixture f(Running(FixtureSystems::Creation));
   GameObject* v = f.tilePools->GetColorTile(ColorTileType::Color3);
   Tile* tile = v->GetComponent<Tile>();
   EXPECT_TRUE(tile->AddBooster(BoosterType::Horizontal));
@@ -204,7 +204,7 @@ TEST(PoolCatalogues, SpritesAndTints) {
   EXPECT_THROW(list.GetSlotSpr(SlotType::Cage), std::out_of_range);
   EXPECT_THROW(list.GetCollectibleTileSpr(CollectibleType::Donut), std::out_of_range);
 
-  SystemsFixture f(Running(FixtureSystems::Creation));
+  BoardFixture f(Running(FixtureSystems::Creation));
   f.particlePools->colors[4] = {0.1f, 0.2f, 0.3f, 1};
   EXPECT_EQ(f.particlePools->GetColorTile(ColorTileType::Color5), (fw::Color{0.1f, 0.2f, 0.3f, 1}));
   EXPECT_THROW(f.particlePools->GetColorTile(static_cast<ColorTileType>(6)), std::out_of_range);

@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "engine/base/log.h"
-#include "game/board/SystemsFixture.h"
+#include "game/board/BoardFixture.h"
 #include "game/model/GameState.h"
 
 namespace game::test {
@@ -21,7 +21,7 @@ bool Adjacent(int a, int b, int width) {
 }
 
 TEST(PossibleMove, ABoardWithAMoveStoresAConnectedSameColourGroupAsTheHint) {
-  SystemsFixture f(Running(FixtureSystems::Settling));
+  BoardFixture f(Running(FixtureSystems::Settling));
   f.Build(kOneMove);
   f.Enable({f.possible});
   f.state.SwapCount = 3;
@@ -45,7 +45,7 @@ TEST(PossibleMove, ABoardWithAMoveStoresAConnectedSameColourGroupAsTheHint) {
 }
 
 TEST(PossibleMove, TheHintIsShownAfterFiveIdleSecondsAndOpensInput) {
-  SystemsFixture f(Running(FixtureSystems::Settling));
+  BoardFixture f(Running(FixtureSystems::Settling));
   f.Build(kOneMove);
   f.Enable({f.possible});
   f.world.CreateFrom(CheckPossibleMoveTag{});
@@ -60,7 +60,7 @@ TEST(PossibleMove, TheHintIsShownAfterFiveIdleSecondsAndOpensInput) {
 }
 
 TEST(PossibleMove, ANewSearchRestartsTheHintTimer) {
-  SystemsFixture f(Running(FixtureSystems::Settling));
+  BoardFixture f(Running(FixtureSystems::Settling));
   f.Build(kOneMove);
   f.Enable({f.possible});
   f.world.CreateFrom(CheckPossibleMoveTag{});
@@ -75,7 +75,7 @@ TEST(PossibleMove, ANewSearchRestartsTheHintTimer) {
 }
 
 TEST(PossibleMove, ABoardWithoutAMoveAsksForAReshuffle) {
-  SystemsFixture f(Running(FixtureSystems::Settling));
+  BoardFixture f(Running(FixtureSystems::Settling));
   f.Build(kNoMove);
   f.Enable({f.possible});
   f.state.IsCheckPossible = true;
@@ -87,7 +87,7 @@ TEST(PossibleMove, ABoardWithoutAMoveAsksForAReshuffle) {
 }
 
 TEST(PossibleMove, TheEndOfAMoveAloneWakesTheSearch) {
-  SystemsFixture f(Running(FixtureSystems::Settling));
+  BoardFixture f(Running(FixtureSystems::Settling));
   f.Build(kNoMove);
   f.Enable({f.possible});
   f.world.CreateFrom(MatchEndEvent{});
@@ -96,7 +96,7 @@ TEST(PossibleMove, TheEndOfAMoveAloneWakesTheSearch) {
 }
 
 TEST(PossibleMove, FruitHeldInPlaceNeverStartsAGroup) {
-  SystemsFixture f(Running(FixtureSystems::Settling));
+  BoardFixture f(Running(FixtureSystems::Settling));
   // The only group of three is all caged: it cannot be played.
   f.Build(Grid({"cR cR cR", "O   Y   O"}));
   f.Enable({f.possible});
@@ -119,7 +119,7 @@ class PossibleMoveHeld : public ::testing::TestWithParam<HoldCase> {};
 
 TEST_P(PossibleMoveHeld, StoresOrAsksNothing) {
   const HoldCase& c = GetParam();
-  SystemsFixture f(Running(FixtureSystems::Settling));
+  BoardFixture f(Running(FixtureSystems::Settling));
   f.Build(c.board);
   f.Enable({f.possible});
   f.state.SwapCount = 2;
@@ -139,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PossibleMove, WaitsWhileAReshuffleIsPending) {
-  SystemsFixture f(Running(FixtureSystems::Settling));
+  BoardFixture f(Running(FixtureSystems::Settling));
   f.Build(kNoMove);
   f.Enable({f.possible});
   f.state.IsSwapping = true;
@@ -154,13 +154,13 @@ TEST(PossibleMove, WaitsWhileAReshuffleIsPending) {
 }
 
 TEST(PossibleMove, AfterGivingUpOnReshufflesItOffersTheRestartInsteadOfSearching) {
-  SystemsFixture f(Running(FixtureSystems::Settling));
+  BoardFixture f(Running(FixtureSystems::Settling));
   f.Build(kOneMove);
   f.Enable({f.possible});
   f.state.SwapCount = 6;
   f.world.CreateFrom(CheckPossibleMoveTag{});
   f.Step();
-  EXPECT_EQ(f.screen.cantFind, 1);
+  EXPECT_EQ(f.recording.cantFind, 1);
   EXPECT_TRUE(f.state.SuggestIndexes.empty());
   EXPECT_EQ(f.state.SwapCount, 6);
 }

@@ -7,7 +7,7 @@
 
 #include "engine/base/log.h"
 #include "engine/scene/sprite_renderer.h"
-#include "game/board/SystemsFixture.h"
+#include "game/board/BoardFixture.h"
 
 namespace game::test {
 namespace {
@@ -20,7 +20,7 @@ int CountLogLines(const std::string& needle) {
 
 using EntityId = std::pair<uint32_t, uint32_t>;
 
-std::set<EntityId> EntityIds(SystemsFixture& f) {
+std::set<EntityId> EntityIds(BoardFixture& f) {
   std::set<EntityId> ids;
   for (fw::ecs::Entity e : f.board->TileEntities)
     if (!e.IsNull()) ids.insert({e.Index, e.Version});
@@ -28,7 +28,7 @@ std::set<EntityId> EntityIds(SystemsFixture& f) {
 }
 
 TEST(Refill, AColumnCappedByStoneGetsNothingNewAndIsFilledFromTheSide) {
-  SystemsFixture f(Running(FixtureSystems::Settling));
+  BoardFixture f(Running(FixtureSystems::Settling));
   f.Build(Grid({"R S1 Y", "R .  Y"}));
   fw::ecs::Entity stone = f.At(1, 0), rightTop = f.At(2, 0);
   std::set<EntityId> before = EntityIds(f);
@@ -48,7 +48,7 @@ TEST(Refill, AColumnCappedByStoneGetsNothingNewAndIsFilledFromTheSide) {
 }
 
 TEST(Refill, NewTilesOfAColumnStartStackedAboveTheBoardByTheirCount) {
-  SystemsFixture f(Running(FixtureSystems::Settling));
+  BoardFixture f(Running(FixtureSystems::Settling));
   f.Build(Grid({".", ".", ".", "O", "#"}));
   f.Enable({f.gravity, f.fill});
   f.world.CreateFrom(ApplyGravityData{});
@@ -77,7 +77,7 @@ TEST(Refill, NewTilesOfAColumnStartStackedAboveTheBoardByTheirCount) {
 }
 
 TEST(Refill, TheNewTileInTheAnchorCellCarriesTheBoosterMark) {
-  SystemsFixture f(Running(FixtureSystems::Settling));
+  BoardFixture f(Running(FixtureSystems::Settling));
   f.Build(Grid({".", ".", "."}));
   f.Enable({f.gravity, f.fill});
   f.world.CreateFrom(ApplyGravityData{5, 2, MoveDirection::DiagonalRight});
@@ -91,7 +91,7 @@ TEST(Refill, TheNewTileInTheAnchorCellCarriesTheBoosterMark) {
 }
 
 TEST(Refill, TheSettleLoopEndsWhenARefillPlacesNothing) {
-  SystemsFixture f(Running(FixtureSystems::Settling));
+  BoardFixture f(Running(FixtureSystems::Settling));
   f.Build(Grid({"R S1 Y", "R .  Y"}));
   f.Enable({f.gravity, f.fill});
   fw::log::ClearTail();
@@ -107,14 +107,14 @@ TEST(Refill, TheSettleLoopEndsWhenARefillPlacesNothing) {
 }
 
 TEST(Refill, AFullBoardPlacesNothing) {
-  SystemsFixture f(Running(FixtureSystems::Settling));
+  BoardFixture f(Running(FixtureSystems::Settling));
   f.Build(Grid({"R O", "Y G"}));
   f.fill->Initialize();
   EXPECT_FALSE(f.fill->CreateNewTilesInEmptySlots(FillEmptySlotsData{}));
 }
 
 TEST(BlockConvert, FruitComingToStandInABlockingSlotIsPinned) {
-  SystemsFixture f(Running(FixtureSystems::Settling, {SlotType::Ice}));
+  BoardFixture f(Running(FixtureSystems::Settling, {SlotType::Ice}));
   f.Build(Grid({"O", "R/i1"}));
   f.Enable({f.blockConvert});
   f.Step();
@@ -132,7 +132,7 @@ TEST(BlockConvert, FruitComingToStandInABlockingSlotIsPinned) {
 }
 
 TEST(BlockConvert, ASlotNamingACellOffTheBoardIsReportedOnce) {
-  SystemsFixture f(Running(FixtureSystems::Settling));
+  BoardFixture f(Running(FixtureSystems::Settling));
   f.Build(Grid({"R"}));
   f.Enable({f.blockConvert});
   fw::log::ClearTail();

@@ -7,7 +7,6 @@
 
 #include "engine/base/log.h"
 #include "game/board/BoardFixture.h"
-#include "game/board/SystemsFixture.h"
 #include "game/level/BoardInvariants.h"
 #include "game/model/GameState.h"
 #include "game/model/GameplayConstants.h"
@@ -18,7 +17,7 @@ namespace {
 // No equal colours touch; a stone, a hole and a hole image stay put.
 const std::vector<std::string> kStuck = Grid({"R O S1 O", "Y #  Y G", "R O R %"});
 
-std::vector<ColorTileType> Colours(SystemsFixture& f) {
+std::vector<ColorTileType> Colours(BoardFixture& f) {
   std::vector<ColorTileType> out;
   for (fw::ecs::Entity e : f.board->TileEntities)
     if (const TileData* t = f.world.TryGet<TileData>(e)) out.push_back(t->Type);
@@ -27,7 +26,7 @@ std::vector<ColorTileType> Colours(SystemsFixture& f) {
 }
 
 // Every fruit's entity, position, world position and view agree on its cell.
-void ExpectBoardConsistent(SystemsFixture& f) {
+void ExpectBoardConsistent(BoardFixture& f) {
   for (int i = 0; i < f.board->TileEntities.Length(); ++i) {
     fw::ecs::Entity e = f.board->TileEntities[i];
     if (!f.world.Has<TileData>(e)) continue;
@@ -41,7 +40,7 @@ void ExpectBoardConsistent(SystemsFixture& f) {
 }
 
 TEST(Reshuffle, ANoticeThenTheFruitExchangeCellsAndTheSearchRunsAgain) {
-  SystemsFixture f(Running(FixtureSystems::Settling));
+  BoardFixture f(Running(FixtureSystems::Settling));
   f.Build(kStuck);
   const std::vector<std::string> before = f.Rows();
   const std::vector<ColorTileType> colours = Colours(f);
@@ -52,7 +51,7 @@ TEST(Reshuffle, ANoticeThenTheFruitExchangeCellsAndTheSearchRunsAgain) {
 
   EXPECT_EQ(f.Count<SwapTileEvent>(), 0);
   EXPECT_TRUE(f.state.IsSwapping);
-  EXPECT_EQ(f.screen.noMoreMoves, 1);
+  EXPECT_EQ(f.recording.noMoreMoves, 1);
   EXPECT_TRUE(f.input->IsInputLocked());
   EXPECT_TRUE(fw::log::TailContains("<color=yellow>Is swap </color>False"));
   f.Run(1.9f);
@@ -81,7 +80,7 @@ TEST(Reshuffle, ANoticeThenTheFruitExchangeCellsAndTheSearchRunsAgain) {
 
 TEST(Reshuffle, EachFruitMovesAtMostOnceByExchangingWithOnePartner) {
   for (uint64_t seed : {1u, 2u, 3u, 4u, 5u}) {
-    SystemsFixture f(Running(FixtureSystems::Settling));
+    BoardFixture f(Running(FixtureSystems::Settling));
     f.Build(kStuck);
     fw::Random().Seed(seed);
     std::map<std::pair<uint32_t, uint32_t>, int> cellBefore;
@@ -99,7 +98,7 @@ TEST(Reshuffle, EachFruitMovesAtMostOnceByExchangingWithOnePartner) {
 }
 
 TEST(Reshuffle, AWonLevelIsNotReshuffled) {
-  SystemsFixture f(Running(FixtureSystems::Settling));
+  BoardFixture f(Running(FixtureSystems::Settling));
   f.Build(kStuck);
   f.Enable({f.swap});
   f.state.IsPlayerWon = true;
@@ -107,12 +106,12 @@ TEST(Reshuffle, AWonLevelIsNotReshuffled) {
   f.Run(3.0f);
   EXPECT_EQ(f.Count<SwapTileEvent>(), 0);
   EXPECT_FALSE(f.state.IsSwapping);
-  EXPECT_EQ(f.screen.noMoreMoves, 0);
+  EXPECT_EQ(f.recording.noMoreMoves, 0);
   EXPECT_EQ(f.state.SwapCount, 0);
 }
 
 TEST(Reshuffle, AfterTheFifthReshuffleItGivesUpAndEndsTheMove) {
-  SystemsFixture f(Running(FixtureSystems::Settling));
+  BoardFixture f(Running(FixtureSystems::Settling));
   f.Build(kStuck);
   const std::vector<std::string> before = f.Rows();
   f.Enable({f.swap});
@@ -121,24 +120,24 @@ TEST(Reshuffle, AfterTheFifthReshuffleItGivesUpAndEndsTheMove) {
   f.Run(3.0f);
   EXPECT_EQ(f.state.SwapCount, 6);
   EXPECT_EQ(f.Count<GravityFinishedEvent>(), 1);
-  EXPECT_EQ(f.screen.noMoreMoves, 0);
+  EXPECT_EQ(f.recording.noMoreMoves, 0);
   EXPECT_EQ(f.Rows(), before);
 }
 
 TEST(Reshuffle, FiveFailedReshufflesLeadToTheRestartQuestion) {
-  SystemsFixture f(Running(FixtureSystems::Settling));
+  BoardFixture f(Running(FixtureSystems::Settling));
   f.Build(Grid({"R O Y", "G B P"}));  // no reshuffle can make a group
   f.Enable({f.possible, f.swap, f.checkWin, f.matchEnd});
   f.world.CreateFrom(CheckPossibleMoveTag{});
   f.Run(20.0f);
-  EXPECT_EQ(f.screen.noMoreMoves, 5);
+  EXPECT_EQ(f.recording.noMoreMoves, 5);
   EXPECT_EQ(f.state.SwapCount, 6);
-  EXPECT_EQ(f.screen.cantFind, 1);
+  EXPECT_EQ(f.recording.cantFind, 1);
 
   // The end of the next move asks again (the screen asks the player once).
   f.animate->OnGravityCompleted();
-  EXPECT_EQ(f.screen.cantFind, 2);
-  EXPECT_EQ(f.screen.lost, 0);
+  EXPECT_EQ(f.recording.cantFind, 2);
+  EXPECT_EQ(f.recording.lost, 0);
 }
 
 TEST(Reshuffle, HeldFruitStayOverTheCellsTheyCapSoTheBoardStaysSettled) {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/log.h"
-#include "game/board/SystemsFixture.h"
+#include "game/board/BoardFixture.h"
 #include "game/model/Events.h"
 #include "game/model/WorldTransform.h"
 
@@ -72,7 +72,7 @@ TEST(TileUtils, DestroyTilesDamagesTheRightBlockersOnce) {
   };
   for (const DestroyCase& c : cases) {
     SCOPED_TRACE(c.name);
-    SystemsFixture f(Running(FixtureSystems::Moves));
+    BoardFixture f(Running(FixtureSystems::Moves));
     auto& b = f.Start(c.rows, {ColorTileType::Color5});
     TileUtils::DestroyTiles(c.indices, b.TileEntities, b.TileGos, b.Slots, f.particlePools, b.Width, b.Height,
                             c.isBooster);
@@ -80,7 +80,7 @@ TEST(TileUtils, DestroyTilesDamagesTheRightBlockersOnce) {
     std::vector<BlockerType> got;
     for (auto& ev : f.Events<BlockerDestroyedEvent>()) got.push_back(ev.Type);
     EXPECT_EQ(got, c.blockerEvents);
-    EXPECT_EQ(f.sounds.Played(), c.sounds);
+    EXPECT_EQ(f.sounds->Played(), c.sounds);
   }
 }
 
@@ -98,7 +98,7 @@ TEST(TileUtils, BlockerDamageTable) {
   };
   for (const BlockerHit& h : table) {
     SCOPED_TRACE(ToString(h.before));
-    SystemsFixture f(Running(FixtureSystems::Moves));
+    BoardFixture f(Running(FixtureSystems::Moves));
     static const char* const kBlocker[] = {"X", "S1", "W1", "S2", "W2", "S3", "W3", "J"};
     auto& b = f.Start({std::string("R ") + kBlocker[static_cast<int>(h.before)]}, {ColorTileType::Color5});
     fw::Vec3 cell = b.TilePositions[1];
@@ -107,7 +107,7 @@ TEST(TileUtils, BlockerDamageTable) {
     TileUtils::DestroyBlocker(1, b.TileEntities, b.TileGos, f.particlePools);
 
     EXPECT_EQ(f.Rows()[0], std::string("R ") + h.after);
-    EXPECT_EQ(f.sounds.Played(), h.sounds);
+    EXPECT_EQ(f.sounds->Played(), h.sounds);
     auto events = f.Events<BlockerDestroyedEvent>();
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0].Type, h.before);
@@ -129,7 +129,7 @@ TEST(TileUtils, BlockerDamageTable) {
 
 TEST(TileUtils, CagedFruitLosesItsCageThenLeavesOnTheSecondHit) {
   {
-    SystemsFixture f(Running(FixtureSystems::Moves));
+    BoardFixture f(Running(FixtureSystems::Moves));
     auto& b = f.Start({"cY R"});
     Entity fruit = f.At({0, 0});
     ASSERT_NE(f.world.TryGet<BlockerData>(fruit), nullptr);
@@ -145,7 +145,7 @@ TEST(TileUtils, CagedFruitLosesItsCageThenLeavesOnTheSecondHit) {
   }
   {
     // A cell listed twice is hit twice in one call.
-    SystemsFixture f(Running(FixtureSystems::Moves));
+    BoardFixture f(Running(FixtureSystems::Moves));
     auto& b = f.Start({"cY R"});
     TileUtils::DestroyTiles({0, 0}, b.TileEntities, b.TileGos, b.Slots, f.particlePools, b.Width, b.Height, true);
     EXPECT_EQ(f.Rows()[0], ". R");
@@ -157,7 +157,7 @@ TEST(TileUtils, CagedFruitLosesItsCageThenLeavesOnTheSecondHit) {
 }
 
 TEST(TileUtils, FruitOnIce3LeavesIce2Behind) {
-  SystemsFixture f(Running(FixtureSystems::Moves));
+  BoardFixture f(Running(FixtureSystems::Moves));
   fw::log::ClearTail();
   auto& b = f.Start({"O/i3 R"});
   ASSERT_NE(b.Slots[0], nullptr);
@@ -175,7 +175,7 @@ TEST(TileUtils, FruitOnIce3LeavesIce2Behind) {
   EXPECT_EQ(b.Slots[0]->GetComponent<Slot>()->Type, SlotType::Ice2);
   EXPECT_EQ(b.Slots[0]->WorldPosition(), cell);
   EXPECT_TRUE(fw::log::TailContains("Destroy slot Ice3"));
-  EXPECT_EQ(f.sounds.Played(), std::vector<std::string>{"TileMatch"});
+  EXPECT_EQ(f.sounds->Played(), std::vector<std::string>{"TileMatch"});
 }
 
 TEST(TileUtils, SlotLayersComeOffOneAtATime) {
@@ -190,7 +190,7 @@ TEST(TileUtils, SlotLayersComeOffOneAtATime) {
                        {SlotType::Jelly2, SlotType::Normal, {}}};
   for (const Row& r : table) {
     SCOPED_TRACE(ToString(r.before));
-    SystemsFixture f(Running(FixtureSystems::Moves));
+    BoardFixture f(Running(FixtureSystems::Moves));
     auto& b = f.Start({"R/s" + std::to_string(static_cast<int>(r.before))});
     ASSERT_NE(b.Slots[0], nullptr);
     TileUtils::DestroySlot(0, b.Slots[0], b.Slots, f.particlePools);
@@ -201,14 +201,14 @@ TEST(TileUtils, SlotLayersComeOffOneAtATime) {
       EXPECT_EQ(b.Slots[0]->GetComponent<Slot>()->Type, r.after);
     }
     EXPECT_EQ(f.Events<SlotDestroyedEvent>().size(), 1u);
-    EXPECT_EQ(f.sounds.Played(), r.sounds);
+    EXPECT_EQ(f.sounds->Played(), r.sounds);
     const std::string cell = f.Rows()[0];
     EXPECT_EQ(cell.substr(0, cell.find('/')), "R") << "the fruit is not the slot's to remove";
   }
 }
 
 TEST(TileUtils, OnlyTheCrusherRuleCollectsACollectible) {
-  SystemsFixture f(Running(FixtureSystems::Moves));
+  BoardFixture f(Running(FixtureSystems::Moves));
   auto& b = f.Start({"R K"});
   TileUtils::DestroyTile(1, b.TileEntities, b.TileGos, b.Slots, f.particlePools, false);
   EXPECT_EQ(f.Rows()[0], "R K");
@@ -221,7 +221,7 @@ TEST(TileUtils, OnlyTheCrusherRuleCollectsACollectible) {
 }
 
 TEST(TileUtils, NeighboursComeInFixedOrderAndSkipOnlyEmptyCells) {
-  SystemsFixture f(Running(FixtureSystems::Moves));
+  BoardFixture f(Running(FixtureSystems::Moves));
   auto& b = f.Start({"R # R", ". R R", "R R R"});
   EXPECT_EQ(TileUtils::GetNeighbours(4, b.TileEntities, 3, 3, true), (std::vector<int>{1, 7, 5, 0, 2, 6, 8}))
       << "up (a hole counts), down, right, then the diagonals; the empty left cell is left out";
