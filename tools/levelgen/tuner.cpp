@@ -24,19 +24,26 @@ constexpr uint64_t kMeasureSeedBase = 1;
 constexpr double kBand = 0.10;
 constexpr double kLookaheadMark = 0.95;
 
+// One game of the level as the tuner plays it: under its own number (it
+// seeds the policies' choices), the player following the tutorial's hand.
+game::BotGameOptions GameOf(const std::shared_ptr<game::LevelData>& level, int number, const std::vector<int>& tutorial,
+                            uint64_t seed) {
+  game::BotGameOptions g;
+  g.level = number;
+  g.description = level;
+  g.firstChain = tutorial;
+  g.seed = seed;
+  return g;
+}
+
 // Moves each game needed to win with an open budget (kNever: no win).
-// The games carry the level's own number (it seeds the policies' choices);
-// the description plays under the worker's cache number.
+// The description plays under the worker's cache number.
 std::vector<int> Needs(const std::shared_ptr<game::LevelData>& level, int number, const std::vector<int>& tutorial,
                        const std::string& policyName, uint64_t seedBase, int count, int& hangs) {
   std::unique_ptr<game::BotPolicy> policy = game::MakeBotPolicy(policyName);
   std::vector<int> out;
   for (int i = 0; i < count; ++i) {
-    game::BotGameOptions g;
-    g.level = number;
-    g.description = level;
-    g.firstChain = tutorial;  // the player follows the tutorial's hand
-    g.seed = seedBase + static_cast<uint64_t>(i);
+    game::BotGameOptions g = GameOf(level, number, tutorial, seedBase + static_cast<uint64_t>(i));
     g.maxMoves = kOpenBudget;
     const game::BotGameResult r = game::BotPolicyRunner::Play(g, *policy);
     hangs += r.hang;
@@ -61,11 +68,7 @@ PolicyMeasure Measure(const std::shared_ptr<game::LevelData>& level, int number,
   std::unique_ptr<game::BotPolicy> policy = game::MakeBotPolicy(policyName);
   PolicyMeasure m;
   for (int i = 0; i < count; ++i) {
-    game::BotGameOptions g;
-    g.level = number;
-    g.description = level;
-    g.firstChain = tutorial;  // the player follows the tutorial's hand
-    g.seed = kMeasureSeedBase + static_cast<uint64_t>(i);
+    game::BotGameOptions g = GameOf(level, number, tutorial, kMeasureSeedBase + static_cast<uint64_t>(i));
     g.check = true;
     g.viewNotes = false;
     const game::BotGameResult r = game::BotPolicyRunner::Play(g, *policy);

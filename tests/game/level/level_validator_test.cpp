@@ -8,21 +8,14 @@
 #include "game/board/BoardFixture.h"
 #include "game/level/LevelValidator.h"
 #include "game/model/LevelWriter.h"
+#include "game/problem_text.h"
 #include "game/temp_assets.h"
 
 namespace game {
 namespace {
 
-std::string Join(const std::vector<std::string>& lines) {
-  std::string s;
-  for (const auto& l : lines) s += l + "\n";
-  return s;
-}
-
-bool Mentions(const std::vector<std::string>& problems, const std::string& text) {
-  return std::any_of(problems.begin(), problems.end(),
-                     [&](const std::string& p) { return p.find(text) != std::string::npos; });
-}
+using game::test::Join;
+using game::test::Mentions;
 
 LevelGoalData Goal(GoalType t, int amount) {
   LevelGoalData g;

@@ -8,6 +8,7 @@
 #include "game/model/LevelReader.h"
 #include "game/model/SlotGroups.h"
 #include "game/model/level_json.h"
+#include "game/problem_text.h"
 #include "game/temp_assets.h"
 
 using namespace game;
@@ -17,16 +18,8 @@ using game::test::ValidLevelJson;
 namespace {
 const std::string kShipped = std::string(FW_ASSET_DIR) + "/levels";
 
-std::string Join(const std::vector<std::string>& lines) {
-  std::string s;
-  for (const auto& l : lines) s += l + "\n";
-  return s;
-}
-
-bool Mentions(const std::vector<std::string>& problems, const std::string& text) {
-  return std::any_of(problems.begin(), problems.end(),
-                     [&](const std::string& p) { return p.find(text) != std::string::npos; });
-}
+using game::test::Join;
+using game::test::Mentions;
 
 std::vector<LevelData> ShippedLevels() {
   std::vector<LevelData> out;
