@@ -97,6 +97,8 @@ std::shared_ptr<LevelData> LevelFromRows(const std::vector<std::string>& rows, c
   level->Star1Score = opt.star1;
   level->Star2Score = opt.star2;
   level->Star3Score = opt.star3;
+  if (opt.powerupStock)
+    level->IsCrusherAvailable = level->IsBombAvailable = level->IsSwapAvailable = level->IsColorBombAvailable = true;
   return level;
 }
 
@@ -130,10 +132,20 @@ BoardFixture::BoardFixture(std::shared_ptr<LevelData> lvl, FixtureOptions opt)
   tilePools = &session->Pools();
   particlePools = &session->Effects();
   screen.Attach(session.get());
+  // The stock is the player's before the level starts, as it is in the game.
+  if (opt.powerupStock) PowerupController::SetStockOfEach(*opt.powerupStock);
   if (!session->Start(level)) throw std::runtime_error("fixture level did not start");
   session->StepFrames(2);
   if (opt.settleOnStart) session->RunUntilSettled();
   board = session->Board();
+  input = session->Input();
+  powerups = &session->Powerups();
+  crusherPowerup = session->System<CrusherPowerupResolutionSystem>();
+  bombPowerup = session->System<BombPowerupResolutionSystem>();
+  swapPowerup = session->System<SwapPowerupResolutionSystem>();
+  colorBombPowerup = session->System<ColorBombPowerupResolutionSystem>();
+  // Added once the level is at rest: it sees only what the test does.
+  if (opt.powerupStock) probe = &systems.Add<EventProbe>();
 }
 
 BoardFixture::~BoardFixture() {

@@ -22,6 +22,13 @@
 //   BoardFixture f(Running(FixtureSystems::Moves));
 //   f.Start({"R R R", "O O O"});
 //   f.Chain({{0, 0}, {1, 0}, {2, 0}});
+//
+// A whole level with powerups (Powerups()) has every powerup available and
+// in stock, and sees what they destroy (probe):
+//
+//   auto b = BoardFixture::FromRows({"R G Y", "O Y B", "R R R"}, Powerups());
+//   b->Arm(PowerupType::Crusher);
+//   b->Tap({1, 1});
 #pragma once
 #include <memory>
 #include <string>
@@ -36,6 +43,7 @@
 
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -58,6 +66,7 @@
 #include "game/board/ChainHighlightSystem.h"
 #include "game/board/ChainInputSystem.h"
 #include "game/board/ChainReleaseSystem.h"
+#include "game/board/EventProbe.h"
 #include "game/board/FillEmptySlotsSystem.h"
 #include "game/board/GameContext.h"
 #include "game/board/GravitySystem.h"
@@ -67,6 +76,7 @@
 #include "game/board/MoveHintSystem.h"
 #include "game/board/PossibleMoveSystem.h"
 #include "game/board/RecordingScreen.h"
+#include "game/board/ShopProbeScreen.h"
 #include "game/board/SwapAllTileSystem.h"
 #include "game/board/TilePools.h"
 #include "game/board/TileUtils.h"
@@ -79,6 +89,11 @@
 #include "game/model/GameConfiguration.h"
 #include "game/model/GameState.h"
 #include "game/model/WorldTransform.h"
+#include "game/powerups/BombPowerupResolutionSystem.h"
+#include "game/powerups/ColorBombPowerupResolutionSystem.h"
+#include "game/powerups/CrusherPowerupResolutionSystem.h"
+#include "game/powerups/PowerupController.h"
+#include "game/powerups/SwapPowerupResolutionSystem.h"
 #include "game/services/SoundConfigs.h"
 #include "game/services/SoundManager.h"
 #include "game/services/SoundRecorder.h"
@@ -86,9 +101,8 @@
 namespace game::test {
 
 // Which of the game's systems a board runs. All is the game's own list,
-// started as the game screen starts a level (BoardFixture); the others are
-// for SystemsFixture, which builds the board straight from its rows and
-// leaves out the rest: Creation only builds; Moves adds what turns a pointer
+// started as the game screen starts a level; with the others the board is
+// built straight from its rows and the rest is left out: Creation only builds; Moves adds what turns a pointer
 // into a move and fires boosters, MovesAndFalls also gravity, refill and the
 // fall animation; Settling adds the settling and end-of-move systems, each
 // switched off until a test switches it on.
@@ -104,6 +118,10 @@ struct FixtureOptions {
   int star1 = 100, star2 = 200, star3 = 300;
   bool settleOnStart = true;  // false: only build the board, leave its first timers pending
   FixtureSystems systems = FixtureSystems::All;
+  // A whole level only: every powerup available in the level, this many of
+  // each owned, and what they destroy seen by the fixture's probe. None: the
+  // level's own powerups and stock, no probe.
+  std::optional<int> powerupStock;
 };
 
 // Options for a board running only `systems`.
@@ -129,6 +147,17 @@ inline LevelGoalData TilesGoal(ColorTileType color, int amount) {
 inline FixtureOptions Unwinnable() {
   FixtureOptions o;
   o.goals = {TilesGoal(ColorTileType::Color6, 99)};
+  return o;
+}
+
+// Options for a whole level with every powerup, `stock` of each owned.
+// Refills are purple, and one goal far out of reach keeps the level running
+// whatever a powerup clears.
+inline FixtureOptions Powerups(int stock = 3) {
+  FixtureOptions o;
+  o.colors = {ColorTileType::Color6};
+  o.goals = {TilesGoal(ColorTileType::Color1, 999)};
+  o.powerupStock = stock;
   return o;
 }
 
@@ -196,6 +225,7 @@ class BoardFixture {
         ctx(session->Context()),
         state(session->State()) {
     if (opt.systems == FixtureSystems::All) throw std::invalid_argument("BoardFixture: name the systems to run");
+    if (opt.powerupStock) throw std::invalid_argument("BoardFixture: powerups need the whole level");
     fw::tween::Tweens().Clear();
     camera = &session->Camera();
     tilePools = &session->Pools();
@@ -277,6 +307,15 @@ class BoardFixture {
     Press(cells.front());
     for (size_t i = 1; i < cells.size(); ++i) DragTo(cells[i]);
     Release();
+  }
+  void Tap(Cell c) {
+    Press(c);
+    Release();
+  }
+  // Taps the powerup bar's button and lets the armed system see its request.
+  void Arm(PowerupType type) {
+    powerups->OnButtonPressed(type);
+    Step();
   }
 
   int Index(int x, int y) const { return y * Width() + x; }
@@ -385,7 +424,7 @@ class BoardFixture {
  public:
   FixtureOptions options;
   std::unique_ptr<fw::KvStore> prefs;  // a whole level's own store
-  HeadlessGameScreen screen;           // a whole level's screen
+  ShopProbeScreen screen;              // a whole level's screen
   std::unique_ptr<GameSession> session;
   fw::ecs::World& world;
   fw::ecs::Scheduler& systems;
@@ -419,6 +458,14 @@ class BoardFixture {
   PossibleMoveSystem* possible = nullptr;
   SwapAllTileSystem* swap = nullptr;
   MatchEndSystem* matchEnd = nullptr;
+
+  // A whole level's powerups.
+  PowerupController* powerups = nullptr;
+  CrusherPowerupResolutionSystem* crusherPowerup = nullptr;
+  BombPowerupResolutionSystem* bombPowerup = nullptr;
+  SwapPowerupResolutionSystem* swapPowerup = nullptr;
+  ColorBombPowerupResolutionSystem* colorBombPowerup = nullptr;
+  EventProbe* probe = nullptr;  // with powerupStock only
 };
 
 }  // namespace game::test

@@ -1,7 +1,7 @@
 // The bomb clears the 3 x 3 square around the tapped tile.
 #include <gtest/gtest.h>
 
-#include "powerup_fixture.h"
+#include "game/board/BoardFixture.h"
 
 namespace game::test {
 namespace {
@@ -62,44 +62,44 @@ TEST(BombPowerup, ClearsTheSquareAndDamagesBlockersBesideIt) {
   };
   for (const BlastCase& c : cases) {
     SCOPED_TRACE(c.name);
-    PowerupSounds sounds;
-    PowerupBoard b(c.before);
-    int moves = b.MovesLeft();
-    b.Arm(PowerupType::Bomb);
-    b.Tap(c.tap.first, c.tap.second);
-    ASSERT_TRUE(b.Settle());
-    EXPECT_EQ(b.Rows(), c.after);
-    EXPECT_EQ(b.probe->tiles.size(), c.tiles);
-    EXPECT_EQ(b.probe->blockers, c.blockers);
-    EXPECT_TRUE(b.probe->collectibles.empty());
+    SoundRecorder sounds;
+    auto b = BoardFixture::FromRows(c.before, Powerups());
+    int moves = b->session->MovesLeft();
+    b->Arm(PowerupType::Bomb);
+    b->Tap(c.tap);
+    ASSERT_TRUE(b->Settle());
+    EXPECT_EQ(b->Rows(), c.after);
+    EXPECT_EQ(b->probe->tiles.size(), c.tiles);
+    EXPECT_EQ(b->probe->blockers, c.blockers);
+    EXPECT_TRUE(b->probe->collectibles.empty());
     EXPECT_EQ(sounds.Count("BombUse"), 1);
     EXPECT_EQ(sounds.Count("TileMatch"), 1);
-    EXPECT_EQ(b.MovesLeft(), moves);
-    EXPECT_EQ(b.probe->moves, 0);
-    EXPECT_EQ(b.controller->GetPowerUpSelected(), PowerupType::NONE);
+    EXPECT_EQ(b->session->MovesLeft(), moves);
+    EXPECT_EQ(b->probe->moves, 0);
+    EXPECT_EQ(b->powerups->GetPowerUpSelected(), PowerupType::NONE);
   }
 }
 
 TEST(BombPowerup, BoostersInTheSquareGoOffOneAfterTheOther) {
-  PowerupSounds sounds;
-  PowerupBoard b({"Y O G B", "B Y O G", "O B Y R", "R R G Y"});
-  b.AddBooster(0, 1, BoosterType::Vertical);    // second in area order
-  b.AddBooster(2, 2, BoosterType::Horizontal);  // last in area order
-  fw::ecs::Entity first = b.At(0, 1), second = b.At(2, 2);
-  b.Arm(PowerupType::Bomb);
-  b.Tap(1, 1);
+  SoundRecorder sounds;
+  auto b = BoardFixture::FromRows({"Y O G B", "B Y O G", "O B Y R", "R R G Y"}, Powerups());
+  b->MakeBooster({0, 1}, BoosterType::Vertical);    // second in area order
+  b->MakeBooster({2, 2}, BoosterType::Horizontal);  // last in area order
+  fw::ecs::Entity first = b->At(0, 1), second = b->At(2, 2);
+  b->Arm(PowerupType::Bomb);
+  b->Tap({1, 1});
   // Up to the blast both boosters wait; at the blast the first is due and
   // the second queued behind it, neither destroyed.
-  for (int frame = 0; frame < 120 && !b.World().Has<PendingBoosterData>(first); ++frame) b.f->Frames(1);
-  EXPECT_TRUE(b.World().Has<PendingBoosterData>(first));
-  EXPECT_FALSE(b.World().Has<PendingBoosterData>(second));
-  EXPECT_EQ(b.Input().ctx->boosterWave.pending, std::vector<fw::ecs::Entity>{second});
-  ASSERT_TRUE(b.Settle());
-  EXPECT_FALSE(b.World().Exists(first));
-  EXPECT_FALSE(b.World().Exists(second));
-  EXPECT_TRUE(b.Input().ctx->boosterWave.pending.empty());
+  for (int frame = 0; frame < 120 && !b->world.Has<PendingBoosterData>(first); ++frame) b->Frames(1);
+  EXPECT_TRUE(b->world.Has<PendingBoosterData>(first));
+  EXPECT_FALSE(b->world.Has<PendingBoosterData>(second));
+  EXPECT_EQ(b->input->ctx->boosterWave.pending, std::vector<fw::ecs::Entity>{second});
+  ASSERT_TRUE(b->Settle());
+  EXPECT_FALSE(b->world.Exists(first));
+  EXPECT_FALSE(b->world.Exists(second));
+  EXPECT_TRUE(b->input->ctx->boosterWave.pending.empty());
   EXPECT_EQ(sounds.Count("Booster"), 2);
-  EXPECT_EQ(b.probe->moves, 0);
+  EXPECT_EQ(b->probe->moves, 0);
 }
 
 }  // namespace
