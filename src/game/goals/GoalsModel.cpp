@@ -6,7 +6,6 @@
 #include "game/board/GameContext.h"
 #include "game/board/IGameScreen.h"
 #include "game/board/LevelCreationSystem.h"
-#include "game/meta/JoinGameHelper.h"
 #include "game/model/GameState.h"
 #include "game/model/LevelData.h"
 #include "game/services/SoundManager.h"
@@ -73,21 +72,22 @@ void GoalsModel::OnCollectibleCollected(const CollectibleCollectedEvent& evt) {
 }
 
 void GoalsModel::OnJellyDestroyed() {
-  const GameState* st = ctx && ctx->gameState ? ctx->gameState : nullptr;
+  GameState* st = ctx && ctx->gameState ? ctx->gameState : nullptr;
   if (st && (st->IsPlayerWon || st->IsPlayingEndGameSequence || st->IsKnifeCutting || st->IsBoosting)) return;
   for (GoalEntry& e : entries) {
     if (e.goal.Type() != GoalType::CollectSlots || e.goal.Data().SlotType != SlotType::Jelly) continue;
     if (ctx)
       if (auto* board = ctx->System<LevelCreationSystem>()) board->CheckJelly();
-    if ((st && st->HasJelly) || e.goal.Amount() == 0) continue;
-    if (JoinGameHelper::showBuyJelly == 0) {
+    // The offer is a marker of the attempt: without a game there is none.
+    if (!st || st->HasJelly || e.goal.Amount() == 0) continue;
+    if (st->showBuyJelly == 0) {
       fw::log::Info("Show buy jelly");
-      JoinGameHelper::showBuyJelly = 1;
-      if (ctx && ctx->screen) ctx->screen->OpenBuyJellyPopup();
-    } else if (JoinGameHelper::showBuyJelly == -1) {
+      st->showBuyJelly = 1;
+      if (ctx->screen) ctx->screen->OpenBuyJellyPopup();
+    } else if (st->showBuyJelly == -1) {
       fw::log::Info("Show show lose game");
-      JoinGameHelper::showBuyJelly = 2;
-      if (ctx && ctx->screen) ctx->screen->OpenLosePopup();
+      st->showBuyJelly = 2;
+      if (ctx->screen) ctx->screen->OpenLosePopup();
     }
   }
 }

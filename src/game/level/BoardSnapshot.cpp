@@ -13,7 +13,6 @@
 #include "game/goals/UpdateScoreSystem.h"
 #include "game/level/FastForward.h"
 #include "game/level/GameSession.h"
-#include "game/meta/JoinGameHelper.h"
 #include "game/model/Components.h"
 #include "game/model/FileUtils.h"
 #include "game/model/GameState.h"
@@ -122,7 +121,7 @@ BoardSnapshot BoardSnapshot::Take(GameSession& session) {
   b.hasJelly = session.State().HasJelly;
   b.jellyDestroyed = session.State().IsJellyDestroy;
   b.numMoveSpawnJelly = session.State().NumMoveSpawnJelly;
-  b.showBuyJelly = JoinGameHelper::showBuyJelly;
+  b.showBuyJelly = session.State().showBuyJelly;
   b.boosterExploding = session.Context().boosterWave.exploding;
   b.waitingBoosterRequests = static_cast<int>(w.CountWith<ResolveBoostersData>());
   return b;
@@ -238,7 +237,7 @@ void BoardSnapshot::ApplyExtras(GameSession& s) const {
   s.State().HasJelly = hasJelly;
   s.State().IsJellyDestroy = jellyDestroyed;
   s.State().NumMoveSpawnJelly = numMoveSpawnJelly;
-  JoinGameHelper::showBuyJelly = showBuyJelly;
+  s.State().showBuyJelly = showBuyJelly;
   s.Context().boosterWave.exploding = boosterExploding;
   for (int k = 0; k < waitingBoosterRequests; ++k) w.CreateFrom(ResolveBoostersData{});
 }

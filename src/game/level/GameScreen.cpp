@@ -20,7 +20,6 @@
 #include "game/level/SkipCompletePopup.h"
 #include "game/level/TutorialSystem.h"
 #include "game/level/WinPopup.h"
-#include "game/meta/JoinGameHelper.h"
 #include "game/model/Components.h"
 #include "game/model/Events.h"
 #include "game/model/GameState.h"
@@ -45,6 +44,7 @@ GameScreen::GameScreen(GameApp& app) : BaseScreen(app, "Game") {
   so.screenHeight = app.PixelHeight();
   so.config = app.ConfigPtr();
   so.tutorials = true;
+  so.joinGame = &app.JoinGame();
   session_ = std::make_unique<GameSession>(so);
   session_->Context().ledger = &app.Econ().Accounts();
   if (app.Options().devScreens) Content().AddChild<CheatPanel>(app);
@@ -82,10 +82,10 @@ void GameScreen::Start() {
 
 void GameScreen::OnStart() {
   session_->State().Reset();
-  if (int direct = App().TakeDirectLevel(); direct > 0) JoinGameHelper::StartLevel(direct);
-  const int level = JoinGameHelper::GetLevel();
+  if (int direct = App().TakeDirectLevel(); direct > 0) App().JoinGame().StartLevel(direct);
+  const int level = App().JoinGame().GetLevel();
   InitializeLevel(level);
-  JoinGameHelper::OnClear();
+  GS().OnClear();
 }
 
 void GameScreen::InitializeLevel(int levelNumber) {
@@ -258,7 +258,7 @@ void GameScreen::OnSettingsButtonPressed() {
 
 void GameScreen::ContinueGame() {
   CloseTopCanvas();
-  JoinGameHelper::ConitnueGame();
+  GS().onContinue = true;
   if (auto* moves = session_->Systems().Get<UpdateRemainingMovesUiSystem>())
     moves->Initialize(App().Config().NumExtraMoves);
   if (auto* input = session_->Input()) input->OnGameRestarted();
@@ -509,7 +509,7 @@ void GameScreen::OnPlayerLost() {
   playerLost = true;
   session_->Context().inputLock.Lock(InputLockReason::LevelOver);
   if (auto* hint = session_->System<MoveHintSystem>()) hint->DestroySuggetion();
-  if (JoinGameHelper::onContinue) {
+  if (GS().onContinue) {
     OpenLosePopup();
     return;
   }
@@ -559,7 +559,7 @@ void GameScreen::OpenBuyJellyPopup() {
   p->SetCallbackJelly(
       [this] {
         if (auto* board = session_->Board()) board->SpawnRandomJellyOnTile();
-        JoinGameHelper::showBuyJelly = -1;
+        GS().showBuyJelly = -1;
         ClosePopupAndUnlockInput();
       },
       [this] { OpenLosePopup(); });

@@ -33,7 +33,6 @@
 #include "game/goals/UpdateScoreSystem.h"
 #include "game/level/FastForward.h"
 #include "game/level/TutorialSystem.h"
-#include "game/meta/JoinGameHelper.h"
 #include "game/model/Events.h"
 #include "game/model/FileUtils.h"
 #include "game/model/Grid.h"
@@ -206,15 +205,15 @@ bool GameSession::Start(std::shared_ptr<LevelData> level) {
     }
     level_ = std::move(level);
     // Playing a level is choosing it, as the start popup does.
-    if (JoinGameHelper::level != level_->Number()) JoinGameHelper::StartLevel(level_->Number());
+    if (joinGame_->level != level_->Number()) joinGame_->StartLevel(level_->Number());
     EnableBoardSystems(true);
     gameState_.OnGameRestarted();
-    JoinGameHelper::OnClear();
+    gameState_.OnClear();
     tilePools_->Initialize(*level_, options_.warmPools);
     if (options_.warmPools) particlePools_->Initialize();
     auto* creation = systems_.Get<LevelCreationSystem>();
     // The bonus moves belong to this attempt, never to the cached level.
-    creation->AttemptMoves = JoinGameHelper::AttemptMoves(level_->Moves);
+    creation->AttemptMoves = joinGame_->AttemptMoves(level_->Moves);
     ctx_.level = level_;
     world_.CreateFrom(CreateLevelEvent{level_->Number()});
     goals_.Initialize(*level_, tilePools_->ShuffledColors());

@@ -22,6 +22,7 @@
 #include "game/goals/GoalsModel.h"
 #include "game/goals/ScoreModel.h"
 #include "game/level/PointerQueue.h"
+#include "game/meta/JoinGameHelper.h"
 #include "game/model/GameConfiguration.h"
 #include "game/model/GameState.h"
 #include "game/model/LevelData.h"
@@ -54,6 +55,9 @@ struct SessionOptions {
   // Off: the session adds no systems; a test board adds the ones it runs
   // (and builds its board itself instead of calling Start).
   bool addSystems = true;
+  // The level choice and five-move bonus of the game this session plays
+  // in (the app's). Null: the session's own (headless games, trial copies).
+  JoinGameHelper* joinGame = nullptr;
 };
 
 class GameSession {
@@ -126,6 +130,7 @@ class GameSession {
   ScoreModel& ScoreBar() { return score_; }
   PowerupController& Powerups() { return *powerups_; }
   GameState& State() { return gameState_; }
+  JoinGameHelper& JoinGame() { return *joinGame_; }
   LevelData* Level() const { return level_.get(); }
   const GameConfiguration& Config() const { return *config_; }
   TilePools& Pools() { return *tilePools_; }
@@ -150,6 +155,8 @@ class GameSession {
   void ApplyPointer();
 
   SessionOptions options_;
+  JoinGameHelper ownJoinGame_;
+  JoinGameHelper* joinGame_ = options_.joinGame ? options_.joinGame : &ownJoinGame_;
   // First, so everything below is made and torn down with it current.
   std::unique_ptr<fw::Runtime> ownRuntime_;
   fw::Runtime* runtime_ = nullptr;

@@ -44,7 +44,7 @@ void LosePopup::OnCompleteHide() {
 void LosePopup::OnClickReplayAddMoves() {
   if (!IsOpen()) return;
   App().Ads().ShowRewardedVideo([this](AdResult r) {
-    if (r == AdResult::Earned) JoinGameHelper::Add5Moves();
+    if (r == AdResult::Earned) App().JoinGame().Add5Moves();
     if (GameScreen* s = Screen()) s->RestartGame();
   });
   Click();

@@ -1,8 +1,8 @@
 // Where a bot plays trial games on copies of the board it is playing, on
 // the same thread and apart from that game: the copies run on a runtime of
 // their own (clock, random generator, tweens), with a settings store and a
-// sound device of their own, and the level markers of the real game are
-// put back after each batch of trials.
+// sound device of their own; each trial session has its own level choice
+// and attempt markers, so the real game's stay as they are.
 #pragma once
 #include <functional>
 #include <memory>

@@ -88,8 +88,8 @@ void StartGamePopup::OnAdd5MovesAndPlay() {
   if (!IsOpen()) return;
   App().Ads().ShowRewardedVideo([this](AdResult r) {
     if (r == AdResult::Earned) {
-      JoinGameHelper::StartLevel(numLevel);
-      JoinGameHelper::Add5Moves();
+      App().JoinGame().StartLevel(numLevel);
+      App().JoinGame().Add5Moves();
     }
     StartLevel();
   });
@@ -98,12 +98,8 @@ void StartGamePopup::OnAdd5MovesAndPlay() {
 
 void StartGamePopup::StartLevel() {
   // The bonus is armed for the level being started, so choose it first.
-  if (JoinGameHelper::level != numLevel)
-    JoinGameHelper::StartLevel(numLevel);
-  else {
-    JoinGameHelper::onContinue = false;
-    JoinGameHelper::showBuyJelly = 0;
-  }
+  // The attempt's markers start clear on the game screen the scene makes.
+  if (App().JoinGame().level != numLevel) App().JoinGame().StartLevel(numLevel);
   App().Manager().OnLoadScene("Game");
 }
 

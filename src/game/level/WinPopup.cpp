@@ -28,7 +28,7 @@ void WinPopup::Build() {
 }
 
 void WinPopup::RefreshAdButton() {
-  const bool adReady = App().Ads().IsRewardedVideoReady() && JoinGameHelper::GetLevel() > 5;
+  const bool adReady = App().Ads().IsRewardedVideoReady() && App().JoinGame().GetLevel() > 5;
   btAddCoin->active = adReady && coin > 0 && coinWatch > coin;
 }
 
@@ -90,14 +90,14 @@ void WinPopup::SetCoin(int c) {
 
 void WinPopup::OnNextButton() {
   if (!IsOpen()) return;
-  const int l = JoinGameHelper::GetCurrentLevel();
+  const int l = App().JoinGame().GetCurrentLevel();
   if (l > 4 && (l > 14 || l % 2 == 0)) App().Ads().ShowInterstitial();
   NextLevel();
   Click();
 }
 
 void WinPopup::NextLevel() {
-  JoinGameHelper::NextLevel();
+  App().JoinGame().NextLevel();
   // The level select offers the next level's start popup by itself.
   if (GameScreen* s = Screen()) s->ExitGame();
 }

@@ -9,11 +9,7 @@
 
 namespace game {
 
-void JoinGameHelper::StartLevel(int lv) {
-  onContinue = false;
-  showBuyJelly = 0;
-  level = std::max(lv, 1);
-}
+void JoinGameHelper::StartLevel(int lv) { level = std::max(lv, 1); }
 
 void JoinGameHelper::NextLevel() {
   if (level < LEVEL_MAX) StartLevel(level + 1);
@@ -25,7 +21,7 @@ void JoinGameHelper::NextLevel() {
   });
 }
 
-bool JoinGameHelper::IsMaxLevel() { return level > LEVEL_MAX; }
+bool JoinGameHelper::IsMaxLevel() const { return level > LEVEL_MAX; }
 
 int JoinGameHelper::GetLevel() {
   if (level == 0) {
@@ -41,26 +37,19 @@ int JoinGameHelper::GetLevel() {
   return level;
 }
 
-int JoinGameHelper::GetCurrentLevel() { return fw::Prefs().GetInt(NextLevelKey); }
+int JoinGameHelper::GetCurrentLevel() const { return fw::Prefs().GetInt(NextLevelKey); }
 
-int JoinGameHelper::GetNextLevel() {
+int JoinGameHelper::GetNextLevel() const {
   int next = std::max(fw::Prefs().GetInt(NextLevelKey), 1);
   if (level == 0) return next;
   return std::min(std::max(GetLastLevel() + 1, 1), next);
 }
 
-int JoinGameHelper::GetLastLevel() { return fw::Prefs().GetInt(LastSelectedLevelKey); }
+int JoinGameHelper::GetLastLevel() const { return fw::Prefs().GetInt(LastSelectedLevelKey); }
 
-bool JoinGameHelper::IsUnlockNextLevel() { return fw::Prefs().GetInt(UnlockedNextLevelKey) == 1; }
+bool JoinGameHelper::IsUnlockNextLevel() const { return fw::Prefs().GetInt(UnlockedNextLevelKey) == 1; }
 
-bool JoinGameHelper::IsEndMap() { return (level - 1) % 100 == 0; }
-
-void JoinGameHelper::OnClear() {
-  onContinue = false;
-  showBuyJelly = 0;
-}
-
-void JoinGameHelper::ConitnueGame() { onContinue = true; }
+bool JoinGameHelper::IsEndMap() const { return (level - 1) % 100 == 0; }
 
 void JoinGameHelper::Add5Moves() {
   if (levelAddMoves == level) return;
@@ -75,7 +64,7 @@ bool JoinGameHelper::AddMoves() {
   return true;
 }
 
-bool JoinGameHelper::SubMoves() { return levelAddMoves > 0 && level == levelAddMoves && onAddMoves; }
+bool JoinGameHelper::SubMoves() const { return levelAddMoves > 0 && level == levelAddMoves && onAddMoves; }
 
 int JoinGameHelper::AttemptMoves(int authoredMoves) {
   // Already handed out for this level: nothing to take back, because the
@@ -99,21 +88,12 @@ void JoinGameHelper::StartMap(int _map) {
 
 void JoinGameHelper::SetMapUnlocked(int indexMap) { fw::Prefs().SetInt(IndexMapKey, indexMap); }
 
-int JoinGameHelper::GetMapUnlocked() { return fw::Prefs().GetInt(IndexMapKey); }
+int JoinGameHelper::GetMapUnlocked() const { return fw::Prefs().GetInt(IndexMapKey); }
 
 void JoinGameHelper::SetUnlockedNewMap(bool unlocked) { fw::Prefs().SetInt(UnlockedNextMapKey, unlocked ? 1 : 0); }
 
-bool JoinGameHelper::IsUnlockedNewMap() { return fw::Prefs().GetInt(UnlockedNextMapKey) == 1; }
+bool JoinGameHelper::IsUnlockedNewMap() const { return fw::Prefs().GetInt(UnlockedNextMapKey) == 1; }
 
-int JoinGameHelper::GetMapSelected() { return map; }
-
-void JoinGameHelper::ResetForTest() {
-  level = 0;
-  levelAddMoves = 0;
-  onAddMoves = false;
-  onContinue = false;
-  showBuyJelly = 0;
-  map = 0;
-}
+int JoinGameHelper::GetMapSelected() const { return map; }
 
 }  // namespace game

@@ -34,11 +34,25 @@ class GameState : public IRestartable {
   fw::tween::Handle SuggestSequence;
   fw::tween::Handle TutorialSequence;
 
+  // The markers of this attempt, cleared by OnClear when an attempt
+  // starts (Reset leaves them alone).
+  // Already continued once after running out of moves: the next loss goes
+  // straight to the lose popup.
+  bool onContinue = false;
+  // The buy-jelly offer: 0 not offered yet; 1 offered, -1 bought, 2 lose
+  // shown (owned by the jelly flow).
+  int showBuyJelly = 0;
+
   // Start of a level: counters 0, flags false except IsCheckPossible, hint
   // cleared, both timers killed without running their callbacks.
   void Reset();
   // Score 0, then Reset().
   void OnGameRestarted() override;
+  // A new attempt: neither continued nor offered a jelly yet.
+  void OnClear() {
+    onContinue = false;
+    showBuyJelly = 0;
+  }
 };
 
 }  // namespace game

@@ -21,7 +21,6 @@
 #include "game/level/GameScreen.h"
 #include "game/level/ScriptRunner.h"
 #include "game/level/TutorialSystem.h"
-#include "game/meta/JoinGameHelper.h"
 #include "game/model/Components.h"
 #include "game/model/GameState.h"
 #include "game/powerups/PowerupByName.h"
@@ -131,9 +130,8 @@ void AppDriver::Launch() {
 void AppDriver::Relaunch() {
   out_ << "== relaunch\n";
   app_.reset();
-  // What a new process would not have: the level chosen, the level state,
-  // every timer and delayed call.
-  JoinGameHelper::ResetForTest();
+  // What a new process would not have: every timer and delayed call (the
+  // level chosen went with the app).
   fw::tween::Tweens().Clear();
   Invoker::Instance().Clear();
   if (!options_.dataDir.empty()) store_.reset();  // reopened from its file

@@ -20,12 +20,12 @@ CheatPanel::CheatPanel(GameApp& app) : Widget("CheatPanel"), app_(app) {
 }
 
 void CheatPanel::_OnClickPrev() {
-  JoinGameHelper::StartLevel(JoinGameHelper::GetLevel() - 1);
+  app_.JoinGame().StartLevel(app_.JoinGame().GetLevel() - 1);
   app_.Manager().OnLoadScene("Game");
 }
 
 void CheatPanel::_OnClickNext() {
-  JoinGameHelper::StartLevel(JoinGameHelper::GetLevel() + 1);
+  app_.JoinGame().StartLevel(app_.JoinGame().GetLevel() + 1);
   app_.Manager().OnLoadScene("Game");
 }
 

@@ -1,6 +1,6 @@
 // The whole game as one object: the scene and dialog manager with the
-// current screen, the loading overlay, the store, coins, lives and their
-// refill clock, adverts and the interface timers. The window game, the
+// current screen, the loading overlay, the store, the level chosen, coins,
+// lives and their refill clock, adverts and the interface timers. The window game, the
 // headless driver and the tests each make one; nothing of it is global.
 //
 //   game::GameApp app(options);           // opens on options.firstScene
@@ -21,6 +21,7 @@
 #include "engine/store/kv_store.h"
 #include "engine/tween/tween.h"
 #include "game/meta/Economy.h"
+#include "game/meta/JoinGameHelper.h"
 #include "game/model/GameConfiguration.h"
 #include "game/screens/GameManager.h"
 #include "game/screens/LevelMapHooks.h"
@@ -93,6 +94,9 @@ class GameApp {
   CoinsSystem& Coins() { return economy_->Coins(); }
   LivesSystem& Lives() { return economy_->Lives(); }
   CheckForFreeLives& FreeLives() { return economy_->FreeLives(); }
+  // The level the player chose or plays, its five-move bonus and the map;
+  // the game screen's sessions play in it.
+  JoinGameHelper& JoinGame() { return joinGame_; }
   AdService& Ads() { return *ads_; }
   // The sample advert card and banner; null unless sampleAdverts.
   SampleAdLayer* AdLayer() { return adLayer_.get(); }
@@ -147,6 +151,7 @@ class GameApp {
   AdService* ads_ = nullptr;
   std::unique_ptr<fw::WallClock> ownClock_;
   std::unique_ptr<Economy> economy_;
+  JoinGameHelper joinGame_;
   std::unique_ptr<SampleAdService> sampleAds_;
   std::unique_ptr<SampleAdLayer> adLayer_;
   std::unique_ptr<fw::net::HttpClient> http_;

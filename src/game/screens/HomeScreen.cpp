@@ -141,7 +141,7 @@ double HomeScreen::NextChangeIn() {
 
 void HomeScreen::Opening() {
   if (App().Store().GetInt(NextLevelKey) <= 0) {
-    JoinGameHelper::StartLevel(1);
+    App().JoinGame().StartLevel(1);
     App().Manager().OnLoadScene("Game");
     return;
   }

@@ -177,7 +177,7 @@ void LevelNoMapScreen::DailyReward() {
 }
 
 void LevelNoMapScreen::AutoNextLevel() {
-  const int level = JoinGameHelper::GetNextLevel();
+  const int level = App().JoinGame().GetNextLevel();
   if (level >= 1 && level <= JoinGameHelper::LEVEL_MAX && model_->Exists(level) && App().Manager().Popups().empty())
     SelectLevel(level);
 }

@@ -74,7 +74,7 @@ void SettingsPopup::OnResetProgressButtonPressed() {
 
 void SettingsPopup::ResetProgress() {
   ProgressReset::Run(App().Store());
-  JoinGameHelper::StartLevel(1);
+  App().JoinGame().StartLevel(1);
   // Done once: the button greys out until the popup is made again.
   resetProgressButton->interactable = false;
   resetProgressImage->color = {0.6f, 0.6f, 0.62f, 1};

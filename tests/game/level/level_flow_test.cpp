@@ -15,7 +15,6 @@
 #include "game/level/PausePopup.h"
 #include "game/level/TutorialSystem.h"
 #include "game/level/WinPopup.h"
-#include "game/meta/JoinGameHelper.h"
 #include "game/model/Components.h"
 #include "game/model/PrefKeys.h"
 #include "game/screens/AppDriver.h"
@@ -27,7 +26,6 @@ namespace {
 
 struct Level1 {
   explicit Level1(AppDriverOptions o = {}) : driver(std::move(o), out) { driver.Settle(); }
-  ~Level1() { JoinGameHelper::ResetForTest(); }
   void Do(const std::string& line) {
     std::string error;
     ASSERT_TRUE(driver.Execute(line, error)) << line << ": " << error << "\n" << out.str();

@@ -14,7 +14,6 @@
 #include "game/level/GameSession.h"
 #include "game/level/HeadlessGameScreen.h"
 #include "game/level/TutorialSystem.h"
-#include "game/meta/JoinGameHelper.h"
 
 namespace game::test {
 namespace {
@@ -32,7 +31,6 @@ struct TutorialLevel {
   }
   ~TutorialLevel() {
     session.reset();
-    JoinGameHelper::ResetForTest();
     fw::SetThreadPrefs(nullptr);
   }
   TutorialSystem& Tutorial() { return *session->Systems().Get<TutorialSystem>(); }

@@ -11,41 +11,32 @@
 namespace game {
 namespace {
 
-using H = JoinGameHelper;
-
 class JoinGameHelperTest : public ::testing::Test {
  protected:
   void SetUp() override {
     fw::SetPrefs(fw::KvStore::OpenInMemory());
-    H::ResetForTest();
     fw::log::ClearTail();
   }
-  void TearDown() override {
-    H::ResetForTest();
-    fw::SetPrefs(fw::KvStore::OpenInMemory());
-  }
+  void TearDown() override { fw::SetPrefs(fw::KvStore::OpenInMemory()); }
   fw::KvStore& prefs() { return fw::Prefs(); }
+  JoinGameHelper h;  // a fresh game's
 };
 
 TEST_F(JoinGameHelperTest, FreshInstall) {
-  EXPECT_EQ(H::GetCurrentLevel(), 0);
-  EXPECT_EQ(H::GetNextLevel(), 1);
-  EXPECT_EQ(H::GetLevel(), 1);
-  EXPECT_EQ(H::GetNextLevel(), 1);
-  EXPECT_EQ(H::GetLastLevel(), 0);
-  EXPECT_FALSE(H::IsUnlockNextLevel());
+  EXPECT_EQ(h.GetCurrentLevel(), 0);
+  EXPECT_EQ(h.GetNextLevel(), 1);
+  EXPECT_EQ(h.GetLevel(), 1);
+  EXPECT_EQ(h.GetNextLevel(), 1);
+  EXPECT_EQ(h.GetLastLevel(), 0);
+  EXPECT_FALSE(h.IsUnlockNextLevel());
   EXPECT_FALSE(prefs().HasKey(NextLevelKey));  // reading never writes
 }
 
-TEST_F(JoinGameHelperTest, StartLevelRaisesToOneAndClearsAttemptMarkers) {
+TEST_F(JoinGameHelperTest, StartLevelRaisesToOne) {
   const std::pair<int, int> cases[] = {{0, 1}, {-3, 1}, {1, 1}, {42, 42}, {601, 601}};
   for (auto [lv, expected] : cases) {
-    H::onContinue = true;
-    H::showBuyJelly = -1;
-    H::StartLevel(lv);
-    EXPECT_EQ(H::level, expected) << lv;
-    EXPECT_FALSE(H::onContinue);
-    EXPECT_EQ(H::showBuyJelly, 0);
+    h.StartLevel(lv);
+    EXPECT_EQ(h.level, expected) << lv;
   }
   EXPECT_FALSE(prefs().HasKey(NextLevelKey));
   EXPECT_FALSE(prefs().HasKey(LastSelectedLevelKey));
@@ -63,17 +54,17 @@ TEST_F(JoinGameHelperTest, GetLevelTakesTheStoredProgressOnlyWhenNoneChosen) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.stored);
-    H::ResetForTest();
+    h = {};
     fw::log::ClearTail();
     prefs().SetInt(NextLevelKey, c.stored);
-    EXPECT_EQ(H::GetLevel(), c.expected);
+    EXPECT_EQ(h.GetLevel(), c.expected);
     EXPECT_EQ(fw::log::TailContains("\"next_level\" is " + std::to_string(c.stored), fw::log::Level::Error),
               c.logsError);
     prefs().SetInt(NextLevelKey, 3);  // a chosen level is kept
-    EXPECT_EQ(H::GetLevel(), c.expected);
+    EXPECT_EQ(h.GetLevel(), c.expected);
   }
-  H::StartLevel(8);
-  EXPECT_EQ(H::GetLevel(), 8);
+  h.StartLevel(8);
+  EXPECT_EQ(h.GetLevel(), 8);
 }
 
 TEST_F(JoinGameHelperTest, NextLevel) {
@@ -95,13 +86,13 @@ TEST_F(JoinGameHelperTest, NextLevel) {
     prefs().DeleteAll();
     if (c.storedNext) prefs().SetInt(NextLevelKey, *c.storedNext);
     prefs().SetInt(UnlockedNextLevelKey, 7);  // always rewritten
-    H::level = c.level;
-    H::NextLevel();
-    EXPECT_EQ(H::level, c.expectLevel);
+    h.level = c.level;
+    h.NextLevel();
+    EXPECT_EQ(h.level, c.expectLevel);
     EXPECT_EQ(prefs().GetInt(NextLevelKey), c.expectNext);
     EXPECT_EQ(prefs().GetInt(UnlockedNextLevelKey), c.expectUnlocked);
-    EXPECT_EQ(H::IsUnlockNextLevel(), c.expectUnlocked == 1);
-    EXPECT_EQ(H::IsMaxLevel(), c.expectMax);
+    EXPECT_EQ(h.IsUnlockNextLevel(), c.expectUnlocked == 1);
+    EXPECT_EQ(h.IsMaxLevel(), c.expectMax);
   }
 }
 
@@ -122,12 +113,12 @@ TEST_F(JoinGameHelperTest, GetNextLevel) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.level << "/" << c.lastSelected << "/" << c.next);
-    H::level = c.level;
+    h.level = c.level;
     prefs().SetInt(LastSelectedLevelKey, c.lastSelected);
     prefs().SetInt(NextLevelKey, c.next);
-    EXPECT_EQ(H::GetNextLevel(), c.expected);
-    EXPECT_EQ(H::GetLastLevel(), c.lastSelected);
-    EXPECT_EQ(H::GetCurrentLevel(), c.next);
+    EXPECT_EQ(h.GetNextLevel(), c.expected);
+    EXPECT_EQ(h.GetLastLevel(), c.lastSelected);
+    EXPECT_EQ(h.GetCurrentLevel(), c.next);
   }
 }
 
@@ -135,20 +126,9 @@ TEST_F(JoinGameHelperTest, IsEndMapAtTheFirstLevelOfEachHundred) {
   const std::pair<int, bool> cases[] = {{1, true},  {101, true},  {201, true},  {501, true},
                                         {2, false}, {100, false}, {102, false}, {600, false}};
   for (auto [lv, expected] : cases) {
-    H::StartLevel(lv);
-    EXPECT_EQ(H::IsEndMap(), expected) << lv;
+    h.StartLevel(lv);
+    EXPECT_EQ(h.IsEndMap(), expected) << lv;
   }
-}
-
-TEST_F(JoinGameHelperTest, ContinueIsMarkedUntilTheNextAttempt) {
-  H::StartLevel(4);
-  H::ConitnueGame();
-  H::showBuyJelly = 2;
-  EXPECT_TRUE(H::onContinue);
-  H::OnClear();  // game screen start of the next attempt
-  EXPECT_FALSE(H::onContinue);
-  EXPECT_EQ(H::showBuyJelly, 0);
-  EXPECT_EQ(H::level, 4);
 }
 
 // Each step is one of: arm the bonus (advert watched), choose a level, or
@@ -175,19 +155,19 @@ TEST_F(JoinGameHelperTest, FiveMoveBonusLandsOnExactlyOneLoad) {
   };
   for (const Scenario& sc : scenarios) {
     SCOPED_TRACE(sc.name);
-    H::ResetForTest();
+    h = {};
     int i = 0;
     for (const Step& st : sc.steps) {
       ++i;
       switch (st.op) {
         case 'a':
-          H::Add5Moves();
+          h.Add5Moves();
           break;
         case 's':
-          H::StartLevel(st.arg);
+          h.StartLevel(st.arg);
           break;
         default:
-          EXPECT_EQ(H::AttemptMoves(authored), st.arg) << "step " << i;
+          EXPECT_EQ(h.AttemptMoves(authored), st.arg) << "step " << i;
           break;
       }
     }
@@ -195,39 +175,39 @@ TEST_F(JoinGameHelperTest, FiveMoveBonusLandsOnExactlyOneLoad) {
 }
 
 TEST_F(JoinGameHelperTest, BonusFlagsFollowAddAndSub) {
-  H::StartLevel(7);
-  EXPECT_FALSE(H::SubMoves());
-  H::Add5Moves();
-  EXPECT_EQ(H::levelAddMoves, 7);
-  EXPECT_FALSE(H::SubMoves());
-  EXPECT_TRUE(H::AddMoves());
-  EXPECT_FALSE(H::AddMoves());
-  EXPECT_TRUE(H::SubMoves());
-  H::StartLevel(8);
-  EXPECT_FALSE(H::SubMoves());
-  EXPECT_FALSE(H::AddMoves());
+  h.StartLevel(7);
+  EXPECT_FALSE(h.SubMoves());
+  h.Add5Moves();
+  EXPECT_EQ(h.levelAddMoves, 7);
+  EXPECT_FALSE(h.SubMoves());
+  EXPECT_TRUE(h.AddMoves());
+  EXPECT_FALSE(h.AddMoves());
+  EXPECT_TRUE(h.SubMoves());
+  h.StartLevel(8);
+  EXPECT_FALSE(h.SubMoves());
+  EXPECT_FALSE(h.AddMoves());
 }
 
 TEST_F(JoinGameHelperTest, MapBookkeeping) {
-  H::StartMap(2);  // absent: stored as is, no new-map flag
-  EXPECT_EQ(H::GetMapSelected(), 2);
-  EXPECT_EQ(H::GetMapUnlocked(), 2);
-  EXPECT_FALSE(H::IsUnlockedNewMap());
+  h.StartMap(2);  // absent: stored as is, no new-map flag
+  EXPECT_EQ(h.GetMapSelected(), 2);
+  EXPECT_EQ(h.GetMapUnlocked(), 2);
+  EXPECT_FALSE(h.IsUnlockedNewMap());
   EXPECT_FALSE(prefs().HasKey(UnlockedNextMapKey));
 
-  H::StartMap(1);  // an earlier map changes nothing stored
-  EXPECT_EQ(H::GetMapSelected(), 1);
-  EXPECT_EQ(H::GetMapUnlocked(), 2);
-  EXPECT_FALSE(H::IsUnlockedNewMap());
+  h.StartMap(1);  // an earlier map changes nothing stored
+  EXPECT_EQ(h.GetMapSelected(), 1);
+  EXPECT_EQ(h.GetMapUnlocked(), 2);
+  EXPECT_FALSE(h.IsUnlockedNewMap());
 
-  H::StartMap(3);
-  EXPECT_EQ(H::GetMapUnlocked(), 3);
-  EXPECT_TRUE(H::IsUnlockedNewMap());
+  h.StartMap(3);
+  EXPECT_EQ(h.GetMapUnlocked(), 3);
+  EXPECT_TRUE(h.IsUnlockedNewMap());
 
-  H::SetUnlockedNewMap(false);
-  EXPECT_FALSE(H::IsUnlockedNewMap());
+  h.SetUnlockedNewMap(false);
+  EXPECT_FALSE(h.IsUnlockedNewMap());
   EXPECT_EQ(prefs().GetInt(UnlockedNextMapKey, -1), 0);
-  H::SetMapUnlocked(5);
+  h.SetMapUnlocked(5);
   EXPECT_EQ(prefs().GetInt(IndexMapKey), 5);
 }
 
@@ -243,10 +223,10 @@ TEST(PrefKeys, BuildersMatchTheStoredNames) {
 
 TEST_F(JoinGameHelperTest, NoBonusUntilOneIsArmed) {
   // A process that never chose a level must not hand out the bonus of "level 0".
-  EXPECT_FALSE(H::AddMoves());
-  EXPECT_EQ(H::AttemptMoves(20), 20);
-  H::StartLevel(3);
-  EXPECT_EQ(H::AttemptMoves(20), 20);
+  EXPECT_FALSE(h.AddMoves());
+  EXPECT_EQ(h.AttemptMoves(20), 20);
+  h.StartLevel(3);
+  EXPECT_EQ(h.AttemptMoves(20), 20);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The whole game driven as a script would drive it, in this process: from
-// Home to a won level and on, a lost level with a continue, and the rules
-// the flows must keep (a win paid once, lives through the refill clock).
+// Home to a won level and on, a lost level with a continue or a video's
+// five moves, and the rules the flows must keep (a win paid once, lives
+// through the refill clock).
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -12,7 +13,6 @@
 #include "game/level/OutOfMovesPopup.h"
 #include "game/level/StartGamePopup.h"
 #include "game/level/WinPopup.h"
-#include "game/meta/JoinGameHelper.h"
 #include "game/model/PrefKeys.h"
 #include "game/screens/AppDriver.h"
 #include "game/screens/GameApp.h"
@@ -34,7 +34,6 @@ struct AppRun {
     driver.App().Econ().Daily().IsDailyReward(index);
     driver.App().Econ().Daily().RewardDailyToday();
   }
-  ~AppRun() { JoinGameHelper::ResetForTest(); }
   void Script(const std::string& text) {
     std::string error;
     ASSERT_TRUE(driver.Run(text, "test", error)) << error << "\n" << out.str();
@@ -118,6 +117,20 @@ TEST(AppFlow, LossOffersOneContinueForCoinsThenTakesALife) {
   EXPECT_TRUE(run.driver.App().FreeLives().IsRunningCountdown());
   EXPECT_TRUE(run.driver.Store().HasKey(NextLifeTimeKey));
   EXPECT_EQ(run.driver.Store().GetInt(NextLevelKey), 0);
+}
+
+TEST(AppFlow, AVideoOnTheLosePopupGivesOnlyTheNextAttemptFiveMoreMoves) {
+  AppRun run;
+  run.Script("autoplay weak\ntap Give up\n");
+  ASSERT_NE(run.Open<LosePopup>(), nullptr) << run.out.str();
+  const int authored = run.driver.Game()->Session().Level()->Moves;
+  // Armed in this scene, handed out in the next one's session.
+  run.Script("ad earned\ntap Replay +5 moves\n");
+  ASSERT_NE(run.driver.Game(), nullptr) << run.out.str();
+  EXPECT_EQ(run.driver.Game()->Session().MovesLeft(), authored + JoinGameHelper::BonusMoves);
+  run.Script("autoplay weak\ntap Give up\ntap Replay\n");
+  ASSERT_NE(run.driver.Game(), nullptr) << run.out.str();
+  EXPECT_EQ(run.driver.Game()->Session().MovesLeft(), authored);
 }
 
 TEST(AppFlow, ShippedScriptsRunToTheEnd) {

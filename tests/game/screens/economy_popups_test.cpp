@@ -5,7 +5,6 @@
 
 #include <sstream>
 
-#include "game/meta/JoinGameHelper.h"
 #include "game/meta/WheelTurn.h"
 #include "game/model/PrefKeys.h"
 #include "game/screens/AlertPopup.h"
@@ -29,7 +28,6 @@ class EconomyPopups : public ::testing::Test {
     driver.Store().SetInt(NextLevelKey, 1);
     driver.Relaunch();
   }
-  ~EconomyPopups() override { JoinGameHelper::ResetForTest(); }
 
   void Do(const std::string& line) {
     std::string error;
@@ -133,7 +131,6 @@ TEST(EconomyInLevel, APowerupUsedInALevelIsStoredThroughTheLedgerAndTold) {
   EXPECT_EQ(app.Econ().Stock().Count(PowerupType::Crusher), 1);
   EXPECT_EQ(driver.Store().GetInt(NumBoostersKey(PowerupType::Crusher)), 1);
   EXPECT_GE(told, 1);
-  JoinGameHelper::ResetForTest();
 }
 
 TEST_F(EconomyPopups, CoinsForAVideoOnlyWhenWatchedToTheEnd) {

@@ -6,7 +6,6 @@
 #include <sstream>
 
 #include "engine/base/assets.h"
-#include "game/meta/JoinGameHelper.h"
 #include "game/screens/AppDriver.h"
 
 namespace game::test {
@@ -40,7 +39,6 @@ TEST(EconomyScripts, LivesComeBackOnTheClockAndASetBackClockPaysNothing) {
     std::string error;
     ASSERT_TRUE(driver.Run(script, "lives.txt", error)) << error << "\n" << out.str();
   }
-  JoinGameHelper::ResetForTest();
   const std::string o = out.str();
   size_t at = 0;
   EXPECT_EQ(StatusAfter(o, "tap Give up", at), "coins 200, lives 4 (30:00)") << o;
@@ -60,7 +58,6 @@ TEST(EconomyScripts, ARelaunchKeepsTheCountdownAndASetBackKeepsTheTimeLeft) {
                  "test", error))
       << error << "\n"
       << out.str();
-  JoinGameHelper::ResetForTest();
   const std::string o = out.str();
   size_t at = 0;
   // The clock moves with the frames too, so a few seconds pass as screens open.
@@ -91,7 +88,6 @@ TEST(EconomyScripts, DailyRewardOneStepPerClaimedDay) {
     std::string error;
     ASSERT_TRUE(driver.Run(script, "daily.txt", error)) << error << "\n" << out.str();
   }
-  JoinGameHelper::ResetForTest();
   const std::string o = out.str();
   size_t at = 0;
   EXPECT_EQ(PopupAfter(o, "tap Claim", at), "[DailyRewardPopup] daily reward: day 1 of 7 claimed: 50 coins") << o;
@@ -112,7 +108,6 @@ TEST(EconomyScripts, ClockVerbsRefuseWhatTheyCannotRead) {
     EXPECT_FALSE(driver.Execute(bad, error)) << bad;
     EXPECT_FALSE(error.empty()) << bad;
   }
-  JoinGameHelper::ResetForTest();
 }
 
 }  // namespace

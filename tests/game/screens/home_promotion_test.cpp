@@ -8,7 +8,6 @@
 #include <thread>
 
 #include "../../engine/net/tls_test_server.h"
-#include "game/meta/JoinGameHelper.h"
 #include "game/model/PrefKeys.h"
 #include "game/screens/AppDriver.h"
 #include "game/screens/CrossPromotionPanel.h"
@@ -29,7 +28,6 @@ T* Find(fw::ui::Widget& w) {
 class HomePromotion : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(server.Ok()); }
-  void TearDown() override { JoinGameHelper::ResetForTest(); }
 
   // A returning player's Home with the tuning pointing at `list` and `fan`.
   std::unique_ptr<AppDriver> Launch(const std::string& list, const std::string& fan) {

@@ -12,7 +12,6 @@
 #include "engine/base/assets.h"
 #include "game/level/GameScreen.h"
 #include "game/level/StartGamePopup.h"
-#include "game/meta/JoinGameHelper.h"
 #include "game/model/LoaderUtility.h"
 #include "game/model/PrefKeys.h"
 #include "game/screens/AppDriver.h"
@@ -35,7 +34,6 @@ struct HomeRun {
     // The sound service lives for the thread: leave it as a fresh run finds it.
     SoundManager::Instance().OnChangeSounds(true);
     SoundManager::Instance().OnChangeMusic(true);
-    JoinGameHelper::ResetForTest();
   }
   void Do(const std::string& line) {
     std::string error;

@@ -8,7 +8,6 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "game/level/StartGamePopup.h"
-#include "game/meta/JoinGameHelper.h"
 #include "game/model/PrefKeys.h"
 #include "game/screens/AlertPopup.h"
 #include "game/screens/AppDriver.h"
@@ -31,7 +30,6 @@ struct MapRun {
     driver.App().Econ().Daily().IsDailyReward(index);
     driver.App().Econ().Daily().RewardDailyToday();
   }
-  ~MapRun() { JoinGameHelper::ResetForTest(); }
   void Do(const std::string& line) {
     std::string error;
     ASSERT_TRUE(driver.Execute(line, error)) << line << ": " << error << "\n" << out.str();
@@ -232,7 +230,7 @@ TEST(LevelMap, AfterAWinTheNextLevelOpensASecondLaterAfterTheDailyReward) {
   run.driver.App().MapHooks().dailyRewardDue = [] { return true; };
   run.driver.App().MapHooks().openDailyReward = [&](std::function<void()> closed) { closeDaily = std::move(closed); };
   run.driver.Store().SetInt(NextLevelKey, 5);
-  JoinGameHelper::StartLevel(4);
+  run.driver.App().JoinGame().StartLevel(4);
   run.driver.App().lastWonLevel = 4;  // what the win of level 4 leaves
   run.driver.Store().SetInt(NextLevelKey, 5);
   run.driver.Store().SetInt(LastSelectedLevelKey, 4);

@@ -13,7 +13,6 @@
 #include "game/level/GameScreen.h"
 #include "game/level/LosePopup.h"
 #include "game/level/OutOfMovesPopup.h"
-#include "game/meta/JoinGameHelper.h"
 #include "game/screens/AppDriver.h"
 #include "game/screens/BuyCoinsWidget.h"
 #include "game/screens/BuyLivesWidget.h"
@@ -53,10 +52,6 @@ struct LayoutApp {
     o.pixelHeight = h;
     o.directLevel = level;
     driver = std::make_unique<AppDriver>(o, out);
-  }
-  ~LayoutApp() {
-    driver.reset();
-    JoinGameHelper::ResetForTest();
   }
   // Runs a line and lays the screen out as a drawn frame would.
   void Do(const std::string& line) {

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "game/meta/JoinGameHelper.h"
 #include "game/screens/AppDriver.h"
 
 namespace game::test {
@@ -28,7 +27,6 @@ std::vector<int> SegmentsWon(uint64_t seed) {
     std::string error;
     EXPECT_TRUE(driver.Run(script, "wheel", error)) << error << "\n" << out.str();
   }
-  JoinGameHelper::ResetForTest();
   std::vector<int> segments;
   const std::string o = out.str();
   const std::string won = "wheel: won", mark = "(segment ";

@@ -4,7 +4,6 @@
 
 #include <sstream>
 
-#include "game/meta/JoinGameHelper.h"
 #include "game/model/PrefKeys.h"
 #include "game/screens/AppDriver.h"
 #include "game/screens/GameApp.h"
@@ -57,7 +56,6 @@ class SampleAdvertsInTheGame : public ::testing::Test {
     driver.Store().SetInt(NextLevelKey, 1);
     driver.Relaunch();
   }
-  ~SampleAdvertsInTheGame() override { JoinGameHelper::ResetForTest(); }
   void Do(const std::string& line) {
     std::string error;
     ASSERT_TRUE(driver.Execute(line, error)) << line << ": " << error << "\n" << out.str();
