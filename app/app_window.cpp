@@ -16,6 +16,7 @@
 #include "app/window_app.h"
 #include "engine/audio/audio.h"
 #include "engine/base/assets.h"
+#include "engine/base/heap.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/base/system_wall_clock.h"
@@ -242,7 +243,10 @@ bool PlayPass(Gfx& g, Playing& p) {
   const bool drew = DrawApp(g, game);
   if (drew) g.window.SwapBuffers();
   p.pacer.EndPass(now, hadInput || !game.AtRest(), drew);
-  if (!wasResting && p.pacer.Resting()) g.renderer->TrimCaches();  // nothing is drawn for a while
+  if (!wasResting && p.pacer.Resting()) {  // nothing is drawn for a while
+    g.renderer->TrimCaches();
+    fw::ReturnFreeMemory();
+  }
   // What drives the window from outside waits for these (FW_ECHO_INFO echoes them).
   for (const fw::input::PointerEvent& e : input.Events())
     if (e.kind == fw::input::PointerEvent::Up) fw::log::Info("Window: took a release");

@@ -18,6 +18,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/base/assets.h"
+#include "engine/base/heap.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/loop/frame_pacer.h"
@@ -307,7 +308,10 @@ int WindowGame::Play() {
     if (opt_.autoplay) Autoplay(Now());
     fw::input::PointerInput& input = fw::input::Pointer();
     const bool resting = pacer.Resting();
-    if (resting && !wasResting) renderer_->TrimCaches();
+    if (resting && !wasResting) {
+      renderer_->TrimCaches();
+      fw::ReturnFreeMemory();  // what loading and the last moves freed
+    }
     wasResting = resting;
     const double dueIn = window_.InBackground() ? std::numeric_limits<double>::infinity() : NextDueIn();
     window_.WaitEvents(input, pacer.WaitTime(Now(), window_.Damaged(), dueIn));

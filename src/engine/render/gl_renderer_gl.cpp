@@ -92,6 +92,9 @@ class GlRenderer final : public Renderer {
       if (!programs_[k]) return false;
       viewports_[k] = glGetUniformLocation(programs_[k], "u_viewport");
     }
+    // All programs are linked: a software driver otherwise keeps its
+    // compiler's built-in functions (~6 MB) for the life of the context.
+    glReleaseShaderCompiler();
 
     std::vector<uint16_t> indices(kMaxQuadsPerBatch * 6);
     for (uint32_t q = 0; q < kMaxQuadsPerBatch; ++q) {
