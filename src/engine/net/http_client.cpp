@@ -1,20 +1,18 @@
 #include "engine/net/http_client.h"
 
-#include <curl/curl.h>
-
 #include <csignal>
 #include <mutex>
 #include <vector>
 
+#include "engine/net/curl_api.h"
 #include "engine/net/url_check.h"
 
 namespace fw::net {
 
 namespace {
-void GlobalInit() {
+void IgnoreBrokenPipes() {
   static std::once_flag once;
   std::call_once(once, [] {
-    curl_global_init(CURL_GLOBAL_DEFAULT);
     // Transfers run without curl's signal handling (it is not thread-safe),
     // so a peer that hangs up mid-write must not kill the game.
     std::signal(SIGPIPE, SIG_IGN);
@@ -41,10 +39,8 @@ struct HttpClient::Transfer {
   }
 };
 
-HttpClient::HttpClient(Options options) : options_(std::move(options)) {
-  GlobalInit();
-  multi_ = curl_multi_init();
-}
+// The library is loaded and the transfers' handle made at the first request.
+HttpClient::HttpClient(Options options) : options_(std::move(options)) {}
 
 HttpClient::~HttpClient() {
   {
@@ -53,10 +49,10 @@ HttpClient::~HttpClient() {
     queue_.clear();
   }
   wake_.notify_all();
-  if (multi_) curl_multi_wakeup(static_cast<CURLM*>(multi_));
+  if (multi_) Curl()->multi_wakeup(static_cast<CURLM*>(multi_));
   // The worker drops what is running without waiting for it.
   if (worker_.joinable()) worker_.join();
-  if (multi_) curl_multi_cleanup(static_cast<CURLM*>(multi_));
+  if (multi_) Curl()->multi_cleanup(static_cast<CURLM*>(multi_));
 }
 
 void HttpClient::Get(HttpRequest request, std::function<void(const HttpResponse&)> done) {
@@ -69,10 +65,19 @@ void HttpClient::Get(HttpRequest request, std::function<void(const HttpResponse&
     finished_.push_back(job);
     return;
   }
+  if (!multi_) {
+    IgnoreBrokenPipes();
+    multi_ = Curl()->multi_init();  // the address check above loaded the library
+  }
+  if (!multi_) {
+    job->response.error = "cannot start transfers";
+    finished_.push_back(job);
+    return;
+  }
   queue_.push_back(job);
   if (!worker_.joinable()) worker_ = std::thread([this] { Run(); });
   wake_.notify_one();
-  if (multi_) curl_multi_wakeup(static_cast<CURLM*>(multi_));
+  Curl()->multi_wakeup(static_cast<CURLM*>(multi_));
 }
 
 int HttpClient::Poll() {
@@ -94,38 +99,39 @@ bool HttpClient::Busy() const {
 void HttpClient::Start(Transfer& t) {
   const HttpRequest& req = t.job->request;
   CURL* curl = t.easy;
-  curl_easy_setopt(curl, CURLOPT_URL, req.url.c_str());
-  curl_easy_setopt(curl, CURLOPT_PRIVATE, &t);
-  curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "https");
-  curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "https");
-  curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 3L);
-  curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(req.timeoutMs));
-  curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(req.timeoutMs));
-  curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
-  curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
-  curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(req.maxBytes));
-  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, Transfer::OnData);
-  curl_easy_setopt(curl, CURLOPT_WRITEDATA, &t);
-  curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, t.error);
-  curl_easy_setopt(curl, CURLOPT_USERAGENT, "fruitweave");
+  auto set = Curl()->easy_setopt;
+  set(curl, CURLOPT_URL, req.url.c_str());
+  set(curl, CURLOPT_PRIVATE, &t);
+  set(curl, CURLOPT_PROTOCOLS_STR, "https");
+  set(curl, CURLOPT_REDIR_PROTOCOLS_STR, "https");
+  set(curl, CURLOPT_FOLLOWLOCATION, 1L);
+  set(curl, CURLOPT_MAXREDIRS, 3L);
+  set(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(req.timeoutMs));
+  set(curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(req.timeoutMs));
+  set(curl, CURLOPT_NOSIGNAL, 1L);
+  set(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+  set(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+  set(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(req.maxBytes));
+  set(curl, CURLOPT_WRITEFUNCTION, Transfer::OnData);
+  set(curl, CURLOPT_WRITEDATA, &t);
+  set(curl, CURLOPT_ERRORBUFFER, t.error);
+  set(curl, CURLOPT_USERAGENT, "fruitweave");
   if (!options_.trustedPem.empty()) {
     curl_blob blob{const_cast<char*>(options_.trustedPem.data()), options_.trustedPem.size(), CURL_BLOB_COPY};
-    curl_easy_setopt(curl, CURLOPT_CAINFO_BLOB, &blob);
-    curl_easy_setopt(curl, CURLOPT_CAPATH, nullptr);
+    set(curl, CURLOPT_CAINFO_BLOB, &blob);
+    set(curl, CURLOPT_CAPATH, nullptr);
   }
 }
 
 void HttpClient::Finish(Transfer& t, int code) {
   HttpResponse& res = t.job->response;
   CURLcode rc = static_cast<CURLcode>(code);
-  curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &res.status);
+  Curl()->easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &res.status);
   if (t.overflow || rc == CURLE_FILESIZE_EXCEEDED) {
     res.error = "larger than " + std::to_string(t.job->request.maxBytes) + " bytes";
     res.body.clear();
   } else if (rc != CURLE_OK) {
-    res.error = t.error[0] ? t.error : curl_easy_strerror(rc);
+    res.error = t.error[0] ? t.error : Curl()->easy_strerror(rc);
     res.body.clear();
   } else if (res.status < 200 || res.status >= 300) {
     res.error = "status " + std::to_string(res.status);
@@ -137,7 +143,7 @@ void HttpClient::Finish(Transfer& t, int code) {
 
 void HttpClient::Run() {
   auto* multi = static_cast<CURLM*>(multi_);
-  if (!multi) return;
+  const CurlApi& curl = *Curl();  // loaded before the worker started
   std::vector<std::unique_ptr<Transfer>> active;
   for (;;) {
     {
@@ -148,38 +154,38 @@ void HttpClient::Run() {
         auto t = std::make_unique<Transfer>();
         t->job = queue_.front();
         queue_.pop_front();
-        t->easy = curl_easy_init();
+        t->easy = curl.easy_init();
         if (!t->easy) {
           t->job->response.error = "cannot start a transfer";
           finished_.push_back(t->job);
           continue;
         }
         Start(*t);
-        curl_multi_add_handle(multi, t->easy);
+        curl.multi_add_handle(multi, t->easy);
         active.push_back(std::move(t));
         ++running_;
       }
     }
     int still = 0;
-    curl_multi_perform(multi, &still);
+    curl.multi_perform(multi, &still);
     int left = 0;
-    while (CURLMsg* msg = curl_multi_info_read(multi, &left)) {
+    while (CURLMsg* msg = curl.multi_info_read(multi, &left)) {
       if (msg->msg != CURLMSG_DONE) continue;
       Transfer* t = nullptr;
-      curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &t);
+      curl.easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &t);
       Finish(*t, msg->data.result);
-      curl_multi_remove_handle(multi, t->easy);
-      curl_easy_cleanup(t->easy);
+      curl.multi_remove_handle(multi, t->easy);
+      curl.easy_cleanup(t->easy);
       std::lock_guard<std::mutex> lock(mutex_);
       finished_.push_back(t->job);
       --running_;
       std::erase_if(active, [t](const std::unique_ptr<Transfer>& a) { return a.get() == t; });
     }
-    if (!active.empty()) curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
+    if (!active.empty()) curl.multi_poll(multi, nullptr, 0, 1000, nullptr);
   }
   for (auto& t : active) {
-    curl_multi_remove_handle(multi, t->easy);
-    curl_easy_cleanup(t->easy);
+    curl.multi_remove_handle(multi, t->easy);
+    curl.easy_cleanup(t->easy);
   }
 }
 
