@@ -245,6 +245,7 @@ bool PlayPass(Gfx& g, Playing& p) {
   p.pacer.EndPass(now, hadInput || !game.AtRest(), drew);
   if (!wasResting && p.pacer.Resting()) {  // nothing is drawn for a while
     g.renderer->TrimCaches();
+    g.renderer->ReleaseIdlePages();
     fw::ReturnFreeMemory();
   }
   // What drives the window from outside waits for these (FW_ECHO_INFO echoes them).

@@ -41,7 +41,8 @@ bool ArtLoader::Finish(fw::render::Renderer& renderer) {
   std::vector<fw::render::DecodedPage> pages = pending_.get();
   // The atlas first: without it nothing can be drawn; a missing picture only loses itself.
   if (pages.empty() || !renderer.AddDecoded(std::move(pages[0]))) return false;
-  for (size_t i = 1; i < pages.size(); ++i) renderer.AddDecoded(std::move(pages[i]));
+  // The pictures are one scene's each: a scene not showing one lets it go at rest.
+  for (size_t i = 1; i < pages.size(); ++i) renderer.AddDecoded(std::move(pages[i]), true);
   return true;
 }
 

@@ -310,6 +310,7 @@ int WindowGame::Play() {
     const bool resting = pacer.Resting();
     if (resting && !wasResting) {
       renderer_->TrimCaches();
+      renderer_->ReleaseIdlePages();
       fw::ReturnFreeMemory();  // what loading and the last moves freed
     }
     wasResting = resting;

@@ -43,6 +43,7 @@ Renderer::~Renderer() = default;
 void Renderer::BeginFrame(Color clear, int pixelW, int pixelH) {
   if (inFrame_) log::Warning("Renderer: BeginFrame without EndFrame; the open frame is dropped");
   inFrame_ = true;
+  ++frameNumber_;
   seq_ = 0;
   quads_.clear();
   draws_.clear();
@@ -173,11 +174,41 @@ Vec2 Renderer::ToPixels(Vec2 p) const {
 
 bool Renderer::LoadAtlas(const std::string& jsonPath) { return AddDecoded(DecodeAtlasPage(jsonPath, WantsPages())); }
 
-bool Renderer::AddDecoded(DecodedPage&& decoded) {
+bool Renderer::AddDecoded(DecodedPage&& decoded, bool releasable) {
   if (!decoded.ok) return false;
+  const int texture = nextTexture_;
   const bool added = AddPage(decoded.atlas, WantsPages() ? &decoded.page : nullptr, decoded.name);
   decoded.page = Image{};  // the GPU has it
+  if (added && releasable && WantsPages())
+    releasable_[texture] = {decoded.name, decoded.atlas.width, decoded.atlas.height};
   return added;
+}
+
+void Renderer::ReleaseIdlePages() {
+  for (auto& [texture, page] : releasable_)
+    if (page.loaded && page.lastFrame != frameNumber_) {
+      DestroyTexture(texture);
+      page.loaded = false;
+    }
+}
+
+void Renderer::Touch(int texture) {
+  auto it = releasable_.find(texture);
+  if (it == releasable_.end()) return;
+  ReleasablePage& page = it->second;
+  page.lastFrame = frameNumber_;
+  if (page.loaded || page.broken) return;
+  // Drawn again after it was let go: decoded here, on the drawing thread.
+  DecodedPage again =
+      page.path.ends_with(".json") ? DecodeAtlasPage(page.path, true) : DecodeSpritePage("", page.path, 1, true);
+  if (!again.ok || again.page.width != page.width || again.page.height != page.height) {
+    log::Error(page.path + ": page cannot be loaded again (missing, or no longer " + std::to_string(page.width) + "x" +
+               std::to_string(page.height) + ")");
+    page.broken = true;
+    return;
+  }
+  CreateTexture(texture, again.page);
+  page.loaded = true;
 }
 
 bool Renderer::LoadAtlasForDensity(const std::string& dir, float pixelDensity) {
@@ -239,6 +270,7 @@ void Renderer::UnloadSprite(std::string_view name) {
   for (const auto& [other, index] : spriteIndex_)
     if (sprites_[index].texture == texture) return;  // the page holds other sprites
   if (texture >= 0) DestroyTexture(texture);
+  releasable_.erase(texture);
 }
 
 SpriteId Renderer::FindSprite(std::string_view name) const {
@@ -338,6 +370,7 @@ void Renderer::DrawSprite(SpriteId id, Vec3 pos, Vec2 size, float rotationDeg, C
   if (!Accept(DrawKind::Sprite)) return;
   const SpriteEntry* sprite = Drawable(id);
   if (!sprite) return;
+  Touch(sprite->texture);
   const SpriteEntry& e = *sprite;
   uint32_t first = static_cast<uint32_t>(quads_.size());
   float amount = options.fill == FillMethod::None ? 1.f : Clamp01(options.fillAmount);
@@ -380,6 +413,7 @@ void Renderer::DrawSpriteSliced(SpriteId id, Vec2 center, Vec2 size, const Inset
   if (!Accept(DrawKind::Sprite)) return;
   const SpriteEntry* sprite = Drawable(id);
   if (!sprite) return;
+  Touch(sprite->texture);
   const SpriteEntry& e = *sprite;
   uint32_t first = static_cast<uint32_t>(quads_.size());
   // Borders in page pixels, never more than the sprite holds.

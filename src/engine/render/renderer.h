@@ -124,8 +124,13 @@ class Renderer {
   // A picture kept outside the atlas (full-screen backgrounds) becomes a
   // sprite of its own page; `scale` is its density as in atlas JSON.
   bool LoadSpriteImage(const std::string& name, const std::string& pngPath, float scale = 1);
-  // A page decoded elsewhere (page_decode.h), uploaded and then freed.
-  bool AddDecoded(DecodedPage&& decoded);
+  // A page decoded elsewhere (page_decode.h), uploaded and then freed. A
+  // `releasable` page may be let go by ReleaseIdlePages and is decoded again
+  // from its file when next drawn (pictures a scene may not show).
+  bool AddDecoded(DecodedPage&& decoded, bool releasable = false);
+  // Frees the releasable pages the last frame did not draw from; a window
+  // going to rest calls it (a level does not show the menu's backdrop).
+  void ReleaseIdlePages();
   // Forgets a sprite added with AddAtlas or LoadSpriteImage and frees its
   // page when no other sprite is on it (pictures made while playing, such as
   // each board's baked frame, would otherwise pile up for the whole run).
@@ -208,6 +213,8 @@ class Renderer {
     size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
   };
   bool AddPage(const Atlas& atlas, const Image* premultipliedPage, const std::string& name);
+  // Marks a releasable page drawn this frame, loading it again if let go.
+  void Touch(int texture);
   bool Accept(DrawKind kind);
   // The sprite `id` names, or null (warned once per id) when it names none.
   const SpriteEntry* Drawable(SpriteId id) const;
@@ -230,6 +237,15 @@ class Renderer {
   bool warnedOutsideFrame_ = false;
   uint32_t seq_ = 0;
   int nextTexture_ = 0;
+  uint64_t frameNumber_ = 0;  // frames begun
+  struct ReleasablePage {
+    std::string path;  // the file it was decoded from
+    int width = 0, height = 0;
+    bool loaded = true;
+    bool broken = false;  // could not be loaded again: not tried each frame
+    uint64_t lastFrame = 0;
+  };
+  std::unordered_map<int, ReleasablePage> releasable_;  // by texture
   std::vector<SpriteEntry> sprites_;
   std::unordered_map<std::string, int, StringHash, std::equal_to<>> spriteIndex_;
   mutable std::unordered_map<std::string, bool, StringHash, std::equal_to<>> warnedSprites_;

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/base/log.h"
+#include "engine/render/page_decode.h"
 #include "render_fixtures.h"
 
 using namespace fw;
@@ -100,6 +103,57 @@ TEST(Atlas, StandalonePicturesBecomeSprites) {
   log::ClearTail();
   EXPECT_FALSE(headless.LoadSpriteImage("gone", dir.File("gone.png")));
   EXPECT_TRUE(log::TailContains("gone.png", log::Level::Error));
+}
+
+TEST(Atlas, ReleasablePicturesGoWhenNotDrawnAndComeBackWhenDrawn) {
+  render_test::Scratch dir;
+  render_test::WriteTinyAtlas(dir);
+  Image one;
+  one.width = one.height = 1;
+  one.rgba = {255, 255, 255, 64};
+  SavePng(dir.File("bg@1x.png"), render_test::TinyPage());  // 4x2
+  SavePng(dir.File("menu@1x.png"), one);                    // 1x1
+  render_test::PageKeepingRenderer r;
+  ASSERT_TRUE(r.LoadAtlas(dir.File("atlas@1x.json")));
+  ASSERT_TRUE(r.AddDecoded(DecodeSpritePage("bg", dir.File("bg@1x.png"), 1, true), true));
+  ASSERT_TRUE(r.AddDecoded(DecodeSpritePage("menu", dir.File("menu@1x.png"), 1, true), true));
+  auto count = [&](int w, int h) {
+    int n = 0;
+    for (const auto& [texture, page] : r.pages) n += page.width == w && page.height == h;
+    return n;
+  };
+  auto frame = [&](std::initializer_list<const char*> names) {
+    r.BeginFrame({0, 0, 0, 1}, 64, 64);
+    for (const char* name : names) r.DrawSprite(name, {0, 0, 0}, {}, 0, {1, 1, 1, 1}, 0);
+    r.EndFrame();
+  };
+  ASSERT_EQ(r.pages.size(), 3u);
+
+  frame({"bg"});
+  r.ReleaseIdlePages();
+  EXPECT_EQ(count(1, 1), 0) << "the picture the frame did not draw is let go";
+  EXPECT_EQ(count(4, 2), 2) << "the drawn picture and the atlas (never released) stay";
+
+  frame({"menu"});
+  ASSERT_EQ(count(1, 1), 1) << "drawn again, the picture is loaded again";
+  for (const auto& [texture, page] : r.pages) {
+    if (page.width == 1) {
+      EXPECT_EQ(page.rgba, (std::vector<uint8_t>{64, 64, 64, 64})) << "premultiplied as at first";
+    }
+  }
+  r.ReleaseIdlePages();
+  EXPECT_EQ(count(4, 2), 1) << "now the unused backdrop goes";
+  EXPECT_EQ(count(1, 1), 1);
+
+  // A file gone meanwhile: one error naming it, not one a frame.
+  std::filesystem::remove(dir.File("bg@1x.png"));
+  log::ClearTail();
+  frame({"bg"});
+  EXPECT_TRUE(log::TailContains("bg@1x.png", log::Level::Error));
+  log::ClearTail();
+  frame({"bg"});
+  EXPECT_FALSE(log::TailContains("bg@1x.png", log::Level::Error));
+  EXPECT_TRUE(r.FindSprite("bg").Valid());
 }
 
 TEST(Atlas, DensityPicksTwoXOnlyWhenPresent) {

@@ -69,6 +69,7 @@ class PageKeepingRenderer : public render::NullRenderer {
  protected:
   bool WantsPages() const override { return true; }
   void CreateTexture(int texture, const render::Image& page) override { pages[texture] = page; }
+  void DestroyTexture(int texture) override { pages.erase(texture); }
 };
 
 }  // namespace fw::render_test
