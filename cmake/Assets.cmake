@@ -3,7 +3,9 @@
 #   fonts/*.font   glyph pages baked by fw_fontbake
 #   everything else in assets/ is linked, so an edited level is seen at once.
 set(FW_ART_OUT ${FW_ASSET_DIR}/art/atlas@1x.json ${FW_ASSET_DIR}/art/atlas@2x.json
-  ${FW_ASSET_DIR}/art/atlas@1x.png ${FW_ASSET_DIR}/art/atlas@2x.png)
+  ${FW_ASSET_DIR}/art/atlas@1x.png ${FW_ASSET_DIR}/art/atlas@2x.png
+  ${FW_ASSET_DIR}/art/atlas_home@1x.json ${FW_ASSET_DIR}/art/atlas_home@2x.json
+  ${FW_ASSET_DIR}/art/atlas_home@1x.png ${FW_ASSET_DIR}/art/atlas_home@2x.png)
 add_custom_command(OUTPUT ${FW_ART_OUT}
   COMMAND fw_artbake --out ${FW_ASSET_DIR}/art > ${CMAKE_BINARY_DIR}/artbake.log
   DEPENDS fw_artbake

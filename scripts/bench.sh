@@ -109,8 +109,8 @@ grep -o "\"$ASSETS/[^\"]*\"" "$WORK/opened" | tr -d '"' | sort -u > "$WORK/used"
 grep -o '"[^"]*\.\(ogg\|wav\)"' "$ASSETS/sounds/SoundConfigs.json" | tr -d '"' | sed "s|^|$ASSETS/sounds/|" >> "$WORK/used" || true
 echo "$ASSETS/sounds/SoundConfigs.json" >> "$WORK/used"
 # A window game opens its art and font too: the density a 540 x 960 window
-# uses, and the one backdrop of a level.
-for f in "$ASSETS"/art/atlas@1x.* "$ASSETS"/art/bg_game@1x.* "$ASSETS"/fonts/*.font; do
+# uses (both atlas pages: the game shows Home too), and the one backdrop of a level.
+for f in "$ASSETS"/art/atlas@1x.* "$ASSETS"/art/atlas_home@1x.* "$ASSETS"/art/bg_game@1x.* "$ASSETS"/fonts/*.font; do
   [ -e "$f" ] && echo "$f" >> "$WORK/used"
 done
 USED=$(sort -u "$WORK/used" | while read -r f; do [ -f "$f" ] && stat -L -c %s "$f"; done | awk '{s += $1} END {print s + 0}')

@@ -43,32 +43,51 @@ json LoadJson(const std::string& path) {
 class AtlasFiles : public ::testing::Test {
  protected:
   void SetUp() override {
-    page1 = LoadJson(kArtDir + "atlas@1x.json");
-    page2 = LoadJson(kArtDir + "atlas@2x.json");
-    ASSERT_TRUE(page1.is_object()) << "atlas@1x.json is missing or not valid JSON";
-    ASSERT_TRUE(page2.is_object()) << "atlas@2x.json is missing or not valid JSON";
-    ASSERT_TRUE(page1["sprites"].is_object());
-    ASSERT_TRUE(page2["sprites"].is_object());
+    for (Page& p : pages) {
+      p.doc = LoadJson(kArtDir + p.name + ".json");
+      ASSERT_TRUE(p.doc.is_object()) << p.name << ".json is missing or not valid JSON";
+      ASSERT_TRUE(p.doc["sprites"].is_object()) << p.name;
+    }
   }
-  json page1, page2;
+  struct Page {
+    const char* name;
+    int scale;
+    json doc;
+  };
+  // The level's atlas and the one of Home and the map, each at both densities.
+  Page pages[4] = {{"atlas@1x", 1, {}}, {"atlas@2x", 2, {}}, {"atlas_home@1x", 1, {}}, {"atlas_home@2x", 2, {}}};
+  json& page1 = pages[0].doc;
 };
 
 TEST_F(AtlasFiles, PagesMatchTheirPngHeaders) {
-  for (auto [page, name, scale] : {std::tuple{&page1, "atlas@1x", 1}, {&page2, "atlas@2x", 2}}) {
+  for (auto& [name, scale, page] : pages) {
     SCOPED_TRACE(name);
-    EXPECT_EQ((*page)["scale"], scale);
+    EXPECT_EQ(page["scale"], scale);
     PngSize png = ReadPngHeader(kArtDir + name + ".png");
     ASSERT_TRUE(png.ok) << name << ".png is missing or not a PNG";
     EXPECT_EQ(png.bitDepth, 8);
     EXPECT_EQ(png.colourType, 6) << "pages must be 8-bit RGBA";
-    ASSERT_TRUE((*page)["size"].is_array());
-    EXPECT_EQ((*page)["size"][0], png.w);
-    EXPECT_EQ((*page)["size"][1], png.h);
+    ASSERT_TRUE(page["size"].is_array());
+    EXPECT_EQ(page["size"][0], png.w);
+    EXPECT_EQ(page["size"][1], png.h);
   }
 }
 
+// The level's atlas names the other to load when drawn, at its own density;
+// a sprite is on one page only (a second would replace the first).
+TEST_F(AtlasFiles, TheLevelPageNamesTheHomePageAndNoSpriteIsOnBoth) {
+  EXPECT_EQ(pages[0].doc["onDemand"], "atlas_home@1x.json");
+  EXPECT_EQ(pages[1].doc["onDemand"], "atlas_home@2x.json");
+  EXPECT_FALSE(pages[2].doc.contains("onDemand"));
+  for (auto& [name, s] : pages[2].doc["sprites"].items())
+    EXPECT_FALSE(page1["sprites"].contains(name)) << name << " is on both pages";
+  EXPECT_TRUE(pages[2].doc["sprites"].contains("wheel"));
+}
+
 TEST_F(AtlasFiles, RectsLieInsideThePageAndKeepTheirPadding) {
-  for (const json* page : {&page1, &page2}) {
+  for (const Page& p : pages) {
+    SCOPED_TRACE(p.name);
+    const json* page = &p.doc;
     const int w = (*page)["size"][0], h = (*page)["size"][1];
     const int pad = 2 * static_cast<int>((*page)["scale"]);  // 2 px each side at @1x
     struct R {
@@ -104,20 +123,24 @@ TEST_F(AtlasFiles, RectsLieInsideThePageAndKeepTheirPadding) {
 }
 
 TEST_F(AtlasFiles, DoubleDensityPageIsTheSingleOneDoubled) {
-  EXPECT_EQ(page2["size"][0], 2 * page1["size"][0].get<int>());
-  EXPECT_EQ(page2["size"][1], 2 * page1["size"][1].get<int>());
-  EXPECT_EQ(page1["sprites"].size(), page2["sprites"].size());
-  for (auto& [name, s1] : page1["sprites"].items()) {
-    SCOPED_TRACE(name);
-    ASSERT_TRUE(page2["sprites"].contains(name));
-    const json& s2 = page2["sprites"][name];
-    for (const char* k : {"x", "y", "w", "h"}) EXPECT_EQ(s2[k], 2 * s1[k].get<int>()) << k;
-    EXPECT_EQ(s2["pivot"], s1["pivot"]);
+  for (int i : {0, 2}) {
+    const json &one = pages[i].doc, &two = pages[i + 1].doc;
+    SCOPED_TRACE(pages[i].name);
+    EXPECT_EQ(two["size"][0], 2 * one["size"][0].get<int>());
+    EXPECT_EQ(two["size"][1], 2 * one["size"][1].get<int>());
+    EXPECT_EQ(one["sprites"].size(), two["sprites"].size());
+    for (auto& [name, s1] : one["sprites"].items()) {
+      SCOPED_TRACE(name);
+      ASSERT_TRUE(two["sprites"].contains(name));
+      const json& s2 = two["sprites"][name];
+      for (const char* k : {"x", "y", "w", "h"}) EXPECT_EQ(s2[k], 2 * s1[k].get<int>()) << k;
+      EXPECT_EQ(s2["pivot"], s1["pivot"]);
+    }
   }
 }
 
-// The names the game looks sprites up by, with the @1x size the board
-// layout depends on (0 where only the name matters).
+// The names a level looks sprites up by, with the @1x size the board
+// layout depends on (0 where only the name matters): all on the level's page.
 TEST_F(AtlasFiles, EverySpriteTheGameUsesIsThere) {
   const struct {
     const char* name;
@@ -189,8 +212,9 @@ TEST_F(AtlasFiles, ReadmeDescribesEverySprite) {
   std::ifstream f(kArtDir + "README.md");
   std::stringstream text;
   text << f.rdbuf();
-  for (auto& [name, s] : page1["sprites"].items())
-    EXPECT_NE(text.str().find("| `" + name + "` |"), std::string::npos) << name << " is not listed in README.md";
+  for (int i : {0, 2})
+    for (auto& [name, s] : pages[i].doc["sprites"].items())
+      EXPECT_NE(text.str().find("| `" + name + "` |"), std::string::npos) << name << " is not listed in README.md";
 }
 
 TEST(ArtBackgrounds, BothDensitiesExistAndDoubleInSize) {

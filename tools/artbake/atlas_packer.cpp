@@ -136,7 +136,7 @@ Image BuildPage(const std::vector<SpriteDef>& sprites, const PackedLayout& layou
   return page;
 }
 
-std::string AtlasJson(const PackedLayout& layout, int scale) {
+std::string AtlasJson(const PackedLayout& layout, int scale, const std::string& onDemand) {
   std::map<std::string, const PlacedSprite*> sorted;
   for (const auto& s : layout.sprites) sorted[s.name] = &s;
   auto num = [](float v) {
@@ -145,7 +145,9 @@ std::string AtlasJson(const PackedLayout& layout, int scale) {
     return std::string(buf);
   };
   std::string out = "{ \"scale\": " + std::to_string(scale) + ", \"size\": [" + std::to_string(layout.width * scale) +
-                    ", " + std::to_string(layout.height * scale) + "],\n  \"sprites\": {\n";
+                    ", " + std::to_string(layout.height * scale) + "],\n";
+  if (!onDemand.empty()) out += "  \"onDemand\": \"" + onDemand + "\",\n";
+  out += "  \"sprites\": {\n";
   bool first = true;
   for (const auto& [name, s] : sorted) {
     if (!first) out += ",\n";

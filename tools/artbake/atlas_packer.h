@@ -42,7 +42,9 @@ void BleedColour(Image& img, int passes);
 
 Image Render(const SpriteDef& sprite, int scale);
 
-std::string AtlasJson(const PackedLayout& layout, int scale);
+// `onDemand`: the file name of a further atlas the game loads when drawn
+// (written as the "onDemand" field; none when empty).
+std::string AtlasJson(const PackedLayout& layout, int scale, const std::string& onDemand = "");
 bool WritePng(const std::string& path, const Image& img);
 // A page the game loads (it premultiplies): fully transparent texels black.
 bool WriteGamePng(const std::string& path, const Image& img);

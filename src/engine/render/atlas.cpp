@@ -81,6 +81,15 @@ std::optional<Atlas> ParseAtlas(const std::string& text, const std::string& file
   }
   for (auto it = sprites->begin(); it != sprites->end(); ++it)
     if (auto sp = ParseSprite(it.key(), it.value(), atlas, file)) atlas.sprites.push_back(std::move(*sp));
+  if (auto it = doc.find("onDemand"); it != doc.end()) {
+    // Only a file beside this one: a document must not name paths elsewhere.
+    const std::string name = it->is_string() ? it->get<std::string>() : "";
+    if (name.size() > 5 && name.size() < 256 && name.ends_with(".json") && name.front() != '.' &&
+        name.find_first_of("/\\") == std::string::npos)
+      atlas.onDemand = name;
+    else
+      log::Error(file + ": field 'onDemand' must be the name of a .json file in the same folder; ignored");
+  }
   return atlas;
 }
 

@@ -8,6 +8,12 @@
 // [0.5, 0.5] is the centre and [0.5, 1] the bottom middle; it defaults to
 // the centre. "scale" is the page's density (1 for @1x, 2 for @2x) and
 // defaults to 1. The page image is the same path with ".png".
+//
+// An optional "onDemand": "<file>.json" names a further atlas in the same
+// folder (sprites a scene may not show): its sprites are known at once,
+// its page is loaded when one of them is first drawn and may be let go
+// again (Renderer::ReleaseIdlePages). That atlas's own "onDemand" is not
+// followed.
 #pragma once
 #include <optional>
 #include <string>
@@ -27,6 +33,7 @@ struct Atlas {
   float scale = 1;
   int width = 0, height = 0;
   std::vector<AtlasSprite> sprites;
+  std::string onDemand;  // a file name in the same folder, or empty
 };
 
 // Parses atlas JSON. A broken document, a missing "size" or "sprites"

@@ -181,7 +181,25 @@ bool Renderer::AddDecoded(DecodedPage&& decoded, bool releasable) {
   decoded.page = Image{};  // the GPU has it
   if (added && releasable && WantsPages())
     releasable_[texture] = {decoded.name, decoded.atlas.width, decoded.atlas.height};
+  if (added && !decoded.atlas.onDemand.empty()) {
+    const size_t slash = decoded.name.find_last_of('/');
+    AddOnDemand((slash == std::string::npos ? std::string() : decoded.name.substr(0, slash + 1)) +
+                decoded.atlas.onDemand);
+  }
   return added;
+}
+
+bool Renderer::AddOnDemand(const std::string& jsonPath) {
+  DecodedPage table = DecodeAtlasPage(jsonPath, false);
+  if (!table.ok) return false;
+  const int texture = nextTexture_;
+  if (!AddPage(table.atlas, nullptr, jsonPath, true)) return false;
+  if (WantsPages()) {
+    ReleasablePage& page = releasable_[texture];
+    page = {jsonPath, table.atlas.width, table.atlas.height};
+    page.loaded = false;  // until one of its sprites is drawn
+  }
+  return true;
 }
 
 void Renderer::ReleaseIdlePages() {
@@ -222,13 +240,13 @@ bool Renderer::AddAtlas(const Atlas& atlas, const Image* page, const std::string
   return AddPage(atlas, &pm, name);
 }
 
-bool Renderer::AddPage(const Atlas& atlas, const Image* page, const std::string& name) {
+bool Renderer::AddPage(const Atlas& atlas, const Image* page, const std::string& name, bool later) {
   if (page && (page->width != atlas.width || page->height != atlas.height)) {
     log::Error(name + ": field 'size' [" + std::to_string(atlas.width) + ", " + std::to_string(atlas.height) +
                "] does not match the page (" + std::to_string(page->width) + "x" + std::to_string(page->height) + ")");
     return false;
   }
-  if (!page && WantsPages()) {
+  if (!page && WantsPages() && !later) {
     log::Error(name + ": atlas has no page");
     return false;
   }

@@ -113,8 +113,9 @@ class Renderer {
   // True for back ends that draw pixels: pages handed to them are uploaded,
   // and a caller may free its copy afterwards.
   bool DrawsPixels() const { return WantsPages(); }
-  // Loads atlas JSON and its page (same path, ".png"). A sprite name loaded
-  // again replaces the earlier one with a warning.
+  // Loads atlas JSON and its page (same path, ".png"), and the sprites of
+  // the atlas it names "onDemand" (atlas.h). A sprite name loaded again
+  // replaces the earlier one with a warning.
   bool LoadAtlas(const std::string& jsonPath);
   // Picks atlas@2x in `dir` on high-density screens, else atlas@1x.
   bool LoadAtlasForDensity(const std::string& dir, float pixelDensity);
@@ -212,7 +213,10 @@ class Renderer {
     using is_transparent = void;
     size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
   };
-  bool AddPage(const Atlas& atlas, const Image* premultipliedPage, const std::string& name);
+  // `later`: a page that drawing back ends load when first drawn (Touch).
+  bool AddPage(const Atlas& atlas, const Image* premultipliedPage, const std::string& name, bool later = false);
+  // The sprites of an atlas whose page loads when first drawn ("onDemand").
+  bool AddOnDemand(const std::string& jsonPath);
   // Marks a releasable page drawn this frame, loading it again if let go.
   void Touch(int texture);
   bool Accept(DrawKind kind);

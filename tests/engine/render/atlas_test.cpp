@@ -50,6 +50,12 @@ TEST(Atlas, MalformedInputNamesFileAndField) {
       {R"({"size": [4, 4], "sprites": {"a": {"x": 0, "y": 0, "w": 1, "h": 1, "pivot": 3}}})", true, 0,
        "sprites.a.pivot"},
       {R"({"size": [4, 4], "sprites": {"a": 7}})", true, 0, "sprites.a is not an object"},
+      // A further atlas named anywhere but beside this one is refused; the atlas still loads.
+      {R"({"size": [4, 4], "sprites": {}, "onDemand": "../secret.json"})", true, 0, "bad.json: field 'onDemand'"},
+      {R"({"size": [4, 4], "sprites": {}, "onDemand": "/etc/x.json"})", true, 0, "bad.json: field 'onDemand'"},
+      {R"({"size": [4, 4], "sprites": {}, "onDemand": "sub/x.json"})", true, 0, "bad.json: field 'onDemand'"},
+      {R"({"size": [4, 4], "sprites": {}, "onDemand": "x.png"})", true, 0, "bad.json: field 'onDemand'"},
+      {R"({"size": [4, 4], "sprites": {}, "onDemand": 3})", true, 0, "bad.json: field 'onDemand'"},
   };
   for (const Case& c : cases) {
     log::ClearTail();
@@ -154,6 +160,51 @@ TEST(Atlas, ReleasablePicturesGoWhenNotDrawnAndComeBackWhenDrawn) {
   frame({"bg"});
   EXPECT_FALSE(log::TailContains("bg@1x.png", log::Level::Error));
   EXPECT_TRUE(r.FindSprite("bg").Valid());
+}
+
+// An atlas named "onDemand": its sprites are known at once (headless too,
+// for layout), its page is loaded only when one is drawn, let go again at
+// rest when none was.
+TEST(Atlas, AnOnDemandAtlasLoadsItsPageWhenDrawn) {
+  render_test::Scratch dir;
+  render_test::WriteTinyAtlas(dir, "more@1x");
+  Image one;
+  one.width = one.height = 1;
+  one.rgba = {0, 255, 0, 255};
+  SavePng(dir.File("atlas@1x.png"), one);
+  dir.Write("atlas@1x.json",
+            R"({"size": [1, 1], "sprites": {"dot": {"x": 0, "y": 0, "w": 1, "h": 1}}, "onDemand": "more@1x.json"})");
+
+  NullRenderer headless;
+  ASSERT_TRUE(headless.LoadAtlas(dir.File("atlas@1x.json")));
+  EXPECT_FLOAT_EQ(headless.SpriteSize("ghost").x, 0.02f);
+
+  render_test::PageKeepingRenderer r;
+  ASSERT_TRUE(r.LoadAtlas(dir.File("atlas@1x.json")));
+  EXPECT_TRUE(r.FindSprite("red").Valid());
+  EXPECT_FLOAT_EQ(r.SpriteSize("red").x, 0.02f);
+  ASSERT_EQ(r.pages.size(), 1u) << "not loaded before it is drawn";
+  auto frame = [&](const char* name) {
+    r.BeginFrame({0, 0, 0, 1}, 64, 64);
+    r.DrawSprite(name, {0, 0, 0}, {}, 0, {1, 1, 1, 1}, 0);
+    r.EndFrame();
+  };
+  frame("dot");
+  r.ReleaseIdlePages();
+  EXPECT_EQ(r.pages.size(), 1u);
+  frame("ghost");
+  ASSERT_EQ(r.pages.size(), 2u);
+  int loaded = -1;
+  for (const auto& [texture, page] : r.pages)
+    if (page.width == 4) loaded = texture;
+  ASSERT_GE(loaded, 0);
+  EXPECT_EQ(r.pages[loaded].Pixel(3, 1)[0], 128) << "premultiplied like any page";
+  frame("red");  // the same page
+  r.ReleaseIdlePages();
+  EXPECT_EQ(r.pages.size(), 2u);
+  frame("dot");
+  r.ReleaseIdlePages();
+  EXPECT_EQ(r.pages.size(), 1u) << "the main atlas stays, the other goes";
 }
 
 TEST(Atlas, DensityPicksTwoXOnlyWhenPresent) {
