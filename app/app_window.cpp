@@ -16,7 +16,6 @@
 #include "app/window_app.h"
 #include "engine/audio/audio.h"
 #include "engine/base/assets.h"
-#include "engine/base/heap.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/base/system_wall_clock.h"
@@ -46,16 +45,14 @@ constexpr double kLongestSleep = 10;  // Play() returned while the page keeps ca
 
 double Now() { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
 
-using Gfx = GameWindow;
-
 // False when the frame was the same as the one on screen and was not drawn.
-bool DrawApp(Gfx& g, game::GameApp& app) {
+bool DrawApp(GameWindow& g, game::GameApp& app) {
   g.renderer->BeginFrame(kClear, g.window.PixelWidth(), g.window.PixelHeight());
   app.Draw(*g.renderer);
   return g.renderer->EndFrame();
 }
 
-int Screenshot(const AppWindowOptions& o, Gfx& g) {
+int Screenshot(const AppWindowOptions& o, GameWindow& g) {
   if (!g.FinishArt()) return 1;
   std::string text;
   if (!o.script.empty() && !fw::ReadTextFile(o.script, text)) {
@@ -197,7 +194,7 @@ void AnnounceChains(Playing& p) {
 }
 
 // One pass of the loop: input, fixed steps, a frame. False when the game ends.
-bool PlayPass(Gfx& g, Playing& p) {
+bool PlayPass(GameWindow& g, Playing& p) {
   if (g.window.ShouldQuit()) return false;
   game::GameApp& game = *p.game;
   fw::input::PointerInput& input = fw::input::Pointer();
@@ -243,11 +240,7 @@ bool PlayPass(Gfx& g, Playing& p) {
   const bool drew = DrawApp(g, game);
   if (drew) g.window.SwapBuffers();
   p.pacer.EndPass(now, hadInput || !game.AtRest(), drew);
-  if (!wasResting && p.pacer.Resting()) {  // nothing is drawn for a while
-    g.renderer->TrimCaches();
-    g.renderer->ReleaseIdlePages();
-    fw::ReturnFreeMemory();
-  }
+  if (!wasResting && p.pacer.Resting()) g.LetGoAtRest();  // nothing is drawn for a while
   // What drives the window from outside waits for these (FW_ECHO_INFO echoes them).
   for (const fw::input::PointerEvent& e : input.Events())
     if (e.kind == fw::input::PointerEvent::Up) fw::log::Info("Window: took a release");
@@ -266,7 +259,7 @@ bool PlayPass(Gfx& g, Playing& p) {
   return true;
 }
 
-int Play(const AppWindowOptions& o, Gfx& g) {
+int Play(const AppWindowOptions& o, GameWindow& g) {
   auto p = std::make_unique<Playing>();
   if (!o.dataDir.empty()) p->store = fw::KvStore::Open(o.dataDir + "/settings.db");
   if (!p->store) {
@@ -333,7 +326,7 @@ int RunAppWindow(const AppWindowOptions& options) {
     fw::Random().Seed(options.seedGiven
                           ? options.seed
                           : static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
-    auto g = std::make_unique<Gfx>();
+    auto g = std::make_unique<GameWindow>();
     if (!g->Open(options.width, options.height, play, {"bg_game", "bg_menu"})) {
       if (!g->brokenAsset.empty()) {
         std::cerr << "cannot use " << g->brokenAsset << " (see the errors above)\n";

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/base/assets.h"
+#include "engine/base/heap.h"
 #include "engine/render/font.h"
 #include "engine/render/gl_renderer.h"
 
@@ -28,6 +29,12 @@ bool GameWindow::Open(int width, int height, bool vsync, std::vector<std::string
     return false;
   }
   return true;
+}
+
+void GameWindow::LetGoAtRest() {
+  renderer->TrimCaches();
+  renderer->ReleaseIdlePages();
+  fw::ReturnFreeMemory();
 }
 
 }  // namespace app

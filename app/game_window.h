@@ -22,6 +22,9 @@ class GameWindow {
   bool Open(int width, int height, bool vsync, std::vector<std::string> pictures);
   // Waits for the art (the atlas and `pictures`) and uploads it.
   bool FinishArt() { return art_.Finish(*renderer); }
+  // A window going to rest: what it will not draw for a while, and the heap
+  // pages loading and the last moves freed, go back to the system.
+  void LetGoAtRest();
 
   fw::Window window;
   std::unique_ptr<fw::render::Renderer> renderer;  // goes before the window's context

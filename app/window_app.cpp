@@ -18,7 +18,6 @@
 
 #include "engine/audio/audio.h"
 #include "engine/base/assets.h"
-#include "engine/base/heap.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/loop/frame_pacer.h"
@@ -103,7 +102,7 @@ class WindowGame {
     // which a run that found no display must leave alone.
     if (audio_) game::SoundManager::Instance().SetDevice(nullptr);
     audio_.reset();
-    renderer_.reset();  // before the window's context goes
+    gw_.renderer.reset();  // before the window's context goes
     fw::SetThreadPrefs(nullptr);
   }
 
@@ -130,11 +129,7 @@ class WindowGame {
 
   WindowRunOptions opt_;
   GameWindow gw_;
-  fw::Window& window_ = gw_.window;
-  std::unique_ptr<fw::render::Renderer>& renderer_ = gw_.renderer;
-  fw::render::FontId& font_ = gw_.font;
   std::unique_ptr<fw::audio::Device> audio_;
-  std::string& brokenAsset_ = gw_.brokenAsset;  // what could not be loaded once a window was open
   std::unique_ptr<fw::KvStore> memoryPrefs_;
   std::unique_ptr<Level> level_;
   int levelNumber_ = 1;
@@ -152,9 +147,9 @@ class WindowGame {
 bool WindowGame::OpenWindow(bool vsync) {
   // With a window open, what fails is an asset, named as such, not a
   // missing display.
-  if (!gw_.Open(opt_.width, opt_.height, vsync, {"bg_game"}) && brokenAsset_.empty()) return false;
-  if (!gw_.FinishArt()) brokenAsset_ = "the game's art in " + fw::AssetRoot() + "/art";
-  return brokenAsset_.empty();
+  if (!gw_.Open(opt_.width, opt_.height, vsync, {"bg_game"}) && gw_.brokenAsset.empty()) return false;
+  if (!gw_.FinishArt()) gw_.brokenAsset = "the game's art in " + fw::AssetRoot() + "/art";
+  return gw_.brokenAsset.empty();
 }
 
 bool WindowGame::StartLevel(int number) {
@@ -170,8 +165,8 @@ bool WindowGame::StartLevel(int number) {
   lv->screen = std::make_unique<WindowGameScreen>();
   game::SessionOptions so;
   so.screen = lv->screen.get();
-  so.screenWidth = std::max(1, window_.PixelWidth());
-  so.screenHeight = std::max(1, window_.PixelHeight());
+  so.screenWidth = std::max(1, gw_.window.PixelWidth());
+  so.screenHeight = std::max(1, gw_.window.PixelHeight());
   lv->session = std::make_unique<game::GameSession>(so);
   lv->screen->Attach(lv->session.get());
   if (!lv->session->Start(number)) {
@@ -184,8 +179,8 @@ bool WindowGame::StartLevel(int number) {
   // Build the board now so the view and the interface see it from frame one.
   lv->session->StepFrames(1);
   lv->view = std::make_unique<game::BoardView>(*lv->session);
-  lv->view->SetFont(font_);
-  lv->hud = std::make_unique<game::GameplayUI>(*lv->session, *renderer_, font_);
+  lv->view->SetFont(gw_.font);
+  lv->hud = std::make_unique<game::GameplayUI>(*lv->session, *gw_.renderer, gw_.font);
   lv->screen->hud = lv->hud.get();
   level_ = std::move(lv);
   pixelW_ = pixelH_ = 0;
@@ -223,7 +218,7 @@ void WindowGame::StopLevel() {
 }
 
 void WindowGame::Resize() {
-  const int w = std::max(1, window_.PixelWidth()), h = std::max(1, window_.PixelHeight());
+  const int w = std::max(1, gw_.window.PixelWidth()), h = std::max(1, gw_.window.PixelHeight());
   if (w == pixelW_ && h == pixelH_) return;
   pixelW_ = w;
   pixelH_ = h;
@@ -239,10 +234,10 @@ bool WindowGame::DrawFrame(float dt) {
   Level& lv = *level_;
   lv.view->Update(dt);
   lv.hud->Update(dt);
-  renderer_->BeginFrame(kClear, pixelW_, pixelH_);
-  lv.view->Draw(*renderer_);
-  lv.hud->Draw(*renderer_);
-  return renderer_->EndFrame();
+  gw_.renderer->BeginFrame(kClear, pixelW_, pixelH_);
+  lv.view->Draw(*gw_.renderer);
+  lv.hud->Draw(*gw_.renderer);
+  return gw_.renderer->EndFrame();
 }
 
 void WindowGame::CheckOutcome(float dt) {
@@ -297,29 +292,25 @@ int WindowGame::Play() {
   if (!StartLevel(opt_.level)) return 1;
   // At rest nothing is drawn or swapped and the loop sleeps until input or
   // the next timer; moving, it runs at the display rate at most.
-  renderer_->SetSkipUnchangedFrames(true);
-  fw::FramePacer pacer(window_.RefreshRate());
+  gw_.renderer->SetSkipUnchangedFrames(true);
+  fw::FramePacer pacer(gw_.window.RefreshRate());
   double last = Now();
   startedAt_ = last;
   double acc = 0;
   bool wasResting = false;
-  while (!window_.ShouldQuit()) {
-    if (opt_.quitAfter > 0 && Now() - startedAt_ >= opt_.quitAfter) window_.RequestQuit();
+  while (!gw_.window.ShouldQuit()) {
+    if (opt_.quitAfter > 0 && Now() - startedAt_ >= opt_.quitAfter) gw_.window.RequestQuit();
     if (opt_.autoplay) Autoplay(Now());
     fw::input::PointerInput& input = fw::input::Pointer();
     const bool resting = pacer.Resting();
-    if (resting && !wasResting) {
-      renderer_->TrimCaches();
-      renderer_->ReleaseIdlePages();
-      fw::ReturnFreeMemory();  // what loading and the last moves freed
-    }
+    if (resting && !wasResting) gw_.LetGoAtRest();
     wasResting = resting;
-    const double dueIn = window_.InBackground() ? std::numeric_limits<double>::infinity() : NextDueIn();
-    window_.WaitEvents(input, pacer.WaitTime(Now(), window_.Damaged(), dueIn));
+    const double dueIn = gw_.window.InBackground() ? std::numeric_limits<double>::infinity() : NextDueIn();
+    gw_.window.WaitEvents(input, pacer.WaitTime(Now(), gw_.window.Damaged(), dueIn));
     const double passStart = Now();
     double dt = passStart - last;
     last = passStart;
-    if (window_.BackPressed()) window_.RequestQuit();
+    if (gw_.window.BackPressed()) gw_.window.RequestQuit();
     if (pendingLevel_ > 0) {
       int n = pendingLevel_;
       pendingLevel_ = 0;
@@ -343,7 +334,7 @@ int WindowGame::Play() {
     level_->hud->HandlePointer(input);
     level_->session->TakeWindowPointer(input);
 
-    if (window_.InBackground()) dt = 0;
+    if (gw_.window.InBackground()) dt = 0;
     const float maxStep = level_->session->Board() ? level_->session->Board()->GetSpriteWidth() * pixelH_ /
                                                          (2 * level_->session->Camera().orthographicSize) * 0.25f
                                                    : 0.f;
@@ -355,16 +346,16 @@ int WindowGame::Play() {
       acc += dt;
     }
     // Fixed steps, however fast or slow the frames come.
+    if (acc >= kStep) level_->session->SetPointerStep(maxStep);
     for (int steps = 0; acc >= kStep && steps < 8; ++steps) {
-      level_->session->SetPointerStep(maxStep);
       level_->session->Step(kStep);
       acc -= kStep;
     }
     if (acc > kStep) acc = 0;  // far behind: drop the backlog rather than spiral
     CheckOutcome(static_cast<float>(dt));
-    if (window_.Damaged()) renderer_->InvalidateFrame();
+    if (gw_.window.Damaged()) gw_.renderer->InvalidateFrame();
     const bool drew = DrawFrame(static_cast<float>(dt));
-    if (drew) window_.SwapBuffers();
+    if (drew) gw_.window.SwapBuffers();
     if (releasedAt_ > 0) {
       // From the pass that took the release to the drawn counter showing the move.
       ++releasePasses_;
@@ -416,15 +407,15 @@ int WindowGame::Screenshot() {
   if (!commands.empty()) runner.Run(commands);
   const int frames = std::max(1, opt_.frames);
   for (int i = 0; i < frames; ++i) {
-    window_.PollEvents(fw::input::Pointer());
+    gw_.window.PollEvents(fw::input::Pointer());
     Resize();
     s.Step(kStep);
     DrawFrame(kStep);
     if (i + 1 == frames) {
-      if (!renderer_->SaveScreenshot(opt_.screenshot)) return 1;
+      if (!gw_.renderer->SaveScreenshot(opt_.screenshot)) return 1;
       std::printf("screenshot %s (%dx%d, level %d)\n", opt_.screenshot.c_str(), pixelW_, pixelH_, levelNumber_);
     }
-    window_.SwapBuffers();
+    gw_.window.SwapBuffers();
   }
   return 0;
 }
@@ -471,7 +462,7 @@ int WindowGame::Bench() {
   const auto start = Clock::now();
   const std::clock_t cpuStart = std::clock();
   for (int i = 0; i < opt_.benchFrames; ++i) {
-    window_.PollEvents(fw::input::Pointer());
+    gw_.window.PollEvents(fw::input::Pointer());
     Resize();
     const bool idle = !level_->session->PointerPending();
     auto t0 = Clock::now();
@@ -480,7 +471,7 @@ int WindowGame::Bench() {
     level_->session->Step(kStep);
     auto t1 = Clock::now();
     DrawFrame(kStep);
-    window_.SwapBuffers();
+    gw_.window.SwapBuffers();
     // Count the rasteriser's work too, not just the submission: reading a
     // pixel back waits for it (a browser's finish() does not).
     unsigned char pixel[4];
@@ -488,9 +479,9 @@ int WindowGame::Bench() {
     auto t2 = Clock::now();
     sim.push_back(Ms(t1 - t0));
     draw.push_back(Ms(t2 - t1));
-    for (int k = 0; k < 4; ++k) cover[k] += renderer_->Stats().cover[k] / opt_.benchFrames;
-    bakes += renderer_->Stats().cacheBakes;
-    cachedFrames += renderer_->Stats().cachedQuads > 0;
+    for (int k = 0; k < 4; ++k) cover[k] += gw_.renderer->Stats().cover[k] / opt_.benchFrames;
+    bakes += gw_.renderer->Stats().cacheBakes;
+    cachedFrames += gw_.renderer->Stats().cachedQuads > 0;
     frame.push_back(Ms(t2 - t0));
     if (level_->screen->outcome != game::Outcome::Running) {
       // Keep the board busy: a decided level starts again (not timed).
@@ -500,7 +491,7 @@ int WindowGame::Bench() {
     }
   }
   std::printf("bench: %d frames of level %d at %dx%d on '%s' (%d chains drawn, %d restarts)\n", opt_.benchFrames,
-              levelNumber_, pixelW_, pixelH_, window_.VideoDriver().c_str(), moves, restarts);
+              levelNumber_, pixelW_, pixelH_, gw_.window.VideoDriver().c_str(), moves, restarts);
   std::printf("  simulation  median %.3f ms  p99 %.3f ms\n", Percentile(sim, 0.5), Percentile(sim, 0.99));
   std::printf("  drawing     median %.3f ms  p99 %.3f ms\n", Percentile(draw, 0.5), Percentile(draw, 0.99));
   std::printf("  frame       median %.3f ms  p99 %.3f ms\n", Percentile(frame, 0.5), Percentile(frame, 0.99));
@@ -533,15 +524,15 @@ int WindowGame::Run() {
   fw::Random().Seed(opt_.seed);
   if (!opt_.colors.empty()) game::TilePools::StoreColorOrder(ToColors(opt_.colors));
   if (!OpenWindow(play)) {
-    if (!brokenAsset_.empty()) {
-      std::cerr << "cannot use " << brokenAsset_ << " (see the errors above)\n";
+    if (!gw_.brokenAsset.empty()) {
+      std::cerr << "cannot use " << gw_.brokenAsset << " (see the errors above)\n";
       return 1;
     }
     std::cerr << "no window could be opened (see the errors above)\n";
     return play ? kNoDisplay : 1;
   }
   const char* asked = std::getenv("SDL_VIDEODRIVER");
-  if (play && window_.VideoDriver() == "offscreen" && !(asked && *asked)) {
+  if (play && gw_.window.VideoDriver() == "offscreen" && !(asked && *asked)) {
     std::cerr << "no display: the window would be invisible\n";
     return kNoDisplay;
   }
